@@ -1,0 +1,43 @@
+#!/bin/sh
+# Installs the Debian packages that the build and the tests need, only those
+# that are missing. Run as root on Debian 12.
+set -eu
+
+packages="cmake make g++ pkg-config
+qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6sql6-sqlite libgl-dev
+qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
+qml6-module-qttest libvformat-dev fonts-dejavu-core"
+
+# Extra groups: QUORVEL_EXTRA="sanitize fuzz bench" adds what those runs need.
+for extra in ${QUORVEL_EXTRA:-}; do
+    case "$extra" in
+        sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
+        bench) packages="$packages valgrind time" ;;
+        gui) packages="$packages xvfb xauth" ;;
+    esac
+done
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    echo "install-deps: everything needed is installed"
+    exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "install-deps: missing packages:$missing" >&2
+    echo "install-deps: run this script as root to install them" >&2
+    exit 1
+fi
+
+echo "install-deps: installing$missing"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+# shellcheck disable=SC2086
+apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+import Quorvel.Core
+
+// The application window: one stack of screens under the action bar.
+ApplicationWindow {
+    id: app
+    objectName: "Quorvel"
+
+    readonly property alias stack: stack
+    readonly property alias composerSheet: composerSheet
+
+    width: 360
+    height: 640
+    visible: true
+    title: "Quorvel"
+    color: Theme.window
+
+    function screenUrl(name) { return Qt.resolvedUrl("views/" + name + ".qml") }
+
+    function pushScreen(name, data) {
+        stack.push(screenUrl(name), { pushData: data })
+    }
+
+    function popScreen() {
+        if (stack.depth <= 1)
+            return
+        stack.pop()
+        var uncovered = stack.currentItem
+        if (uncovered && uncovered.rebuildWhenUncovered)
+            stack.replace(uncovered, screenUrl(uncovered.objectName), { pushData: uncovered.pushData },
+                          StackView.Immediate)
+    }
+
+    // What the screen's back control does; the system Back key and Esc too.
+    function goBack() {
+        var screen = stack.currentItem
+        if (!screen)
+            return
+        if (screen.backVisible)
+            screen.back()
+        else if (stack.depth === 1 && Qt.platform.os === "android")
+            Qt.quit()
+    }
+
+    header: ActionBar {
+        screen: stack.currentItem
+        onBackClicked: app.goBack()
+        onHelpClicked: if (stack.currentItem) stack.currentItem.help()
+    }
+
+    StackView {
+        id: stack
+        objectName: "stack"
+        anchors.fill: parent
+        // initialItem given as a URL stays empty on Qt 6.4; push it instead.
+        Component.onCompleted: push(app.screenUrl("MainView"), {}, StackView.Immediate)
+    }
+
+    Connections {
+        target: stack.currentItem
+        ignoreUnknownSignals: true
+        function onPushRequested(name, data) { app.pushScreen(name, data) }
+        function onPopRequested() { app.popScreen() }
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        enabled: !composerSheet.opened
+        onActivated: app.goBack()
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive && stack.currentItem)
+                stack.currentItem.activated()
+        }
+    }
+
+    Connections {
+        target: SmsAne
+        function onSheetRequested(number, body) { composerSheet.show(number, body) }
+    }
+
+    ComposerSheet { id: composerSheet }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// A round-touch icon control of the action bar: "back" or "help".
+AbstractButton {
+    id: control
+    property string kind: "back"
+
+    implicitWidth: Theme.touch
+    implicitHeight: Theme.touch
+    hoverEnabled: true
+    Accessible.name: kind === "back" ? qsTr("Back") : qsTr("Help")
+
+    background: Rectangle {
+        radius: width / 2
+        color: control.down ? "#33FFFFFF" : (control.hovered ? "#1AFFFFFF" : "transparent")
+    }
+
+    contentItem: Item {
+        // Chevron for back, a ringed "?" for help, drawn so they stay crisp.
+        Item {
+            visible: control.kind === "back"
+            anchors.centerIn: parent
+            width: 20; height: 20
+            Rectangle {
+                width: 14; height: 3; radius: 1.5
+                color: Theme.actionBarText
+                x: 2; y: 5.5
+                rotation: -45
+                transformOrigin: Item.Left
+                antialiasing: true
+            }
+            Rectangle {
+                width: 14; height: 3; radius: 1.5
+                color: Theme.actionBarText
+                x: 2; y: 8.5
+                rotation: 45
+                transformOrigin: Item.Left
+                antialiasing: true
+            }
+        }
+        Rectangle {
+            visible: control.kind === "help"
+            anchors.centerIn: parent
+            width: 26; height: 26; radius: 13
+            color: "transparent"
+            border.color: Theme.actionBarText
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                text: "?"
+                color: Theme.actionBarText
+                font.pixelSize: 16
+                font.bold: true
+            }
+        }
+    }
+}

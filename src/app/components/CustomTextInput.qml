@@ -1,0 +1,100 @@
+import QtQuick
+import Quorvel
+
+// The one-line text field of every form. `text` changes notify through
+// textChanged whether code or the user set them; textEdited follows only a
+// user's edit, after the change notice.
+FocusScope {
+    id: root
+
+    property string text: ""
+    property string prompt: ""
+    property var restrict: undefined
+    property string softKeyboardType: ""
+    property bool displayAsPassword: false
+    property int maxChars: 0
+    property string autoCapitalize: "none"
+
+    readonly property alias textDisplay: textDisplay
+    readonly property alias promptDisplay: promptDisplay
+    readonly property alias border: border
+
+    signal textEdited()
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 200
+    implicitHeight: Theme.inputHeight
+    activeFocusOnTab: true
+
+    onTextChanged: if (textDisplay.text !== text) textDisplay.text = text
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        color: Theme.inputFill
+    }
+
+    Rectangle {
+        id: border
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: textDisplay.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+    }
+
+    TextInput {
+        id: textDisplay
+        objectName: "textDisplay"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacing
+        anchors.rightMargin: Theme.spacing
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        focus: true
+        font.pixelSize: Theme.fontSize
+        color: Theme.text
+        selectByMouse: true
+        echoMode: root.displayAsPassword ? TextInput.Password : TextInput.Normal
+        maximumLength: root.maxChars > 0 ? root.maxChars : 32767
+        validator: root.restrict === undefined || root.restrict === null ? null : restrictValidator
+        inputMethodHints: {
+            var hints = Qt.ImhNone
+            switch (root.softKeyboardType) {
+            case "number": hints |= Qt.ImhFormattedNumbersOnly; break
+            case "phone": hints |= Qt.ImhDialableCharactersOnly; break
+            case "email": hints |= Qt.ImhEmailCharactersOnly; break
+            case "url": hints |= Qt.ImhUrlCharactersOnly; break
+            }
+            if (root.autoCapitalize === "none")
+                hints |= Qt.ImhNoAutoUppercase
+            else if (root.autoCapitalize === "all")
+                hints |= Qt.ImhUppercaseOnly
+            // Commands carry exact spacing: never let the keyboard "correct" it.
+            hints |= Qt.ImhNoPredictiveText
+            if (root.displayAsPassword)
+                hints |= Qt.ImhSensitiveData | Qt.ImhHiddenText
+            return hints
+        }
+        onTextEdited: {
+            root.text = textDisplay.text
+            root.textEdited()
+        }
+
+        RegularExpressionValidator {
+            id: restrictValidator
+            regularExpression: new RegExp("^[" + (root.restrict || "") + "]*$")
+        }
+    }
+
+    Text {
+        id: promptDisplay
+        objectName: "promptDisplay"
+        anchors.fill: textDisplay
+        verticalAlignment: Text.AlignVCenter
+        text: root.prompt
+        visible: textDisplay.text.length === 0 && !textDisplay.inputMethodComposing
+        color: Theme.inputPrompt
+        font.pixelSize: Theme.fontSize
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Quorvel
+
+// Base of every screen on the stack. The shell's action bar shows the
+// screen's title content and, where the screen has them, its back and help
+// controls; the shell calls back() and help() for them.
+FocusScope {
+    id: screen
+
+    // The view model, when the screen has one: its pushRequested and
+    // popRequested reach the shell.
+    property var viewModel: null
+    property Component titleContent: null
+    property bool backVisible: true
+    property bool helpVisible: true
+    property string helpTopic: viewModel ? viewModel.helpTopic : ""
+    // The registry, the menu and help are built anew whenever uncovered.
+    property bool rebuildWhenUncovered: false
+    // The one data value a push may hand over.
+    property var pushData: undefined
+
+    signal pushRequested(string screenName, var data)
+    signal popRequested()
+
+    function back() { popRequested() }
+    function help() { pushRequested("HelpView", helpTopic) }
+    function activated() { if (viewModel) viewModel.activated() }
+
+    Connections {
+        target: screen.viewModel
+        ignoreUnknownSignals: true
+        function onPushRequested(name, data) { screen.pushRequested(name, data) }
+        function onPopRequested() { screen.popRequested() }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.window
+        z: -1
+    }
+}

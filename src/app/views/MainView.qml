@@ -1,0 +1,8 @@
+import QtQuick
+import Quorvel
+
+PlaceholderScreen {
+    objectName: "MainView"
+    backVisible: false
+    rebuildWhenUncovered: true
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Quorvel
+
+PlaceholderScreen {
+    objectName: "TradeButtonView"
+}

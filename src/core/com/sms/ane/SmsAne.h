@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+class SmsComposer;
+
+// The bridge to the phone's SMS composer. The back end is chosen once, at
+// first use: the outbox file when QUORVEL_SMS_OUTBOX is set, otherwise the
+// in-app composer sheet.
+class SmsAne : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString EXTENSION_ID READ extensionId CONSTANT)
+    Q_PROPERTY(QString OPEN_SMS READ openSmsName CONSTANT)
+    Q_PROPERTY(QString SEND_SMS READ sendSmsName CONSTANT)
+    Q_PROPERTY(bool phoneAppAvailable READ phoneAppAvailable CONSTANT)
+
+public:
+    static constexpr const char *EXTENSION_ID = "com.sms.ane";
+    static constexpr const char *OPEN_SMS = "open_sms";
+    static constexpr const char *SEND_SMS = "send_sms";
+    static constexpr const char *SINGLETON_ERROR = "非法初始化单例元件";
+
+    // Throws std::logic_error with SINGLETON_ERROR unless called by getInstance().
+    explicit SmsAne(QObject *parent);
+    ~SmsAne() override;
+
+    static SmsAne *getInstance();
+    static SmsAne *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE void openSMS(const QString &number, const QString &content);
+    Q_INVOKABLE void sendSMS(const QString &number, const QString &content);
+
+    // "sms:" + number + "?body=" + percent-encoded body.
+    static QUrl smsUrl(const QString &number, const QString &body);
+    Q_INVOKABLE bool openInPhoneApp(const QString &number, const QString &body);
+    Q_INVOKABLE void copyText(const QString &text);
+
+    bool phoneAppAvailable() const;
+
+    // Replaces the back end (tests).
+    void setComposer(std::unique_ptr<SmsComposer> composer);
+
+    QString extensionId() const { return QString::fromLatin1(EXTENSION_ID); }
+    QString openSmsName() const { return QString::fromLatin1(OPEN_SMS); }
+    QString sendSmsName() const { return QString::fromLatin1(SEND_SMS); }
+
+signals:
+    void status(const QString &code, const QString &level);
+    // Every hand-off, whichever back end took it.
+    void handedOff(const QString &function, const QString &number, const QString &body);
+    // The sheet back end asks the face to show this message.
+    void sheetRequested(const QString &number, const QString &body);
+
+private:
+    void call(const char *function, const QString &number, const QString &content);
+
+    std::unique_ptr<SmsComposer> m_composer;
+};

@@ -1,0 +1,124 @@
+#include "Commands.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace Commands {
+
+const QList<RelayAction> &relayActions()
+{
+    static const QList<RelayAction> actions = {
+        {0, QStringLiteral("No action"), QStringLiteral("no action")},
+        {1, QStringLiteral("Pulse"), QStringLiteral("pulse")},
+        {2, QStringLiteral("Latch"), QStringLiteral("latch")},
+        {3, QStringLiteral("Unlatch"), QStringLiteral("unlatch")},
+        {4, QStringLiteral("Toggle"), QStringLiteral("toggle")},
+    };
+    return actions;
+}
+
+QString relayWord(int index)
+{
+    const auto &actions = relayActions();
+    return index >= 0 && index < actions.size() ? actions[index].word : QString();
+}
+
+int relayIndexForWord(const QString &word)
+{
+    for (const RelayAction &action : relayActions()) {
+        if (action.word == word)
+            return action.id;
+    }
+    return 0;
+}
+
+QString relayClause(int relay1Index, int relay2Index, int relay3Index)
+{
+    const int indexes[] = {relay1Index, relay2Index, relay3Index};
+    QString clause;
+    for (int k = 0; k < 3; ++k) {
+        if (indexes[k] > 0 && indexes[k] < relayActions().size())
+            clause += QStringLiteral(" relay %1 ").arg(k + 1) + relayWord(indexes[k]);
+    }
+    return clause;
+}
+
+QString periodsClause(bool profile1, bool profile2, bool profile3)
+{
+    QString list;
+    if (profile1)
+        list += QStringLiteral(" 1");
+    if (profile2)
+        list += QStringLiteral(" 2");
+    if (profile3)
+        list += QStringLiteral(" 3");
+    return list.isEmpty() ? QString() : QStringLiteral(" periods ") + list;
+}
+
+QString timeText(const QTime &time)
+{
+    const int hour = time.hour() == 0 ? 24 : time.hour();
+    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10,
+                                                                           QLatin1Char('0'));
+}
+
+QString dateText(const QDate &date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString storedDateTime(const QDateTime &dateTime)
+{
+    const QDateTime local = dateTime.toLocalTime();
+    const QLocale c = QLocale::c();
+    const int offset = local.offsetFromUtc();
+    const int absMinutes = qAbs(offset) / 60;
+    return QStringLiteral("%1 %2 %3 %4 GMT%5%6%7 %8")
+        .arg(c.dayName(local.date().dayOfWeek(), QLocale::ShortFormat),
+             c.monthName(local.date().month(), QLocale::ShortFormat))
+        .arg(local.date().day())
+        .arg(local.time().toString(QStringLiteral("HH:mm:ss")))
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(absMinutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(absMinutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(local.date().year(), 4, 10, QLatin1Char('0'));
+}
+
+QDateTime parseStoredDateTime(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^([A-Z][a-z]{2}) ([A-Z][a-z]{2}) (\\d{1,2}) (\\d{2}):(\\d{2}):(\\d{2}) "
+        "GMT([+-])(\\d{2})(\\d{2}) (\\d{4})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    const QLocale c = QLocale::c();
+    int month = 0;
+    for (int i = 1; i <= 12; ++i) {
+        if (c.monthName(i, QLocale::ShortFormat) == m.captured(2))
+            month = i;
+    }
+    const QDate date(m.captured(10).toInt(), month, m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return {};
+    const int hours = m.captured(8).toInt();
+    const int minutes = m.captured(9).toInt();
+    if (hours > 18 || minutes > 59)
+        return {};
+    int offset = (hours * 60 + minutes) * 60;
+    if (m.captured(7) == QLatin1String("-"))
+        offset = -offset;
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
+}
+
+QString commandText(const QString &serial, const QStringList &pieces)
+{
+    return serial + pieces.join(QString());
+}
+
+} // namespace Commands

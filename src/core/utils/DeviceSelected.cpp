@@ -1,0 +1,36 @@
+#include "DeviceSelected.h"
+
+#include "AppSetup.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace DeviceSelected {
+
+QString filePath()
+{
+    return AppSetup::dataFile(QStringLiteral("DeviceSelected.ini"));
+}
+
+void write(const QVariantMap &values)
+{
+    QSettings record(filePath(), QSettings::IniFormat);
+    record.beginGroup(QStringLiteral("DeviceSelected"));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        record.setValue(it.key(), it.value());
+    record.endGroup();
+    record.sync();
+    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QVariantMap read()
+{
+    QSettings record(filePath(), QSettings::IniFormat);
+    record.beginGroup(QStringLiteral("DeviceSelected"));
+    QVariantMap values;
+    for (const QString &key : record.childKeys())
+        values.insert(key, record.value(key));
+    return values;
+}
+
+} // namespace DeviceSelected

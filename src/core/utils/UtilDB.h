@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+
+// What a result callback receives.
+struct StatementResult
+{
+    QList<QVariantMap> rows;
+    int rowsAffected = 0;
+    QVariant lastInsertRowId;
+};
+
+// What an error callback receives: the engine's detail text, shown unchanged.
+struct StoreError
+{
+    QString detail;
+};
+
+// The store object. Constructing one opens data.db on a new connection that
+// becomes the app-wide one; every statement runs on the app-wide connection.
+// Operations run one statement synchronously and report through callbacks
+// called before they return.
+class UtilDB
+{
+public:
+    using ResultFn = std::function<void(const StatementResult &)>;
+    using ErrorFn = std::function<void(const StoreError &)>;
+
+    UtilDB();
+    ~UtilDB();
+    UtilDB(const UtilDB &) = delete;
+    UtilDB &operator=(const UtilDB &) = delete;
+
+    static QString filePath();
+
+    // Empty when the store opened and its schema is readable; otherwise why not.
+    QString openError() const { return m_openError; }
+
+    // devices and relays
+    void insertDevice(const QString &name, const QString &serial, const QString &phone, int sms = 1,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void modifyDevice(int device_id, const QString &name, const QString &serial, const QString &phone,
+        int sms = 1, ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteDevice(int device_id, ResultFn onResult = {}, ErrorFn onError = {});
+    void numDevices(ResultFn onResult = {}, ErrorFn onError = {});
+    void getDevices(ResultFn onResult = {}, ErrorFn onError = {});
+    void getRelays(const QString &device_id, ResultFn onResult = {}, ErrorFn onError = {});
+    void getRelay(const QString &device_id, const QString &relay_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertRelay(const QString &device_id, const QString &relay_id, const QString &name,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateRelay(const QString &device_id, const QString &relay_id, const QString &name,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteRelays(const QString &device_id, ResultFn onResult = {}, ErrorFn onError = {});
+
+    // feature tables
+    void getButtonNames(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getButtonName(const QString &device_id, const QString &button_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertButtonName(const QString &device_id, const QString &button_id, const QString &number, const QString &letter,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateButtonName(const QString &device_id, const QString &button_id, const QString &number, const QString &letter,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteButtonName(const QString &device_id, const QString &button_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getCallButton(const QString &device_id, const QString &button_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertCallButton(const QString &device_id, const QString &button_id, const QString &name1, const QString &dial1, const QString &rings1, const QString &period1_1, const QString &period1_2, const QString &period1_3, const QString &name2, const QString &dial2, const QString &rings2, const QString &period2_1, const QString &period2_2, const QString &period2_3, const QString &name3, const QString &dial3, const QString &rings3, const QString &period3_1, const QString &period3_2, const QString &period3_3,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateCallButton(const QString &device_id, const QString &button_id, const QString &name1, const QString &dial1, const QString &rings1, const QString &period1_1, const QString &period1_2, const QString &period1_3, const QString &name2, const QString &dial2, const QString &rings2, const QString &period2_1, const QString &period2_2, const QString &period2_3, const QString &name3, const QString &dial3, const QString &rings3, const QString &period3_1, const QString &period3_2, const QString &period3_3,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteCallButton(const QString &device_id, const QString &button_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getProfiles(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertProfiles(const QString &device_id, const QString &num, const QString &startTimeChk, const QString &startTime, const QString &endTimeChk, const QString &endTime, const QString &startDateChk, const QString &startDate, const QString &endDateChk, const QString &endDate, const QString &mondayChk, const QString &tuesdayChk, const QString &wednesdayChk, const QString &thursdayChk, const QString &fridayChk, const QString &saturdayChk, const QString &sundayChk,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateProfile(const QString &device_id, const QString &num, const QString &startTimeChk, const QString &startTime, const QString &endTimeChk, const QString &endTime, const QString &startDateChk, const QString &startDate, const QString &endDateChk, const QString &endDate, const QString &mondayChk, const QString &tuesdayChk, const QString &wednesdayChk, const QString &thursdayChk, const QString &fridayChk, const QString &saturdayChk, const QString &sundayChk,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteProfile(const QString &device_id, const QString &num,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getTradeButton(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertTradeButton(const QString &device_id, const QString &relay1, const QString &relay2, const QString &relay3, const QString &profile1, const QString &profile2, const QString &profile3, const QString &profile4, const QString &profile5, const QString &profile6, const QString &profile7, const QString &profile8, const QString &profile9,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateTradeButton(const QString &device_id, const QString &relay1, const QString &relay2, const QString &relay3, const QString &profile1, const QString &profile2, const QString &profile3, const QString &profile4, const QString &profile5, const QString &profile6, const QString &profile7, const QString &profile8, const QString &profile9,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteTradeButton(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getAuxInputAlerts(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertAuxInputAlerts(const QString &device_id, const QString &alert, const QString &input, const QString &trigger, const QString &triggerDelay, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateAuxInputAlerts(const QString &device_id, const QString &alert, const QString &input, const QString &trigger, const QString &triggerDelay, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteAuxInputAlerts(const QString &device_id, const QString &input,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getRecurringAlerts(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertRecurringAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateRecurringAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteRecurringAlerts(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getPaygBalanceAlerts(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertPaygBalanceAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &command, const QString &phoneBalance, const QString &nameBalance, const QString &dailyQuota,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updatePaygBalanceAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &command, const QString &phoneBalance, const QString &nameBalance, const QString &dailyQuota,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deletePaygBalanceAlerts(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getPinCodes(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getPinCode(const QString &device_id, const QString &pin_code,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertPinCode(const QString &device_id, const QString &pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updatePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateCodePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deletePinCode(const QString &device_id, const QString &pin_code,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getAuthoriseds(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getAuthorised(const QString &device_id, const QString &phone,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertAuthorised(const QString &device_id, const QString &phone, const QString &name, const QString &mode, const QString &relay1, const QString &relay2, const QString &relay3, const QString &delay, const QString &period1, const QString &period2, const QString &period3,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateAuthorised(const QString &device_id, const QString &old_phone, const QString &new_phone, const QString &name, const QString &mode, const QString &relay1, const QString &relay2, const QString &relay3, const QString &delay,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteAuthorised(const QString &device_id, const QString &phone,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getAlerts(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getAlert(const QString &device_id, const QString &alert_id, const QString &aux_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertAlert(const QString &device_id, const QString &alert_id, const QString &aux_id, const QString &phone, const QString &name, const QString &sms,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateAlert(const QString &device_id, const QString &old_alert_id, const QString &new_alert_id, const QString &old_aux_id, const QString &new_aux_id, const QString &phone, const QString &name, const QString &sms,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteAlert(const QString &device_id, const QString &alert_id, const QString &aux_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getEntrances(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertEntrance(const QString &device_id, const QString &phone, const QString &name, const QString &mode, const QString &name_entrance, const QString &relay,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateEntrance(const QString &phone, const QString &name, const QString &mode, const QString &name_entrance, const QString &entrance_id, const QString &relay,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void updateEntrancesMode(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteEntrance(const QString &entrance_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void getSettings(const QString &device_id,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertSetting(const QString &device_id, const QString &relay, const QString &strike,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void deleteSettings(const QString &device_id, const QString &relay,
+        ResultFn onResult = {}, ErrorFn onError = {});
+
+private:
+    void open();
+    void execQuery(const QString &statement, const QVariantList &values,
+                   ResultFn onResult, ErrorFn onError);
+
+    QString m_openError;
+};

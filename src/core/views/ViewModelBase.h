@@ -1,0 +1,93 @@
+#pragma once
+
+#include "utils/UtilDB.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+
+// What every screen's brain shares: its state name, the message callouts,
+// its store object and the confirm-command pipeline.
+class ViewModelBase : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString msgText READ msgText NOTIFY msgTextChanged)
+    Q_PROPERTY(QString helpTopic READ helpTopic NOTIFY stateChanged)
+    Q_PROPERTY(QStringList relayActionLabels READ relayActionLabels CONSTANT)
+
+public:
+    explicit ViewModelBase(QObject *parent = nullptr);
+    ~ViewModelBase() override;
+
+    QString state() const { return m_state; }
+    QString msgText() const { return m_msgText; }
+    virtual QString helpTopic() const { return {}; }
+    QStringList relayActionLabels() const;
+
+    // Creation-time work: the face calls it once its controls exist; tests
+    // call it directly.
+    Q_INVOKABLE virtual void start() {}
+
+    // The app came back to the foreground.
+    Q_INVOKABLE virtual void activated() {}
+
+    UtilDB *db() const { return m_db.get(); }
+
+    // One confirmed command: validate, limit, compose, hand off, store,
+    // reload, confirm, reset.
+    struct Command
+    {
+        std::function<QString()> validate;      // first failure's message, or empty
+        std::function<bool()> limitReached;     // optional
+        std::function<QString()> compose;
+        // optional: runs the store operation with the given callbacks
+        std::function<void(UtilDB &, UtilDB::ResultFn, UtilDB::ErrorFn)> store;
+        std::function<void()> reload;           // optional, after a row was affected
+        QString confirmation;                   // optional, after a row was affected
+        std::function<void()> reset;            // optional
+    };
+    // True when the command was handed off.
+    bool confirm(const Command &command);
+
+    // The detail text of a failed statement, in the warning callout.
+    UtilDB::ErrorFn storeError();
+    // A store statement's outcome: true when it succeeded; a failure shows
+    // its detail text.
+    bool lastStoreOk() const { return m_lastStoreOk; }
+
+    // The current device's relay names from the store, or the defaults;
+    // copied into Variables when rows came back and copyToVariables is set.
+    QStringList readRelayNames(bool copyToVariables);
+
+    static QString deviceId();
+
+signals:
+    void stateChanged();
+    void msgTextChanged();
+    void calloutMessage();
+    void calloutMessageAdvert();
+    void calloutMemoryAdvert();
+    // The face pushes a screen (with one data value) or pops this one.
+    void pushRequested(const QString &screen, const QVariant &data);
+    void popRequested();
+
+protected:
+    void setState(const QString &state);
+    void setMsgText(const QString &text);
+    void showMessage(const QString &text);
+    void showAdvert(const QString &text);
+
+    // A new store object; an open failure is shown in the warning callout.
+    void openStore();
+
+private:
+    QString m_state;
+    QString m_msgText;
+    std::unique_ptr<UtilDB> m_db;
+    bool m_lastStoreOk = true;
+};

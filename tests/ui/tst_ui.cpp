@@ -1,0 +1,74 @@
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include "utils/AppSetup.h"
+#include "utils/Variables.h"
+
+Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+// What the QML tests need from outside QML: a store of their own and a look
+// at the outbox.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestSupport(QObject *parent = nullptr) : QObject(parent)
+    {
+        qputenv("QUORVEL_DATA_DIR", m_dir.path().toUtf8());
+        qputenv("QUORVEL_SMS_OUTBOX", outboxPath().toUtf8());
+    }
+
+    Q_INVOKABLE QString dataDir() const { return m_dir.path(); }
+    Q_INVOKABLE QString outboxPath() const { return m_dir.filePath(QStringLiteral("outbox.jsonl")); }
+
+    // Empty store and outbox, first-start current device.
+    Q_INVOKABLE void clear()
+    {
+        QDir dir(m_dir.path());
+        for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden))
+            dir.remove(f);
+        Variables::getInstance()->reset();
+    }
+
+    // The bodies handed off so far, oldest first.
+    Q_INVOKABLE QStringList outbox() const
+    {
+        QStringList bodies;
+        QFile file(outboxPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return bodies;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.isEmpty())
+                bodies << QString::fromUtf8(line);
+        }
+        return bodies;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { AppSetup::configureApplication(); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
+    }
+
+private:
+    TestSupport m_support;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(quorvel_ui, Setup)
+
+#include "tst_ui.moc"
