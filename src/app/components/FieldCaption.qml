@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvel
+
+// The caption above a form field.
+Text {
+    Layout.fillWidth: true
+    color: Theme.textMuted
+    font.pixelSize: Theme.fontSizeSmall
+    font.bold: true
+    elide: Text.ElideRight
+}

@@ -1,0 +1,116 @@
+#include "NumberPicking.h"
+
+NumberPicking::NumberPicking(FillFn fill, AdvertFn advert, QObject *parent)
+    : QObject(parent), m_fill(std::move(fill)), m_advert(std::move(advert))
+{
+}
+
+NumberPicking::~NumberPicking()
+{
+    disconnect(m_accessListener);
+    disconnect(m_contactListener);
+}
+
+QString NumberPicking::cleanedNumber(const QString &value)
+{
+    QString cleaned;
+    for (const QChar c : value) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+'))
+            cleaned += c;
+    }
+    return cleaned;
+}
+
+QString NumberPicking::contactName(const QString &firstName, const QString &lastName)
+{
+    // A missing half leaves no stray space.
+    if (firstName.isEmpty())
+        return lastName;
+    if (lastName.isEmpty())
+        return firstName;
+    return firstName + QLatin1Char(' ') + lastName;
+}
+
+void NumberPicking::pick(int numberOption)
+{
+    if (m_numberOption != numberOption) {
+        m_numberOption = numberOption;
+        emit numberOptionChanged();
+    }
+    AddressBook *book = AddressBook::instance();
+    if (!book)
+        return;
+    if (book->hasAccess()) {
+        showPicker(book);
+        return;
+    }
+    switch (book->authorisationStatus()) {
+    case AddressBook::Status::NotDetermined:
+    case AddressBook::Status::ShouldExplain:
+        disconnect(m_accessListener);
+        m_accessListener = connect(book, &AddressBook::accessReported, this,
+                                   &NumberPicking::onAccessReported);
+        book->requestAccess();
+        break;
+    case AddressBook::Status::Authorised:
+        break;
+    default:
+        emit calloutContactAccessDenied();
+        break;
+    }
+}
+
+void NumberPicking::showPicker(AddressBook *book)
+{
+    if (!book->isSupported())
+        return;
+    disconnect(m_contactListener);
+    m_contactListener = connect(book, &AddressBook::contactsReported, this,
+                                &NumberPicking::onContactsReported);
+    if (!book->showPicker()) {
+        disconnect(m_contactListener);
+        if (m_advert)
+            m_advert(QString::fromUtf8(PICKER_MESSAGE));
+    }
+}
+
+void NumberPicking::onAccessReported(AddressBook::Status status)
+{
+    disconnect(m_accessListener);
+    if (status == AddressBook::Status::Authorised) {
+        if (AddressBook *book = AddressBook::instance())
+            showPicker(book);
+    } else {
+        emit calloutContactAccessDenied();
+    }
+}
+
+void NumberPicking::onContactsReported(const QList<Contact> &contacts)
+{
+    disconnect(m_contactListener);
+    if (contacts.isEmpty() || contacts.first().numbers.isEmpty())
+        return;
+    const Contact &contact = contacts.first();
+    const QString name = contactName(contact.firstName, contact.lastName);
+    if (contact.numbers.size() == 1) {
+        const QString number = cleanedNumber(contact.numbers.first());
+        if (m_fill)
+            m_fill(m_numberOption, &number, &name);
+        return;
+    }
+    if (m_fill)
+        m_fill(m_numberOption, nullptr, &name);
+    m_arrayPhones = contact.numbers;
+    emit arrayPhonesChanged();
+    emit calloutPhones();
+}
+
+void NumberPicking::select(int row)
+{
+    if (row < 0 || row >= m_arrayPhones.size())
+        return;
+    const QString number = cleanedNumber(m_arrayPhones.at(row));
+    if (m_fill)
+        m_fill(m_numberOption, &number, nullptr);
+    emit calloutPhonesClose();
+}
