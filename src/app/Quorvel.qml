@@ -17,6 +17,9 @@ ApplicationWindow {
     title: "Quorvel"
     color: Theme.window
 
+    // These come back from their start whenever they are uncovered.
+    readonly property var rebuiltScreens: ["MainView", "CommandListView", "HelpView"]
+
     function screenUrl(name) { return Qt.resolvedUrl("views/" + name + ".qml") }
 
     function pushScreen(name, data) {
@@ -28,7 +31,7 @@ ApplicationWindow {
             return
         stack.pop()
         var uncovered = stack.currentItem
-        if (uncovered && uncovered.rebuildWhenUncovered)
+        if (uncovered && (uncovered.rebuildWhenUncovered || rebuiltScreens.indexOf(uncovered.objectName) >= 0))
             stack.replace(uncovered, screenUrl(uncovered.objectName), { pushData: uncovered.pushData },
                           StackView.Immediate)
     }

@@ -1,36 +1,62 @@
 #include "TestSupport.h"
 #include "utils/UtilDB.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+using Op = std::function<void(UtilDB &, UtilDB::ResultFn, UtilDB::ErrorFn)>;
 
 class TestStore : public QObject
 {
     Q_OBJECT
     TempStore store;
 
-    static StatementResult run(std::function<void(UtilDB &, UtilDB::ResultFn, UtilDB::ErrorFn)> op,
-                               QString *error = nullptr)
+    struct Outcome
     {
-        UtilDB db;
-        StatementResult out;
-        bool called = false;
-        op(db, [&](const StatementResult &r) { out = r; called = true; },
-           [&](const StoreError &e) { if (error) *error = e.detail; });
-        if (!called && !error)
-            qWarning("statement failed");
+        bool ok = false;
+        StatementResult result;
+        QString error;
+    };
+
+    static Outcome run(UtilDB &db, const Op &op)
+    {
+        Outcome out;
+        op(db, [&](const StatementResult &r) { out.ok = true; out.result = r; },
+           [&](const StoreError &e) { out.error = e.detail; });
+        return out;
+    }
+
+    static QList<QVariantList> rows(const QString &sql)
+    {
+        QList<QVariantList> out;
+        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        if (!q.exec(sql))
+            qWarning() << q.lastError().text();
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            out << row;
+        }
         return out;
     }
 
     static QStringList columns(const QString &table)
     {
         QStringList names;
-        UtilDB db;
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
-        q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        while (q.next())
-            names << q.value(1).toString();
+        for (const QVariantList &r : rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            names << r[1].toString();
         return names;
+    }
+
+    static QByteArray fileHash(const QString &path)
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
 
 private slots:
@@ -40,31 +66,336 @@ private slots:
     {
         UtilDB db;
         QVERIFY(db.openError().isEmpty());
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
-        q.exec("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' ORDER BY rowid");
         QStringList tables;
-        while (q.next())
-            tables << q.value(0).toString();
+        for (const QVariantList &r : rows("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "AND name != 'sqlite_sequence' ORDER BY rowid"))
+            tables << r[0].toString();
         QCOMPARE(tables, QStringList({"devices", "relays", "sms_sent", "call_buttons", "button_names",
                                       "pin_codes", "authorised", "alerts", "entrance", "profiles",
                                       "tradeButton", "auxInputAlerts", "recurringAlerts",
                                       "paygBalanceAlerts", "settings"}));
-        const StatementResult r = run([](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); });
-        QCOMPARE(r.rows.size(), 1);
-        QCOMPARE(r.rows[0].value("num").toInt(), 0);
+        QCOMPARE(columns("authorised"),
+                 QStringList({"device_id", "phone", "name", "mode", "relay1", "relay2", "relay3",
+                              "delay", "period1", "period2", "period3"}));
+        QCOMPARE(columns("call_buttons").size(), 20);
+        const Outcome count = run(db, [](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); });
+        QVERIFY(count.ok);
+        QCOMPARE(count.result.rows.size(), 1);
+        QCOMPARE(count.result.rows[0].value("num").toInt(), 0);
         QCOMPARE(QFile::permissions(store.dbPath()),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                     | QFileDevice::WriteUser);
     }
 
-    void auxAlertsAcceptTriggerColumn()
+    void newStoreObjectReplacesConnectionAndChangesNothing()
     {
-        const StatementResult r = run([](UtilDB &d, auto ok, auto err) {
-            d.insertAuxInputAlerts("1", "1", "1", "2", "10", "p1", "n1", "", "", "", "", "m", "3", ok, err);
-        });
-        QCOMPARE(r.rowsAffected, 1);
-        const StatementResult g = run([](UtilDB &d, auto ok, auto err) { d.getAuxInputAlerts("1", ok, err); });
-        QCOMPARE(g.rows.size(), 1);
-        QCOMPARE(g.rows[0].value("trigger").toInt(), 2);
+        {
+            UtilDB first;
+            first.insertDevice("Gate", "100", "+4470");
+        }
+        const QString before = Variables::getInstance()->connection();
+        const QByteArray hash = fileHash(store.dbPath());
+        UtilDB second;
+        QVERIFY(Variables::getInstance()->connection() != before);
+        QVERIFY(!QSqlDatabase::contains(before));
+        QCOMPARE(fileHash(store.dbPath()), hash);
+        QCOMPARE(rows("SELECT name FROM devices").size(), 1);
+    }
+
+    void oldTablesGainPeriodColumnsAtTheEnd()
+    {
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(store.dbPath());
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            QVERIFY(q.exec("CREATE TABLE authorised (device_id INTEGER NOT NULL, phone TEXT NOT NULL, "
+                           "name TEXT NOT NULL, mode int, relay1 TEXT, relay2 TEXT, relay3 TEXT, "
+                           "delay int, PRIMARY KEY (device_id, phone))"));
+            QVERIFY(q.exec("INSERT INTO authorised VALUES (1, '+44', 'Ann', 1, '', '', '', 0)"));
+            QVERIFY(q.exec("CREATE TABLE call_buttons (device_id INTEGER NOT NULL, button_id INTEGER "
+                           "NOT NULL, name1 TEXT, dial1 TEXT, rings1 INTEGER, name2 TEXT, dial2 TEXT, "
+                           "rings2 INTEGER, name3 TEXT, dial3 TEXT, rings3 INTEGER, "
+                           "PRIMARY KEY (device_id, button_id))"));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase("raw");
+        UtilDB db;
+        QVERIFY(db.openError().isEmpty());
+        QCOMPARE(columns("authorised").mid(8), QStringList({"period1", "period2", "period3"}));
+        QCOMPARE(columns("call_buttons").mid(11),
+                 QStringList({"period1_1", "period1_2", "period1_3", "period2_1", "period2_2",
+                              "period2_3", "period3_1", "period3_2", "period3_3"}));
+        const Outcome got = run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("1", ok, err); });
+        QCOMPARE(got.result.rows.size(), 1);
+        QVERIFY(got.result.rows[0].value("period1").isNull());
+        QCOMPARE(got.result.rows[0].value("name").toString(), QStringLiteral("Ann"));
+    }
+
+    void devicesAndRelays()
+    {
+        UtilDB db;
+        const Outcome a = run(db, [](UtilDB &d, auto ok, auto err) { d.insertDevice("Gate", "8200", "+1", 1, ok, err); });
+        const Outcome b = run(db, [](UtilDB &d, auto ok, auto err) { d.insertDevice("Door's", "\"9\"", "+2", 1, ok, err); });
+        QCOMPARE(a.result.rowsAffected, 1);
+        QCOMPARE(a.result.lastInsertRowId.toInt(), 1);
+        QCOMPARE(b.result.lastInsertRowId.toInt(), 2);
+        for (int r = 1; r <= 3; ++r)
+            db.insertRelay("1", QString::number(r), QStringLiteral("Relay %1").arg(r));
+
+        const Outcome relays = run(db, [](UtilDB &d, auto ok, auto err) { d.getRelays("1", ok, err); });
+        QCOMPARE(relays.result.rows.size(), 3);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(relays.result.rows[r].value("relay_id").toInt(), r + 1);
+            QCOMPARE(relays.result.rows[r].value("label"), relays.result.rows[r].value("name"));
+        }
+
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.modifyDevice(2, "Back door", "9", "+3", 1, ok, err); })
+                     .result.rowsAffected, 1);
+        const Outcome all = run(db, [](UtilDB &d, auto ok, auto err) { d.getDevices(ok, err); });
+        QCOMPARE(all.result.rows.size(), 2);
+        QCOMPARE(all.result.rows[1].value("name").toString(), QStringLiteral("Back door"));
+        QCOMPARE(all.result.rows[1].value("sms").toInt(), 1);
+        QCOMPARE(all.result.rows[0].keys(), QStringList({"device_id", "name", "phone", "serial", "sms"}));
+
+        // Deleting a device leaves its relays; a new device never reuses its id.
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(2, ok, err); }).result.rowsAffected, 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(1, ok, err); }).result.rowsAffected, 1);
+        QCOMPARE(rows("SELECT COUNT(*) FROM relays")[0][0].toInt(), 3);
+        const Outcome c = run(db, [](UtilDB &d, auto ok, auto err) { d.insertDevice("New", "1", "+4", 1, ok, err); });
+        QCOMPARE(c.result.lastInsertRowId.toInt(), 3);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(99, ok, err); }).result.rowsAffected, 0);
+
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateRelay("1", "2", "Garage", ok, err); }).result.rowsAffected, 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getRelay("1", "2", ok, err); }).result.rows[0].value("name").toString(),
+                 QStringLiteral("Garage"));
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteRelays("1", ok, err); }).result.rowsAffected, 3);
+    }
+
+    // Each insert writes its arguments into the columns of the same name,
+    // whatever the table's column order.
+    void insertsPutEachArgumentInItsColumn_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columnsInArgumentOrder");
+        QTest::addColumn<QString>("getSql");
+
+        QStringList cb = {"device_id", "button_id"};
+        for (int i = 1; i <= 3; ++i)
+            cb << QString("name%1").arg(i) << QString("dial%1").arg(i) << QString("rings%1").arg(i)
+               << QString("period%1_1").arg(i) << QString("period%1_2").arg(i) << QString("period%1_3").arg(i);
+        QTest::newRow("call_buttons") << "call_buttons" << cb << "";
+        QTest::newRow("profiles") << "profiles"
+            << QStringList{"device_id", "num", "startTimeChk", "startTime", "endTimeChk", "endTime",
+                           "startDateChk", "startDate", "endDateChk", "endDate", "mondayChk", "tuesdayChk",
+                           "wednesdayChk", "thursdayChk", "fridayChk", "saturdayChk", "sundayChk"} << "";
+        QTest::newRow("paygBalanceAlerts") << "paygBalanceAlerts"
+            << QStringList{"device_id", "startDate", "startTime", "months", "days", "phone1", "name1", "phone2",
+                           "name2", "phone3", "name3", "command", "phoneBalance", "nameBalance", "dailyQuota"} << "";
+        QTest::newRow("auxInputAlerts") << "auxInputAlerts"
+            << QStringList{"device_id", "alert", "input", "trigger", "triggerDelay", "phone1", "name1", "phone2",
+                           "name2", "phone3", "name3", "message", "dailyQuota"} << "";
+    }
+    void insertsPutEachArgumentInItsColumn()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, columnsInArgumentOrder);
+        UtilDB db;
+        // Distinct digit values so a swapped pair shows.
+        QStringList v;
+        for (int i = 0; i < columnsInArgumentOrder.size(); ++i)
+            v << QString::number(i == 0 ? 7 : 100 + i);
+        Outcome out;
+        auto ok = [&](const StatementResult &r) { out.ok = true; out.result = r; };
+        auto err = [&](const StoreError &e) { out.error = e.detail; };
+        if (table == "call_buttons")
+            db.insertCallButton(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+                                v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19], ok, err);
+        else if (table == "profiles")
+            db.insertProfiles(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+                              v[12], v[13], v[14], v[15], v[16], ok, err);
+        else if (table == "paygBalanceAlerts")
+            db.insertPaygBalanceAlerts(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                                       v[11], v[12], v[13], v[14], ok, err);
+        else if (table == "auxInputAlerts")
+            db.insertAuxInputAlerts(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                                    v[11], v[12], ok, err);
+        QVERIFY2(out.ok, qPrintable(out.error));
+        QCOMPARE(out.result.rowsAffected, 1);
+        const QList<QVariantList> stored =
+            rows(QStringLiteral("SELECT %1 FROM %2").arg(columnsInArgumentOrder.join(", "), table));
+        QCOMPARE(stored.size(), 1);
+        for (int i = 0; i < v.size(); ++i)
+            QCOMPARE(stored[0][i].toString(), v[i]);
+    }
+
+    void insertReplacesOnKeyAndUpdateButtonNameCreates()
+    {
+        UtilDB db;
+        db.insertTradeButton("1", "1", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0");
+        db.insertTradeButton("1", "2", "3", "4", "0", "1", "0", "0", "0", "0", "0", "0", "0");
+        const Outcome trade = run(db, [](UtilDB &d, auto ok, auto err) { d.getTradeButton("1", ok, err); });
+        QCOMPARE(trade.result.rows.size(), 1);
+        QCOMPARE(trade.result.rows[0].value("relay1").toInt(), 2);
+        QCOMPARE(trade.result.rows[0].value("profile2").toInt(), 1);
+
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateButtonName("1", "4", "30004", "B", ok, err); })
+                     .result.rowsAffected, 1);
+        const Outcome name = run(db, [](UtilDB &d, auto ok, auto err) { d.getButtonName("1", "4", ok, err); });
+        QCOMPARE(name.result.rows.size(), 1);
+        QCOMPARE(name.result.rows[0].value("number").toInt(), 30004);
+        QCOMPARE(name.result.rows[0].value("number").typeId(), QMetaType::LongLong);
+    }
+
+    void getsByDeviceOrderByTheRestOfTheKey()
+    {
+        UtilDB db;
+        for (const char *num : {"3", "1", "2"})
+            db.insertProfiles("5", num, "0", "", "0", "", "0", "", "0", "", "0", "0", "0", "0", "0", "0", "0");
+        db.insertProfiles("6", "0", "0", "", "0", "", "0", "", "0", "", "0", "0", "0", "0", "0", "0", "0");
+        const Outcome got = run(db, [](UtilDB &d, auto ok, auto err) { d.getProfiles("5", ok, err); });
+        QCOMPARE(got.result.rows.size(), 3);
+        QCOMPARE(got.result.rows[0].value("num").toInt(), 1);
+        QCOMPARE(got.result.rows[2].value("num").toInt(), 3);
+
+        // Texts in byte order: "+" sorts before digits, "10" before "9".
+        for (const char *phone : {"9", "10", "+44"})
+            db.insertAuthorised("5", phone, "n", "1", "pulse", "", "", "0", "0", "0", "0");
+        QStringList phones;
+        for (const QVariantMap &r : run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("5", ok, err); }).result.rows)
+            phones << r.value("phone").toString();
+        QCOMPARE(phones, QStringList({"+44", "10", "9"}));
+    }
+
+    void pinCodeChanges()
+    {
+        UtilDB db;
+        db.insertPinCode("1", "1234", "pulse", "", "latch");
+        db.insertPinCode("1", "5678", "", "", "");
+        // Into a code that exists: fails on the key, rows unchanged.
+        const Outcome clash = run(db, [](UtilDB &d, auto ok, auto err) { d.updateCodePinCode("1", "1234", "5678", ok, err); });
+        QVERIFY(!clash.ok);
+        QVERIFY2(clash.error.contains("UNIQUE"), qPrintable(clash.error));
+        QCOMPARE(rows("SELECT pin_code, relay1 FROM pin_codes ORDER BY pin_code"),
+                 (QList<QVariantList>{{"1234", "pulse"}, {"5678", ""}}));
+        // A free code: the relays stay.
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateCodePinCode("1", "1234", "0000", ok, err); })
+                     .result.rowsAffected, 1);
+        QCOMPARE(rows("SELECT relay1, relay3 FROM pin_codes WHERE pin_code = '0000'"),
+                 (QList<QVariantList>{{"pulse", "latch"}}));
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updatePinCode("1", "0000", "1111", "toggle", "", "", ok, err); })
+                     .result.rowsAffected, 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getPinCode("1", "1111", ok, err); })
+                     .result.rows[0].value("relay1").toString(), QStringLiteral("toggle"));
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deletePinCode("1", "1111", ok, err); }).result.rowsAffected, 1);
+    }
+
+    void updateAuthorisedMovesTheKeyAndKeepsPeriods()
+    {
+        UtilDB db;
+        db.insertAuthorised("1", "+441", "Ann", "2", "pulse", "", "", "0", "1", "0", "1");
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) {
+                     d.updateAuthorised("1", "+441", "+442", "Ann B", "3", "", "", "", "15", ok, err);
+                 }).result.rowsAffected, 1);
+        const Outcome got = run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("1", ok, err); });
+        QCOMPARE(got.result.rows.size(), 1);
+        const QVariantMap row = got.result.rows[0];
+        QCOMPARE(row.value("phone").toString(), QStringLiteral("+442"));
+        QCOMPARE(row.value("delay").toInt(), 15);
+        QCOMPARE(row.value("period1").toInt(), 1);
+        QCOMPARE(row.value("period3").toInt(), 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthorised("1", "+442", ok, err); }).result.rows.size(), 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteAuthorised("1", "+442", ok, err); }).result.rowsAffected, 1);
+    }
+
+    void alertsEntrancesAndSettings()
+    {
+        UtilDB db;
+        db.insertAlert("1", "1", "2", "+1", "A", "hello");
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateAlert("1", "1", "3", "2", "4", "+9", "B", "bye", ok, err); })
+                     .result.rowsAffected, 1);
+        const Outcome alert = run(db, [](UtilDB &d, auto ok, auto err) { d.getAlert("1", "3", "4", ok, err); });
+        QCOMPARE(alert.result.rows.size(), 1);
+        QCOMPARE(alert.result.rows[0].value("sms").toString(), QStringLiteral("bye"));
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getAlerts("1", ok, err); }).result.rows.size(), 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteAlert("1", "3", "4", ok, err); }).result.rowsAffected, 1);
+
+        // entrance is a plain insert: two rows with the same values are two rows.
+        const Outcome e1 = run(db, [](UtilDB &d, auto ok, auto err) { d.insertEntrance("1", "+1", "A", "1", "Front", "2", ok, err); });
+        run(db, [](UtilDB &d, auto ok, auto err) { d.insertEntrance("1", "+1", "A", "1", "Front", "2", ok, err); });
+        const QString firstId = e1.result.lastInsertRowId.toString();
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getEntrances("1", ok, err); }).result.rows.size(), 2);
+        QCOMPARE(run(db, [&](UtilDB &d, auto ok, auto err) { d.updateEntrance("+2", "B", "3", "Back", firstId, "1", ok, err); })
+                     .result.rowsAffected, 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateEntrancesMode("1", ok, err); }).result.rowsAffected, 2);
+        QCOMPARE(rows("SELECT name_entrance, mode, relay FROM entrance ORDER BY entrance_id")[0],
+                 (QVariantList{"Back", 5, 1}));
+        QCOMPARE(run(db, [&](UtilDB &d, auto ok, auto err) { d.deleteEntrance(firstId, ok, err); }).result.rowsAffected, 1);
+
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getSettings("1", ok, err); }).result.rows.size(), 0);
+        db.insertSetting("1", "2", "30");
+        db.insertSetting("1", "1", "5");
+        const Outcome settings = run(db, [](UtilDB &d, auto ok, auto err) { d.getSettings("1", ok, err); });
+        QCOMPARE(settings.result.rows.size(), 2);
+        QCOMPARE(settings.result.rows[0].value("relay").toInt(), 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteSettings("1", "2", ok, err); }).result.rowsAffected, 1);
+    }
+
+    void hostileValuesAreStoredUnchanged()
+    {
+        UtilDB db;
+        const QString evil = QStringLiteral("O'Brien \"x\" '); DROP TABLE devices;-- % \\ \U0001F600");
+        db.insertDevice(evil, evil, evil);
+        db.insertRecurringAlerts("1", evil, evil, "1", "0", evil, evil, "", "", "", "", evil, "3");
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getDevices(ok, err); }).result.rows[0].value("name").toString(), evil);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getRecurringAlerts("1", ok, err); })
+                     .result.rows[0].value("message").toString(), evil);
+    }
+
+    void failuresReachOnlyTheErrorCallback()
+    {
+        UtilDB db;
+        // NOT NULL columns refuse a null text.
+        bool resultCalled = false;
+        QString error;
+        db.insertAlert("1", "1", "1", QString(), "n", "s",
+                       [&](const StatementResult &) { resultCalled = true; },
+                       [&](const StoreError &e) { error = e.detail; });
+        QVERIFY(!resultCalled);
+        QVERIFY(!error.isEmpty());
+        // Without callbacks a failure is dropped and later statements run.
+        db.insertAlert("1", "1", "1", QString(), "n", "s");
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); }).result.rows[0].value("num").toInt(), 0);
+    }
+
+    void notADatabaseIsReportedAndKeptByteForByte()
+    {
+        QFile f(store.dbPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray junk;
+        for (int i = 0; i < 8192; ++i)
+            junk.append(char((i * 131 + 7) % 251));
+        f.write(junk);
+        f.close();
+        const QByteArray hash = fileHash(store.dbPath());
+        UtilDB db;
+        QVERIFY(!db.openError().isEmpty());
+        const Outcome insert = run(db, [](UtilDB &d, auto ok, auto err) { d.insertDevice("a", "b", "c", 1, ok, err); });
+        QVERIFY(!insert.ok);
+        QVERIFY(!insert.error.isEmpty());
+        QCOMPARE(fileHash(store.dbPath()), hash);
+    }
+
+    void unopenableStoreIsReported()
+    {
+        QDir(store.path()).mkdir("data.db");
+        UtilDB db;
+        QVERIFY(!db.openError().isEmpty());
+        const Outcome count = run(db, [](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); });
+        QVERIFY(!count.ok);
+        QVERIFY(!count.error.isEmpty());
+        QVERIFY(QFileInfo(store.dbPath()).isDir());
+        QDir(store.path()).rmdir("data.db");
     }
 };
 

@@ -1,0 +1,155 @@
+#include "TestSupport.h"
+#include "com/sms/ane/SmsAne.h"
+#include "views/RelaySelection.h"
+#include "views/ViewModelBase.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+// A minimal screen brain that drives the shared confirm pipeline.
+class ProbeViewModel : public ViewModelBase
+{
+public:
+    void open() { openStore(); }
+};
+
+class TestPipeline : public QObject
+{
+    Q_OBJECT
+    TempStore store;
+
+    struct Trace
+    {
+        QStringList steps;
+    };
+
+    ViewModelBase::Command command(Trace &t, QString failure = {}, bool full = false)
+    {
+        ViewModelBase::Command c;
+        c.validate = [&t, failure] { t.steps << "validate"; return failure; };
+        c.limitReached = [&t, full] { t.steps << "limit"; return full; };
+        c.compose = [&t] { t.steps << "compose"; return QStringLiteral("S1 pin 1234"); };
+        c.store = [&t](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            t.steps << "store";
+            db.insertPinCode("1", "1234", "pulse", "", "", ok, err);
+        };
+        c.reload = [&t] { t.steps << "reload"; };
+        c.confirmation = QStringLiteral("PIN Added");
+        c.reset = [&t] { t.steps << "reset"; };
+        return c;
+    }
+
+private slots:
+    void init()
+    {
+        store.clear();
+        Variables::getInstance()->setPhone("+447700900123");
+    }
+
+    void successRunsEveryStepInOrder()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
+        Trace t;
+        QVERIFY(vm.confirm(command(t)));
+        QCOMPARE(t.steps, QStringList({"validate", "limit", "compose", "store", "reload", "reset"}));
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][1].toString(), QStringLiteral("+447700900123"));
+        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 pin 1234"));
+        QCOMPARE(message.size(), 1);
+        QCOMPARE(vm.msgText(), QStringLiteral("PIN Added"));
+    }
+
+    void validationFailureStopsBeforeTheHandOff()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
+        Trace t;
+        QVERIFY(!vm.confirm(command(t, "PIN Code is mandatory")));
+        QCOMPARE(t.steps, QStringList({"validate"}));
+        QCOMPARE(advert.size(), 1);
+        QCOMPARE(vm.msgText(), QStringLiteral("PIN Code is mandatory"));
+        QCOMPARE(handed.size(), 0);
+    }
+
+    void fullListOpensTheMemoryCallout()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        QSignalSpy memory(&vm, &ViewModelBase::calloutMemoryAdvert);
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        Trace t;
+        QVERIFY(!vm.confirm(command(t, {}, true)));
+        QCOMPARE(t.steps, QStringList({"validate", "limit"}));
+        QCOMPARE(memory.size(), 1);
+        QCOMPARE(handed.size(), 0);
+    }
+
+    void failedWriteShowsTheDetailAndKeepsTheForm()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        // Make the write fail on the engine: the table is gone.
+        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE pin_codes");
+        QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
+        QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
+        Trace t;
+        QVERIFY(vm.confirm(command(t)));
+        QCOMPARE(t.steps, QStringList({"validate", "limit", "compose", "store"}));
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm.msgText().contains("pin_codes"), qPrintable(vm.msgText()));
+        QCOMPARE(message.size(), 0);
+        QVERIFY(!vm.lastStoreOk());
+    }
+
+    void unopenableStoreIsShownOnOpening()
+    {
+        QDir(store.path()).mkdir("data.db");
+        ProbeViewModel vm;
+        QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
+        vm.open();
+        QCOMPARE(advert.size(), 1);
+        QVERIFY(!vm.msgText().isEmpty());
+        QDir(store.path()).rmdir("data.db");
+    }
+
+    void relayNamesComeFromTheStore()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        Variables::getInstance()->setDevice_id(4);
+        QCOMPARE(vm.readRelayNames(true), QStringList({"Relay 1", "Relay 2", "Relay 3"}));
+        vm.db()->insertRelay("4", "1", "Gate");
+        vm.db()->insertRelay("4", "2", "Door");
+        vm.db()->insertRelay("4", "3", "Light");
+        QCOMPARE(vm.readRelayNames(false), QStringList({"Gate", "Door", "Light"}));
+        QCOMPARE(Variables::getInstance()->relay1(), QStringLiteral("Relay 1"));
+        vm.readRelayNames(true);
+        QCOMPARE(Variables::getInstance()->relay3(), QStringLiteral("Light"));
+    }
+
+    void relaySelectionDefaultsAndWords()
+    {
+        RelaySelection s;
+        QCOMPARE(s.relayClause(), QStringLiteral(" relay 1 pulse"));
+        s.setFromWords("", "toggle", "bogus");
+        QCOMPARE(s.relay1(), 0);
+        QCOMPARE(s.relay2(), 4);
+        QCOMPARE(s.relay3(), 0);
+        s.setChk(3, true);
+        s.setChk(1, true);
+        QCOMPARE(s.periodsClause(), QStringLiteral(" periods  1 3"));
+        QCOMPARE(s.word(1), QStringLiteral("no action"));
+        s.reset();
+        QCOMPARE(s.relay1(), 1);
+        QVERIFY(!s.chk1() && !s.chk3());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPipeline)
+#include "tst_pipeline.moc"

@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quorvel
+import Quorvel.Core
+
+Item {
+    id: root
+    width: 360
+    height: 640
+
+    Component {
+        id: inputComponent
+        Column {
+            width: 300
+            property alias first: first
+            property alias second: second
+            CustomTextInput { id: first; prompt: "Number" }
+            CustomTextInput { id: second }
+        }
+    }
+
+    Component { id: appComponent; Quorvel { } }
+
+    Component {
+        id: rendererComponent
+        ListView {
+            width: 300; height: 200
+            model: ["a", "b"]
+            delegate: DropDownListRenderer { text: modelData; selected: index === 1 }
+        }
+    }
+
+    TestCase {
+        name: "CustomTextInput"
+        when: windowShown
+
+        function test_codeSetsTextWithoutTextEdited() {
+            var form = createTemporaryObject(inputComponent, root)
+            var notices = []
+            form.first.textChanged.connect(function() { notices.push("notice:" + form.first.text) })
+            form.first.textEdited.connect(function() { notices.push("edited") })
+            form.first.text = "123"
+            compare(form.first.textDisplay.text, "123")
+            form.first.text = "123"
+            compare(notices, ["notice:123"])
+        }
+
+        function test_typingSendsNoticeThenTextEdited() {
+            var form = createTemporaryObject(inputComponent, root)
+            var events = []
+            form.first.textChanged.connect(function() { events.push("notice") })
+            form.first.textEdited.connect(function() { events.push("edited:" + form.first.text) })
+            mouseClick(form.first)
+            keyClick("7")
+            compare(events, ["notice", "edited:7"])
+            compare(form.first.text, "7")
+        }
+
+        function test_borderFollowsFocus() {
+            var form = createTemporaryObject(inputComponent, root)
+            compare(form.first.border.border.color, "#bdc3c7")
+            mouseClick(form.first)
+            compare(form.first.border.border.color, "#7f8c8d")
+            mouseClick(form.second)
+            compare(form.first.border.border.color, "#bdc3c7")
+        }
+
+        function test_configurationReachesTheInnerInput() {
+            var form = createTemporaryObject(inputComponent, root)
+            var field = form.first
+            compare(field.promptDisplay.visible, true)
+            field.displayAsPassword = true
+            compare(field.textDisplay.echoMode, TextInput.Password)
+            field.displayAsPassword = false
+            compare(field.textDisplay.echoMode, TextInput.Normal)
+            field.maxChars = 4
+            field.restrict = "0-9"
+            mouseClick(field)
+            keyClick("1"); keyClick("a"); keyClick("2"); keyClick("3"); keyClick("4"); keyClick("5")
+            compare(field.text, "1234")
+            compare(field.promptDisplay.visible, false)
+        }
+    }
+
+    TestCase {
+        name: "DropDownListRenderer"
+        when: windowShown
+
+        function test_statesAndColours() {
+            var list = createTemporaryObject(rendererComponent, root)
+            var rows = []
+            for (var i = 0; i < list.contentItem.children.length; ++i)
+                if (typeof list.contentItem.children[i].selected === "boolean")
+                    rows.push(list.contentItem.children[i])
+            rows.sort(function(a, b) { return a.y - b.y })
+            compare(rows[0].state, "normal")
+            compare(rows[1].state, "selected")
+            compare(rows[1].background.color, "#c9d3df")
+            compare(rows[0].height, 50)
+        }
+    }
+
+    TestCase {
+        name: "Shell"
+        when: windowShown
+
+        function init() { testSupport.clear() }
+
+        function makeApp() {
+            var app = createTemporaryObject(appComponent, root)
+            tryVerify(function() { return app.stack.currentItem !== null && !app.stack.busy })
+            return app
+        }
+
+        function settle(app) { tryVerify(function() { return !app.stack.busy }) }
+
+        function test_startsOnMainView() {
+            var app = makeApp()
+            compare(app.stack.currentItem.objectName, "MainView")
+            compare(app.stack.depth, 1)
+        }
+
+        function test_featureScreenSurvivesHelpAndBackKeyPops() {
+            var app = makeApp()
+            app.pushScreen("CommandListView")
+            settle(app)
+            app.pushScreen("TradeButtonView")
+            settle(app)
+            var feature = app.stack.currentItem
+            var menuBefore = app.stack.get(1)
+            app.stack.currentItem.help()
+            settle(app)
+            compare(app.stack.currentItem.objectName, "HelpView")
+            keyClick(Qt.Key_Escape)
+            settle(app)
+            verify(app.stack.currentItem === feature, "the feature screen is the same object after help")
+            keyClick(Qt.Key_Escape)
+            settle(app)
+            compare(app.stack.currentItem.objectName, "CommandListView")
+            verify(app.stack.currentItem !== menuBefore, "the menu is built anew when uncovered")
+        }
+
+        function test_registryIsRebuiltWhenUncovered() {
+            var app = makeApp()
+            var first = app.stack.currentItem
+            app.pushScreen("HelpView", "AddDevice")
+            settle(app)
+            compare(app.stack.currentItem.pushData, "AddDevice")
+            app.popScreen()
+            settle(app)
+            compare(app.stack.currentItem.objectName, "MainView")
+            verify(app.stack.currentItem !== first)
+            compare(app.stack.depth, 1)
+        }
+
+        function test_composerSheetShowsTheExactBody() {
+            var app = makeApp()
+            var body = "A1 trade  periods  1 "
+            app.composerSheet.show("+447700900123", body)
+            tryCompare(app.composerSheet, "opened", true)
+            var number = findChild(app.composerSheet.contentItem, "lblComposerNumber")
+            var shown = findChild(app.composerSheet.contentItem, "lblComposerBody")
+            var length = findChild(app.composerSheet.contentItem, "lblComposerLength")
+            compare(number.text, "+447700900123")
+            compare(shown.text, "A1\u00B7trade\u00B7\u00B7periods\u00B7\u00B71\u00B7")
+            compare(length.text, "21 characters")
+            mouseClick(findChild(app.composerSheet.contentItem, "btnComposerClose"))
+            tryCompare(app.composerSheet, "opened", false)
+        }
+    }
+}
