@@ -1,12 +1,13 @@
 pragma Singleton
 import QtQuick
+import Quorvel.Core
 
 // Sizes are authored for a 320 dpi screen; dp() maps them to logical pixels.
 QtObject {
     readonly property real authoredScale: 0.5
     function dp(authored) { return authored * authoredScale }
 
-    readonly property bool dark: false
+    readonly property bool dark: SystemTheme.dark
 
     // Surfaces and text
     readonly property color window: dark ? "#1E2226" : "#FFFFFF"
