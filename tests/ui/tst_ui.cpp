@@ -4,6 +4,11 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtQuickTest/quicktest.h>
 
 #include "utils/AppSetup.h"
@@ -49,6 +54,48 @@ public:
         }
         return bodies;
     }
+
+    // Runs SQL on data.db through a connection of its own (seeding fixtures).
+    Q_INVOKABLE QString execSql(const QString &sql)
+    {
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-support"));
+            db.setDatabaseName(QDir(m_dir.path()).filePath(QStringLiteral("data.db")));
+            if (!db.open()) {
+                error = db.lastError().text();
+            } else {
+                QSqlQuery q(db);
+                for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                    if (statement.trimmed().isEmpty())
+                        continue;
+                    if (!q.exec(statement)) {
+                        error = q.lastError().text();
+                        break;
+                    }
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-support"));
+        return error;
+    }
+
+    // Saves what the window of the item shows, popups included.
+    Q_INVOKABLE bool grab(QObject *itemOrWindow, const QString &path)
+    {
+        QQuickWindow *window = qobject_cast<QQuickWindow *>(itemOrWindow);
+        if (!window) {
+            if (auto *item = qobject_cast<QQuickItem *>(itemOrWindow))
+                window = item->window();
+        }
+        if (!window)
+            return false;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return window->grabWindow().save(path);
+    }
+
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
 
 private:
     QTemporaryDir m_dir;
