@@ -1,6 +1,109 @@
 import QtQuick
+import QtQuick.Layouts
 import Quorvel
+import Quorvel.Core
 
-PlaceholderScreen {
+// A relay's pulse time, typed or set with the vertical slider.
+Screen {
+    id: root
     objectName: "SettingsView"
+
+    viewModel: vm
+    state: vm.state
+    titleContent: Component { TitleText { text: qsTr("Relay Pulse Time") } }
+
+    SettingsViewModel { id: vm }
+    Component.onCompleted: vm.start()
+
+    Binding { target: txtTime; property: "text"; value: vm.time }
+    Binding { target: sliderYears; property: "value"; value: vm.sliderValue }
+
+    FormScroll {
+        id: form
+        anchors.fill: parent
+
+        FieldCaption { text: qsTr("Relay") }
+        DropDownList {
+            id: listRelays
+            objectName: "listRelays"
+            Layout.fillWidth: true
+            model: vm.relays
+            textRole: "label"
+            currentIndex: vm.selectedRelay
+            onActivated: function (index) { vm.pickRelay(index) }
+        }
+
+        Item { Layout.preferredHeight: Theme.spacing / 2 }
+        FieldCaption { text: qsTr("Pulse time (seconds)") }
+
+        RowLayout {
+            Layout.fillWidth: true
+            // Room for the slider's value tip beside the field.
+            spacing: 2 * Theme.margin + Theme.dp(16)
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: Theme.spacing
+
+                CustomTextInput {
+                    id: txtTime
+                    objectName: "txtTime"
+                    Layout.fillWidth: true
+                    prompt: qsTr("1 to 240")
+                    softKeyboardType: "number"
+                    maxChars: 6
+                    onTextEdited: vm.typeTime(text)
+                    onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtTime)
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("From 1 to 240 seconds. The slider sets up to %1; type a longer time.").arg(vm.sliderMaximum)
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSizeSmall
+                }
+            }
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 0
+
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: vm.sliderMaximum
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSizeSmall
+                }
+                VSlider {
+                    id: sliderYears
+                    objectName: "sliderYears"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: Theme.dp(440)
+                    from: vm.sliderMinimum
+                    to: vm.sliderMaximum
+                    onMoved: vm.slide(Math.round(value))
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: vm.sliderMinimum
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSizeSmall
+                }
+            }
+        }
+
+        Item { Layout.preferredHeight: Theme.spacing }
+
+        FlatButton {
+            id: btnSendCommand
+            objectName: "btnSendCommand"
+            Layout.fillWidth: true
+            tint: "green"
+            text: qsTr("SEND PULSE TIME")
+            onClicked: vm.send()
+        }
+    }
+
+    MessageCallouts { viewModel: vm }
 }

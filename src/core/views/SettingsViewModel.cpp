@@ -1,0 +1,154 @@
+#include "SettingsViewModel.h"
+
+#include "commands/Commands.h"
+#include "utils/Variables.h"
+
+#include <cmath>
+
+namespace {
+const QString kDefaultPulseTime = QStringLiteral("3");
+}
+
+SettingsViewModel::SettingsViewModel(QObject *parent) : ViewModelBase(parent) {}
+
+void SettingsViewModel::setSelectedRelay(int index)
+{
+    if (m_selectedRelay == index)
+        return;
+    m_selectedRelay = index;
+    emit selectedRelayChanged();
+}
+
+void SettingsViewModel::start()
+{
+    openStore();
+    loadRelays();
+    setSelectedRelay(m_relays.isEmpty() ? -1 : 0);
+    loadPulseTimes();
+    // The selected relay's own time, so that what shows matches the list.
+    const QString first = pulseTime(selectedRelayNumber());
+    setTime(first, sliderPosition(wholeSeconds(first)));
+}
+
+void SettingsViewModel::loadRelays()
+{
+    QVariantList entries;
+    if (db()) {
+        db()->getRelays(deviceId(), [&entries](const StatementResult &result) {
+            for (const QVariantMap &row : result.rows) {
+                entries << QVariantMap{{QStringLiteral("label"), row.value(QStringLiteral("name")).toString()},
+                                       {QStringLiteral("relay_id"), row.value(QStringLiteral("relay_id")).toString()}};
+            }
+        });
+    }
+    if (entries.isEmpty()) {
+        for (int k = 1; k <= 3; ++k) {
+            entries << QVariantMap{{QStringLiteral("label"), QStringLiteral("Relay %1").arg(k)},
+                                   {QStringLiteral("relay_id"), QString::number(k)}};
+        }
+    }
+    m_relays = entries;
+    emit relaysChanged();
+}
+
+void SettingsViewModel::loadPulseTimes()
+{
+    m_pulseTimes.clear();
+    if (!db())
+        return;
+    db()->getSettings(deviceId(), [this](const StatementResult &result) {
+        for (const QVariantMap &row : result.rows) {
+            m_pulseTimes.insert(row.value(QStringLiteral("relay")).toString(),
+                                row.value(QStringLiteral("strike")).toString());
+        }
+    });
+}
+
+QString SettingsViewModel::selectedRelayNumber() const
+{
+    if (m_selectedRelay < 0 || m_selectedRelay >= m_relays.size())
+        return {};
+    return m_relays.at(m_selectedRelay).toMap().value(QStringLiteral("relay_id")).toString();
+}
+
+QString SettingsViewModel::pulseTime(const QString &relayNumber) const
+{
+    // By the relay's number, never by position: a relay without a stored
+    // time gets the default, not its neighbour's.
+    return m_pulseTimes.value(relayNumber, kDefaultPulseTime);
+}
+
+double SettingsViewModel::wholeSeconds(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || std::isnan(value))
+        return 0;
+    return std::trunc(value);
+}
+
+int SettingsViewModel::sliderPosition(double seconds)
+{
+    if (seconds > kSliderMaximum)
+        return kSliderMaximum;
+    if (seconds < kSliderMinimum)
+        return kSliderMinimum;
+    return int(seconds);
+}
+
+void SettingsViewModel::setTime(const QString &text, int sliderValue)
+{
+    if (m_time == text && m_sliderValue == sliderValue)
+        return;
+    m_time = text;
+    m_sliderValue = sliderValue;
+    emit timeChanged();
+}
+
+void SettingsViewModel::pickRelay(int index)
+{
+    setSelectedRelay(index);
+    const QString strike = pulseTime(selectedRelayNumber());
+    setTime(strike, sliderPosition(wholeSeconds(strike)));
+}
+
+void SettingsViewModel::typeTime(const QString &text)
+{
+    setTime(text, sliderPosition(wholeSeconds(text)));
+}
+
+void SettingsViewModel::slide(int value)
+{
+    const int position = sliderPosition(value);
+    setTime(QString::number(position), position);
+}
+
+QString SettingsViewModel::command() const
+{
+    return Commands::commandText(Variables::getInstance()->serial(),
+                                 {QStringLiteral(" relay "), selectedRelayNumber(),
+                                  QStringLiteral(" strike "), m_time});
+}
+
+void SettingsViewModel::send()
+{
+    Command command;
+    command.validate = [this]() -> QString {
+        if (selectedRelayNumber().isEmpty())
+            return QStringLiteral("Relay number is mandatory");
+        const double seconds = wholeSeconds(m_time);
+        if (seconds > kMaxTime)
+            return QStringLiteral("Maximum pulse time is 240 sec");
+        if (seconds < kMinTime)
+            return QStringLiteral("Minimun pulse time is 1 sec");
+        return {};
+    };
+    command.compose = [this] { return this->command(); };
+    // Kept per relay so that a later pick of that relay shows what was sent.
+    command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+        db.insertSetting(deviceId(), selectedRelayNumber(),
+                         QString::number(qint64(wholeSeconds(m_time))), std::move(ok), std::move(err));
+    };
+    command.reload = [this] { loadPulseTimes(); };
+    confirm(command);
+}

@@ -1,0 +1,231 @@
+#include "TestSupport.h"
+#include "com/sms/ane/SmsAne.h"
+#include "utils/UtilDB.h"
+#include "views/SettingsViewModel.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <memory>
+
+class TestSettingsViewModel : public QObject
+{
+    Q_OBJECT
+    TempStore store;
+    std::unique_ptr<QSignalSpy> handOffs;
+
+    static std::unique_ptr<SettingsViewModel> opened()
+    {
+        auto vm = std::make_unique<SettingsViewModel>();
+        vm->start();
+        return vm;
+    }
+
+    static QStringList labels(const SettingsViewModel &vm)
+    {
+        QStringList out;
+        for (const QVariant &entry : vm.relays()) {
+            const QVariantMap m = entry.toMap();
+            out << m.value("label").toString() + "#" + m.value("relay_id").toString();
+        }
+        return out;
+    }
+
+    static QStringList storedTimes(const QString &device = QStringLiteral("2"))
+    {
+        QStringList out;
+        UtilDB db;
+        db.getSettings(device, [&](const StatementResult &r) {
+            for (const QVariantMap &row : r.rows)
+                out << row.value("relay").toString() + "=" + row.value("strike").toString();
+        });
+        return out;
+    }
+
+    QStringList bodies() const
+    {
+        QStringList out;
+        for (const QList<QVariant> &call : *handOffs)
+            out << call.at(2).toString();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        store.clear();
+        Variables *v = Variables::getInstance();
+        v->setDevice_id(2);
+        v->setSerial("812345");
+        v->setPhone("07000111222");
+        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+    }
+
+    void openingWithNothingStored()
+    {
+        Variables::getInstance()->setRelay1("Elsewhere");
+        auto vm = opened();
+        QCOMPARE(labels(*vm), QStringList({"Relay 1#1", "Relay 2#2", "Relay 3#3"}));
+        QCOMPARE(vm->selectedRelay(), 0);
+        QCOMPARE(vm->time(), QStringLiteral("3"));
+        QCOMPARE(vm->sliderValue(), 3);
+        QCOMPARE(vm->sliderMaximum(), 20);
+        vm->pickRelay(2);
+        QCOMPARE(vm->time(), QStringLiteral("3"));
+        QCOMPARE(vm->sliderValue(), 3);
+        // The relay list never touches the app-wide names.
+        QCOMPARE(Variables::getInstance()->relay1(), QStringLiteral("Elsewhere"));
+    }
+
+    void sending_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");   // empty: sent
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("1 accepted") << "1" << "" << "1";
+        QTest::newRow("240 accepted") << "240" << "" << "240";
+        QTest::newRow("241") << "241" << "Maximum pulse time is 240 sec" << "";
+        QTest::newRow("1000") << "1000" << "Maximum pulse time is 240 sec" << "";
+        QTest::newRow("0") << "0" << "Minimun pulse time is 1 sec" << "";
+        QTest::newRow("empty") << "" << "Minimun pulse time is 1 sec" << "";
+        QTest::newRow("letters") << "abc" << "Minimun pulse time is 1 sec" << "";
+        QTest::newRow("negative") << "-5" << "Minimun pulse time is 1 sec" << "";
+        QTest::newRow("below one after the cut") << "0.9" << "Minimun pulse time is 1 sec" << "";
+        QTest::newRow("cut to a whole number, sent as typed") << "240.9" << "" << "240";
+        QTest::newRow("spaces are sent as typed") << " 15" << "" << "15";
+    }
+
+    void sending()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        auto vm = opened();
+        QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
+        vm->pickRelay(1);
+        vm->typeTime(typed);
+        vm->send();
+        QCOMPARE(messages.size(), 0);
+        if (message.isEmpty()) {
+            QCOMPARE(adverts.size(), 0);
+            QCOMPARE(bodies(), QStringList{"812345 relay 2 strike " + typed});
+            QCOMPARE(handOffs->first().at(1).toString(), QStringLiteral("07000111222"));
+            QCOMPARE(storedTimes(), QStringList{"2=" + stored});
+        } else {
+            QCOMPARE(adverts.size(), 1);
+            QCOMPARE(vm->msgText(), message);
+            QVERIFY(bodies().isEmpty());
+            QVERIFY(storedTimes().isEmpty());
+        }
+        // Field and slider keep their values either way.
+        QCOMPARE(vm->time(), typed);
+    }
+
+    void noRelaySelectedComesFirst()
+    {
+        auto vm = opened();
+        vm->typeTime("999");
+        vm->setSelectedRelay(-1);
+        vm->send();
+        QCOMPARE(vm->msgText(), QStringLiteral("Relay number is mandatory"));
+        QVERIFY(bodies().isEmpty());
+    }
+
+    void fieldAndSliderInStep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("slider");
+
+        QTest::newRow("within the slider") << "7" << 7;
+        QTest::newRow("the top") << "20" << 20;
+        QTest::newRow("above the top stops at 20") << "100" << 20;
+        QTest::newRow("fraction cut") << "12.8" << 12;
+        QTest::newRow("letters: the bottom") << "x" << 1;
+        QTest::newRow("empty: the bottom") << "" << 1;
+    }
+
+    void fieldAndSliderInStep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, slider);
+        auto vm = opened();
+        vm->typeTime(typed);
+        QCOMPARE(vm->time(), typed);
+        QCOMPARE(vm->sliderValue(), slider);
+    }
+
+    void sliderWritesTheField()
+    {
+        auto vm = opened();
+        vm->typeTime("100");
+        vm->slide(14);
+        QCOMPARE(vm->time(), QStringLiteral("14"));
+        QCOMPARE(vm->sliderValue(), 14);
+        vm->send();
+        QCOMPARE(bodies(), QStringList{"812345 relay 1 strike 14"});
+    }
+
+    void relaysByNameCarryTheirNumber()
+    {
+        {
+            UtilDB db;
+            // Relay 1 has no row: positions and numbers differ.
+            db.insertRelay("2", "2", "Gate");
+            db.insertRelay("2", "3", "Door");
+            db.insertSetting("2", "3", "45");
+            db.insertSetting("9", "2", "60");
+        }
+        auto vm = opened();
+        QCOMPARE(labels(*vm), QStringList({"Gate#2", "Door#3"}));
+        QCOMPARE(vm->time(), QStringLiteral("3"));
+
+        // Gate is relay 2: no time stored for it, so the default, not Door's.
+        vm->pickRelay(0);
+        QCOMPARE(vm->time(), QStringLiteral("3"));
+        vm->pickRelay(1);
+        QCOMPARE(vm->time(), QStringLiteral("45"));
+        QCOMPARE(vm->sliderValue(), 20);
+
+        vm->pickRelay(0);
+        vm->typeTime("8");
+        vm->send();
+        QCOMPARE(bodies(), QStringList{"812345 relay 2 strike 8"});
+        QCOMPARE(storedTimes(), QStringList({"2=8", "3=45"}));
+    }
+
+    void aSentTimeShowsOnTheNextPick()
+    {
+        {
+            auto vm = opened();
+            vm->typeTime("30");
+            vm->send();
+            vm->pickRelay(2);
+            QCOMPARE(vm->time(), QStringLiteral("3"));
+            vm->pickRelay(0);
+            QCOMPARE(vm->time(), QStringLiteral("30"));
+            QCOMPARE(vm->sliderValue(), 20);
+        }
+        auto vm = opened();
+        QCOMPARE(vm->time(), QStringLiteral("30"));
+        vm->pickRelay(1);
+        QCOMPARE(vm->time(), QStringLiteral("3"));
+    }
+
+    void failedWriteShowsTheStoreDetail()
+    {
+        auto vm = opened();
+        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE settings");
+        QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        vm->typeTime("5");
+        vm->send();
+        QCOMPARE(bodies(), QStringList{"812345 relay 1 strike 5"});
+        QCOMPARE(adverts.size(), 1);
+        QVERIFY2(vm->msgText().contains("settings"), qPrintable(vm->msgText()));
+        QCOMPARE(vm->time(), QStringLiteral("5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsViewModel)
+#include "tst_settingsviewmodel.moc"
