@@ -355,16 +355,20 @@ private slots:
     void failuresReachOnlyTheErrorCallback()
     {
         UtilDB db;
-        // NOT NULL columns refuse a null text.
+        // A text never given a value goes in as an empty text.
+        QVERIFY(run(db, [](UtilDB &d, auto ok, auto err) { d.insertAlert("1", "1", "1", QString(), "n", "s", ok, err); }).ok);
+        QCOMPARE(rows("SELECT phone FROM alerts")[0][0].toString(), QString(""));
+
+        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE alerts");
         bool resultCalled = false;
         QString error;
-        db.insertAlert("1", "1", "1", QString(), "n", "s",
+        db.insertAlert("1", "1", "1", "p", "n", "s",
                        [&](const StatementResult &) { resultCalled = true; },
                        [&](const StoreError &e) { error = e.detail; });
         QVERIFY(!resultCalled);
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains("alerts"), qPrintable(error));
         // Without callbacks a failure is dropped and later statements run.
-        db.insertAlert("1", "1", "1", QString(), "n", "s");
+        db.insertAlert("1", "1", "1", "p", "n", "s");
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); }).result.rows[0].value("num").toInt(), 0);
     }
 

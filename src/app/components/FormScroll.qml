@@ -21,7 +21,7 @@ Flickable {
     function ensureVisible(item) {
         if (!item)
             return
-        var p = item.mapToItem(column, 0, 0)
+        var p = item.mapToItem(root.contentItem, 0, 0)
         if (p.y < contentY)
             contentY = Math.max(0, p.y - Theme.margin)
         else if (p.y + item.height > contentY + height)

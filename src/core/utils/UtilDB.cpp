@@ -162,8 +162,13 @@ void UtilDB::execQuery(const QString &statement, const QVariantList &values,
         fail(query.lastError());
         return;
     }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
+    for (const QVariant &value : values) {
+        // A text never given a value is stored as an empty text, not NULL.
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            query.addBindValue(QString(QLatin1String("")));
+        else
+            query.addBindValue(value);
+    }
     if (!query.exec()) {
         fail(query.lastError());
         return;

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// A date field that shows "DD/MM/YYYY". A press opens day, month and year
+// wheels; the day wheel holds as many days as the picked month has, and a
+// day beyond them moves to the month's last day. OK emits
+// picked(year, month, day), month 1 to 12. The field only shows the bound
+// values: the screen writes a pick back to its view model.
+PickerField {
+    id: control
+
+    property int year: 2025
+    property int month: 1
+    property int day: 1
+    property string title: ""
+    property int firstYear: 2000
+    property int lastYear: 2099
+
+    readonly property alias sheet: sheet
+    readonly property alias dayWheel: dayWheel
+    readonly property alias monthWheel: monthWheel
+    readonly property alias yearWheel: yearWheel
+
+    signal picked(int year, int month, int day)
+
+    function two(n) { return (n < 10 ? "0" : "") + n }
+    function four(n) { return ("000" + n).slice(-4) }
+    function dateText(y, m, d) { return two(d) + "/" + two(m) + "/" + four(y) }
+    function daysInMonth(y, m) {
+        if (m === 2)
+            return (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0 ? 29 : 28
+        return [4, 6, 9, 11].indexOf(m) >= 0 ? 30 : 31
+    }
+    function numbers(from, to, width) {
+        var rows = []
+        for (var i = from; i <= to; ++i)
+            rows.push(width === 4 ? four(i) : two(i))
+        return rows
+    }
+
+    readonly property int pickedYear: firstYear + yearWheel.currentIndex
+    readonly property int pickedMonth: monthWheel.currentIndex + 1
+    readonly property int pickedDay: dayWheel.currentIndex + 1
+
+    // Rebuilds the day wheel for the picked month, keeping the picked day
+    // where the month has it and moving it to the last day otherwise.
+    function fitDays(wanted, always) {
+        // Read the wheels, not pickedYear / pickedMonth: this runs from their
+        // change notices, possibly before those bindings have caught up.
+        var count = daysInMonth(firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1)
+        if (dayWheel.count === count && !always)
+            return
+        if (dayWheel.count !== count)
+            dayWheel.labels = numbers(1, count, 2)
+        dayWheel.show(Math.max(1, Math.min(wanted, count)) - 1)
+    }
+
+    function open() { sheet.open() }
+
+    glyph: "date"
+    valueText: dateText(year, month, day)
+    onClicked: sheet.open()
+
+    PickerSheet {
+        id: sheet
+        objectName: "pickerSheet"
+        title: control.title
+        captions: [qsTr("Day"), qsTr("Month"), qsTr("Year")]
+        preview: control.dateText(control.pickedYear, control.pickedMonth, control.pickedDay)
+
+        property bool filling: false
+
+        onAboutToShow: {
+            filling = true
+            yearWheel.show(Math.max(control.firstYear, Math.min(control.lastYear, control.year)) - control.firstYear)
+            monthWheel.show(Math.max(1, Math.min(12, control.month)) - 1)
+            filling = false
+            control.fitDays(control.day, true)
+        }
+        onAccepted: control.picked(control.pickedYear, control.pickedMonth, control.pickedDay)
+
+        PickerWheel {
+            id: dayWheel
+            objectName: "wheelDay"
+            labels: control.numbers(1, 31, 2)
+        }
+        PickerWheel {
+            id: monthWheel
+            objectName: "wheelMonth"
+            labels: control.numbers(1, 12, 2)
+            onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+        }
+        PickerWheel {
+            id: yearWheel
+            objectName: "wheelYear"
+            wrap: false
+            labels: control.numbers(control.firstYear, control.lastYear, 4)
+            onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+        }
+    }
+}

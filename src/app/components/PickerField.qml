@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// The face shared by the time and date fields: an input-like box with the
+// value and a small glyph ("time" or "date"); a press opens the field's sheet.
+AbstractButton {
+    id: control
+
+    property string valueText: ""
+    property string glyph: "time"
+
+    implicitHeight: Math.max(Theme.inputHeight, Theme.touch)
+    implicitWidth: 160
+    opacity: enabled ? 1.0 : 0.5
+    focusPolicy: Qt.StrongFocus
+    font.pixelSize: Theme.fontSize
+    text: valueText
+
+    background: Rectangle {
+        color: Theme.inputFill
+        border.width: 1
+        border.color: control.activeFocus || control.down ? Theme.inputBorderFocused : Theme.inputBorder
+    }
+
+    contentItem: Item {
+        Text {
+            objectName: "valueText"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
+            anchors.right: glyphBox.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.valueText
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            font.bold: true
+            elide: Text.ElideRight
+        }
+
+        Item {
+            id: glyphBox
+            anchors.right: parent.right
+            width: Theme.touch
+            height: parent.height
+
+            // A clock face.
+            Rectangle {
+                visible: control.glyph === "time"
+                anchors.centerIn: parent
+                width: 18; height: 18; radius: 9
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.textMuted
+                Rectangle { x: 8; y: 4; width: 2; height: 6; color: Theme.textMuted }
+                Rectangle { x: 8; y: 8; width: 5; height: 2; color: Theme.textMuted }
+            }
+
+            // A calendar leaf.
+            Rectangle {
+                visible: control.glyph === "date"
+                anchors.centerIn: parent
+                width: 18; height: 17
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.textMuted
+                Rectangle { width: parent.width; height: 5; color: Theme.textMuted }
+                Rectangle { x: 4; y: 8; width: 3; height: 3; color: Theme.textMuted }
+                Rectangle { x: 10; y: 8; width: 3; height: 3; color: Theme.textMuted }
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// A time field that shows the time as the device is sent it: "HH:MM" on the
+// 24-hour clock, the hour after midnight written 24. A press opens hour and
+// minute wheels; OK emits picked(hours, minutes) with hours 0 to 23. The
+// field only shows the bound values: the screen writes a pick back to its
+// view model.
+PickerField {
+    id: control
+
+    property int hours: 0
+    property int minutes: 0
+    property string title: ""
+
+    readonly property alias sheet: sheet
+    readonly property alias hoursWheel: hoursWheel
+    readonly property alias minutesWheel: minutesWheel
+
+    signal picked(int hours, int minutes)
+
+    function two(n) { return (n < 10 ? "0" : "") + n }
+    // Wheel rows read 01 .. 24, row i stands for the hour (i + 1) % 24.
+    function hourText(h) { return two(h === 0 ? 24 : h) }
+    function timeText(h, m) { return hourText(h) + ":" + two(m) }
+
+    function open() { sheet.open() }
+
+    glyph: "time"
+    valueText: timeText(hours, minutes)
+    onClicked: sheet.open()
+
+    PickerSheet {
+        id: sheet
+        objectName: "pickerSheet"
+        title: control.title
+        captions: [qsTr("Hours"), qsTr("Minutes")]
+        preview: control.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
+
+        onAboutToShow: {
+            hoursWheel.show((((control.hours % 24) + 24) % 24 + 23) % 24)
+            minutesWheel.show(Math.max(0, Math.min(59, control.minutes)))
+        }
+        onAccepted: control.picked((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
+
+        PickerWheel {
+            id: hoursWheel
+            objectName: "wheelHours"
+            labels: {
+                var rows = []
+                for (var i = 1; i <= 24; ++i)
+                    rows.push(control.two(i))
+                return rows
+            }
+        }
+        PickerWheel {
+            id: minutesWheel
+            objectName: "wheelMinutes"
+            labels: {
+                var rows = []
+                for (var i = 0; i < 60; ++i)
+                    rows.push(control.two(i))
+                return rows
+            }
+        }
+    }
+}

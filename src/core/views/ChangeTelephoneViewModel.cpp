@@ -1,0 +1,265 @@
+#include "ChangeTelephoneViewModel.h"
+
+#include "commands/Commands.h"
+#include "utils/Variables.h"
+
+using CallButtonNames::Name;
+
+namespace {
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The store binds a null text as NULL; the rows keep empty texts.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QStringList entriesFor(const QList<Name> &names)
+{
+    QStringList entries;
+    for (const Name &name : names)
+        entries << QStringLiteral("Button ") + name.text();
+    entries << QStringLiteral("Change...");
+    return entries;
+}
+} // namespace
+
+ChangeTelephoneViewModel::ChangeTelephoneViewModel(QObject *parent)
+    : ViewModelBase(parent),
+      m_picking(
+          [this](int option, const QString *number, const QString *name) {
+              if (option < 1 || option > 3)
+                  return;
+              if (number)
+                  slot(option)->setNumber(*number);
+              if (name)
+                  slot(option)->setName(*name);
+          },
+          [this](const QString &text) { showAdvert(text); })
+{
+    m_entries = entriesFor(CallButtonNames::defaults());
+    for (int k = 0; k < CallButtonNames::kButtons; ++k) {
+        m_nameNumbers << QString();
+        m_nameLetters << QString();
+    }
+}
+
+UtilDB *ChangeTelephoneViewModel::store()
+{
+    if (!db())
+        openStore();
+    return db();
+}
+
+void ChangeTelephoneViewModel::start()
+{
+    openStore();
+    loadButton(1);
+    loadNames();
+}
+
+bool ChangeTelephoneViewModel::buttonSelected() const
+{
+    return m_selectedIndex >= 0 && m_selectedIndex < CallButtonNames::kButtons;
+}
+
+void ChangeTelephoneViewModel::setSelectedIndex(int index)
+{
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    emit selectedIndexChanged();
+}
+
+void ChangeTelephoneViewModel::loadButton(int position)
+{
+    QVariantMap row;
+    store()->getCallButton(deviceId(), QString::number(position),
+                           [&](const StatementResult &r) { row = r.rows.value(0); });
+    if (row.isEmpty()) {
+        for (CallButtonSlot &s : m_slots)
+            s.clear();
+        return;
+    }
+    for (int s = 1; s <= 3; ++s) {
+        CallButtonSlot *target = slot(s);
+        const QString n = QString::number(s);
+        target->setNumber(row.value(QStringLiteral("dial") + n).toString());
+        target->setName(row.value(QStringLiteral("name") + n).toString());
+        target->setRings(row.value(QStringLiteral("rings") + n).toString());
+        for (int p = 1; p <= 3; ++p) {
+            const QVariant v = row.value(QStringLiteral("period%1_%2").arg(s).arg(p));
+            target->setPeriod(p, v.toInt() == 1);
+        }
+    }
+}
+
+void ChangeTelephoneViewModel::loadNames()
+{
+    QList<Name> names = CallButtonNames::defaults();
+    store()->getButtonNames(deviceId(), [&](const StatementResult &r) {
+        for (const QVariantMap &row : r.rows) {
+            const int index = row.value(QStringLiteral("button_id")).toInt();
+            if (index < 0 || index >= names.size())
+                continue;
+            const QVariant letter = row.value(QStringLiteral("letter"));
+            names[index] = Name{row.value(QStringLiteral("number")).toString(),
+                                letter.isNull() ? QString() : letter.toString()};
+        }
+    });
+    setNames(names);
+}
+
+void ChangeTelephoneViewModel::setNames(const QList<Name> &names)
+{
+    m_names = names;
+    const QStringList entries = entriesFor(names);
+    if (entries != m_entries) {
+        m_entries = entries;
+        emit buttonEntriesChanged();
+    }
+}
+
+void ChangeTelephoneViewModel::pickEntry(int index)
+{
+    if (index >= 0 && index < CallButtonNames::kButtons) {
+        setSelectedIndex(index);
+        loadButton(index + 1);
+        return;
+    }
+    if (index != kChangeEntry)
+        return;
+    setSelectedIndex(-1);
+    for (int k = 0; k < CallButtonNames::kButtons; ++k) {
+        m_nameNumbers[k] = m_names.isEmpty() ? QString() : m_names[k].number;
+        m_nameLetters[k] = m_names.isEmpty() ? QString() : m_names[k].letter;
+    }
+    emit nameRowsChanged();
+    emit calloutNames();
+}
+
+void ChangeTelephoneViewModel::setNameNumber(int row, const QString &text)
+{
+    if (row < 1 || row > CallButtonNames::kButtons || m_nameNumbers[row - 1] == text)
+        return;
+    m_nameNumbers[row - 1] = text;
+    emit nameRowsChanged();
+}
+
+void ChangeTelephoneViewModel::setNameLetter(int row, const QString &text)
+{
+    if (row < 1 || row > CallButtonNames::kButtons || m_nameLetters[row - 1] == text)
+        return;
+    m_nameLetters[row - 1] = text;
+    emit nameRowsChanged();
+}
+
+void ChangeTelephoneViewModel::saveNames()
+{
+    QList<Name> typed;
+    for (int k = 0; k < CallButtonNames::kButtons; ++k)
+        typed << Name{m_nameNumbers[k], m_nameLetters[k]};
+    const QList<Name> names = CallButtonNames::fromTyped(typed);
+
+    // The list shows the new names only when every one of them was kept.
+    int written = 0;
+    for (int k = 0; k < names.size(); ++k) {
+        store()->updateButtonName(deviceId(), QString::number(k), text(names[k].number),
+                                  text(names[k].letter),
+                                  [&](const StatementResult &) { ++written; }, storeError());
+    }
+    if (written == names.size())
+        setNames(names);
+    emit calloutNamesClose();
+}
+
+QString ChangeTelephoneViewModel::validate() const
+{
+    const CallButtonSlot &one = m_slots[0];
+    const CallButtonSlot &two = m_slots[1];
+    const CallButtonSlot &three = m_slots[2];
+    if (!one.filled())
+        return QStringLiteral("First dial number is mandatory");
+    if (!one.ringsValid())
+        return QStringLiteral("Num of rings is mandatory");
+    if (!two.filled() && three.filled())
+        return QStringLiteral("Blank numbers in the dialling sequence are not allowed");
+    if (two.filled() && !two.ringsValid())
+        return QStringLiteral("Num of rings is mandatory");
+    if (two.filled() && three.filled() && !three.ringsValid())
+        return QStringLiteral("Num of rings is mandatory");
+    return {};
+}
+
+int ChangeTelephoneViewModel::usedSlots() const
+{
+    if (!m_slots[1].filled())
+        return 1;
+    return m_slots[2].filled() ? 3 : 2;
+}
+
+QString ChangeTelephoneViewModel::setCommandText() const
+{
+    const Name name = m_names.value(m_selectedIndex, CallButtonNames::defaultName(position()));
+    QStringList pieces = {QStringLiteral(" button "), name.text()};
+    for (int s = 0; s < usedSlots(); ++s)
+        pieces << m_slots[s].clause();
+    return Commands::commandText(Variables::getInstance()->serial(), pieces);
+}
+
+QString ChangeTelephoneViewModel::deleteCommandText() const
+{
+    return Commands::commandText(Variables::getInstance()->serial(),
+                                 {QStringLiteral(" delete button "), QString::number(position())});
+}
+
+void ChangeTelephoneViewModel::update()
+{
+    if (!buttonSelected()) {
+        showAdvert(QStringLiteral("Please, select a button"));
+        return;
+    }
+    Command c;
+    c.validate = [this] { return validate(); };
+    c.compose = [this] { return setCommandText(); };
+    c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn) {
+        QStringList values;
+        const int used = usedSlots();
+        for (int s = 0; s < 3; ++s) {
+            const CallButtonSlot &slot = m_slots[s];
+            if (s < used)
+                values << text(slot.name()) << text(slot.number()) << text(slot.rings())
+                       << flag(slot.period1())
+                       << flag(slot.period2()) << flag(slot.period3());
+            else
+                values << text({}) << text({}) << QString::fromLatin1(CallButtonSlot::kDefaultRings)
+                       << flag(false) << flag(false) << flag(false);
+        }
+        // This screen shows a failed write in its result callout.
+        db.insertCallButton(deviceId(), QString::number(position()), values[0], values[1],
+                            values[2], values[3], values[4], values[5], values[6], values[7],
+                            values[8], values[9], values[10], values[11], values[12], values[13],
+                            values[14], values[15], values[16], values[17], std::move(ok),
+                            [this](const StoreError &error) { showMessage(error.detail); });
+    };
+    c.confirmation = QStringLiteral("Button Updated");
+    confirm(c);
+}
+
+void ChangeTelephoneViewModel::remove()
+{
+    if (!buttonSelected()) {
+        showAdvert(QStringLiteral("Select a call button"));
+        return;
+    }
+    Command c;
+    c.compose = [this] { return deleteCommandText(); };
+    c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+        db.deleteCallButton(deviceId(), QString::number(position()), std::move(ok), std::move(err));
+    };
+    c.confirmation = QStringLiteral("Button Deleted");
+    confirm(c);
+}

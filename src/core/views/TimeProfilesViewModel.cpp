@@ -1,0 +1,177 @@
+#include "TimeProfilesViewModel.h"
+
+#include "commands/Commands.h"
+#include "utils/Variables.h"
+
+namespace {
+const char *const kDayColumns[] = {"mondayChk", "tuesdayChk", "wednesdayChk", "thursdayChk",
+                                   "fridayChk", "saturdayChk", "sundayChk"};
+const char *const kDayWords[] = {" mo", " tu", " we", " th", " fr", " sa", " su"};
+
+QDateTime today(int hour)
+{
+    return QDateTime(QDate::currentDate(), QTime(hour, 0));
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+} // namespace
+
+TimeProfilesViewModel::TimeProfilesViewModel(QObject *parent)
+    : ViewModelBase(parent),
+      m_startTime(TimeProfileLimit::Kind::Time, today(8)),
+      m_endTime(TimeProfileLimit::Kind::Time, today(18)),
+      m_startDate(TimeProfileLimit::Kind::Date, today(0)),
+      m_endDate(TimeProfileLimit::Kind::Date, today(0))
+{
+}
+
+QStringList TimeProfilesViewModel::profileEntries() const
+{
+    return {QStringLiteral("TIME PROFILE 1"), QStringLiteral("TIME PROFILE 2"),
+            QStringLiteral("TIME PROFILE 3")};
+}
+
+QVariantList TimeProfilesViewModel::days() const
+{
+    QVariantList list;
+    for (bool on : m_days)
+        list << on;
+    return list;
+}
+
+QStringList TimeProfilesViewModel::dayLabels() const
+{
+    return {QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+            QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"),
+            QStringLiteral("Sunday")};
+}
+
+QList<TimeProfileLimit *> TimeProfilesViewModel::limits()
+{
+    return {&m_startTime, &m_endTime, &m_startDate, &m_endDate};
+}
+
+void TimeProfilesViewModel::start()
+{
+    openStore();
+    reload();
+    showProfile(1);
+}
+
+void TimeProfilesViewModel::reload()
+{
+    QList<QVariantMap> rows;
+    if (db())
+        db()->getProfiles(deviceId(), [&](const StatementResult &r) { rows = r.rows; });
+    m_rows = rows;
+}
+
+void TimeProfilesViewModel::setSelectedIndex(int index)
+{
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    emit selectedIndexChanged();
+}
+
+void TimeProfilesViewModel::setDay(int index, bool ticked)
+{
+    if (index < 0 || index >= kDays || m_days[index] == ticked)
+        return;
+    m_days[index] = ticked;
+    emit daysChanged();
+}
+
+void TimeProfilesViewModel::pickProfile(int index)
+{
+    if (index < 0 || index >= kProfiles)
+        return;
+    setSelectedIndex(index);
+    showProfile(index + 1);
+}
+
+void TimeProfilesViewModel::showProfile(int profile)
+{
+    for (TimeProfileLimit *limit : limits())
+        limit->setTicked(false);
+    for (int d = 0; d < kDays; ++d)
+        setDay(d, false);
+
+    for (const QVariantMap &row : std::as_const(m_rows)) {
+        if (row.value(QStringLiteral("num")).toInt() != profile)
+            continue;
+        const char *const columns[][2] = {{"startTimeChk", "startTime"},
+                                          {"endTimeChk", "endTime"},
+                                          {"startDateChk", "startDate"},
+                                          {"endDateChk", "endDate"}};
+        const QList<TimeProfileLimit *> all = limits();
+        for (int i = 0; i < all.size(); ++i) {
+            if (row.value(QLatin1String(columns[i][0])).toInt() != 1)
+                continue;
+            all[i]->setTicked(true);
+            all[i]->setValue(Commands::parseStoredDateTime(row.value(QLatin1String(columns[i][1])).toString()));
+        }
+        for (int d = 0; d < kDays; ++d)
+            setDay(d, row.value(QLatin1String(kDayColumns[d])).toInt() == 1);
+        break;
+    }
+}
+
+QString TimeProfilesViewModel::setCommandText() const
+{
+    QStringList pieces = {QStringLiteral(" profile "), QString::number(profile()),
+                          m_startTime.clause(QStringLiteral("start")),
+                          m_endTime.clause(QStringLiteral("end")),
+                          m_startDate.clause(QStringLiteral("start")),
+                          m_endDate.clause(QStringLiteral("end"))};
+    QString dayList;
+    for (int d = 0; d < kDays; ++d) {
+        if (m_days[d])
+            dayList += QLatin1String(kDayWords[d]);
+    }
+    if (!dayList.isEmpty())
+        pieces << QStringLiteral(" days ") << dayList;
+    return Commands::commandText(Variables::getInstance()->serial(), pieces);
+}
+
+QString TimeProfilesViewModel::deleteCommandText() const
+{
+    return Commands::commandText(Variables::getInstance()->serial(),
+                                 {QStringLiteral(" delete profile "), QString::number(profile())});
+}
+
+void TimeProfilesViewModel::send()
+{
+    Command c;
+    c.validate = [this] {
+        return profileSelected() ? QString() : QStringLiteral("Profile number is mandatory");
+    };
+    c.compose = [this] { return setCommandText(); };
+    c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+        db.insertProfiles(deviceId(), QString::number(profile()), m_startTime.storedFlag(),
+                          m_startTime.storedValue(), m_endTime.storedFlag(), m_endTime.storedValue(),
+                          m_startDate.storedFlag(), m_startDate.storedValue(), m_endDate.storedFlag(),
+                          m_endDate.storedValue(), flag(m_days[0]), flag(m_days[1]), flag(m_days[2]),
+                          flag(m_days[3]), flag(m_days[4]), flag(m_days[5]), flag(m_days[6]),
+                          std::move(ok), std::move(err));
+    };
+    c.reload = [this] { reload(); };
+    confirm(c);
+}
+
+void TimeProfilesViewModel::remove()
+{
+    Command c;
+    c.validate = [this] {
+        return profileSelected() ? QString() : QStringLiteral("Profile number is mandatory");
+    };
+    c.compose = [this] { return deleteCommandText(); };
+    c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+        db.deleteProfile(deviceId(), QString::number(profile()), std::move(ok), std::move(err));
+    };
+    c.reload = [this] { reload(); };
+    confirm(c);
+}
