@@ -26,7 +26,14 @@ FocusScope {
     implicitHeight: Theme.inputHeight
     activeFocusOnTab: true
 
-    onTextChanged: if (textDisplay.text !== text) textDisplay.text = text
+    onTextChanged: {
+        if (textDisplay.text === text)
+            return
+        textDisplay.text = text
+        // A long value filled in by code shows its start.
+        if (!textDisplay.activeFocus)
+            textDisplay.cursorPosition = 0
+    }
 
     Rectangle {
         id: background

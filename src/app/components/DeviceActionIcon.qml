@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// The registry's image controls: "help" (a ringed ?), "modify" (a pencil)
+// and "delete" (a bin), drawn so they stay crisp at any density.
+AbstractButton {
+    id: control
+
+    property string kind: "help"
+    property color tint: kind === "delete" ? Theme.warning : Theme.accent
+
+    implicitWidth: Theme.touch
+    implicitHeight: Theme.touch
+    hoverEnabled: true
+    Accessible.name: kind === "help" ? qsTr("Where is the serial number?")
+                   : kind === "modify" ? qsTr("Modify device") : qsTr("Delete device")
+
+    background: Rectangle {
+        radius: width / 2
+        color: control.down ? Qt.darker(Theme.rowHighlight, 1.1)
+             : control.hovered ? Theme.rowHighlight : "transparent"
+    }
+
+    contentItem: Item {
+        Rectangle {
+            visible: control.kind === "help"
+            anchors.centerIn: parent
+            width: 28; height: 28; radius: 14
+            color: control.tint
+            Text {
+                anchors.centerIn: parent
+                text: "?"
+                color: Theme.buttonText
+                font.pixelSize: 18
+                font.bold: true
+            }
+        }
+
+        // Pencil: a slanted body, a pointed tip and an eraser band.
+        Item {
+            visible: control.kind === "modify"
+            anchors.centerIn: parent
+            width: 28; height: 28
+            rotation: 45
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
+                width: 8; height: 5; radius: 1.5
+                color: control.tint
+                antialiasing: true
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6
+                width: 8; height: 15
+                color: control.tint
+                antialiasing: true
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 18
+                width: 5.6; height: 5.6
+                rotation: 45
+                color: control.tint
+                antialiasing: true
+            }
+        }
+
+        // Bin: lid with handle, and a body with three slots.
+        Item {
+            visible: control.kind === "delete"
+            anchors.centerIn: parent
+            width: 24; height: 26
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
+                width: 8; height: 4; radius: 1
+                color: control.tint
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 3
+                width: 22; height: 3; radius: 1
+                color: control.tint
+            }
+            Rectangle {
+                id: binBody
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 8
+                width: 17; height: 18; radius: 2
+                color: control.tint
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 3
+                    Repeater {
+                        model: 3
+                        Rectangle { width: 2; height: 11; radius: 1; color: Theme.window }
+                    }
+                }
+            }
+        }
+    }
+}

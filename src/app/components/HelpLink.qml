@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// A link of the help screen: opens its address in the system browser and
+// leaves the screen stack as it is.
+AbstractButton {
+    id: control
+
+    property string url: ""
+
+    implicitHeight: Theme.touch
+    implicitWidth: label.implicitWidth
+    hoverEnabled: true
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+
+    contentItem: Text {
+        id: label
+        text: control.text
+        color: Theme.accent
+        font.pixelSize: Theme.fontSize
+        font.underline: true
+        font.bold: control.hovered
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    onClicked: Qt.openUrlExternally(url)
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import Quorvel
+
+// One picture entry of the feature menu: a normal and a pressed picture,
+// each an icon and the caption. The pressed picture shows while a pointer or
+// finger is on the entry; the menu puts every entry back to normal when a
+// finger is lifted anywhere.
+Item {
+    id: root
+
+    property string caption: ""
+    property string detail: ""
+    property string icon: ""
+    property bool pressedPicture: false
+    readonly property string picture: pressedPicture ? "pressed" : "normal"
+
+    signal tapped()
+
+    implicitHeight: Theme.rowHeight + Theme.dp(24)
+    implicitWidth: 320
+    Accessible.role: Accessible.Button
+    Accessible.name: caption
+    Accessible.onPressAction: root.tapped()
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: Theme.dp(12)
+        color: root.pressedPicture ? Theme.accent : Theme.window
+        border.color: root.pressedPicture ? Theme.accent : Theme.divider
+        border.width: 1
+
+        Rectangle {
+            id: tile
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch
+            height: Theme.touch
+            radius: Theme.dp(16)
+            color: root.pressedPicture ? Theme.buttonText : Theme.accent
+            MenuIcon {
+                anchors.centerIn: parent
+                width: parent.width * 0.62
+                height: width
+                kind: root.icon
+                ink: root.pressedPicture ? Theme.accent : Theme.buttonText
+                paper: tile.color
+            }
+        }
+
+        Column {
+            anchors.left: tile.right
+            anchors.leftMargin: Theme.spacing
+            anchors.right: chevron.left
+            anchors.rightMargin: Theme.spacing / 2
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                width: parent.width
+                text: root.caption
+                color: root.pressedPicture ? Theme.buttonText : Theme.text
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: root.detail
+                visible: text.length > 0
+                color: root.pressedPicture ? Theme.buttonText : Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
+                elide: Text.ElideRight
+            }
+        }
+
+        // A chevron drawn from two bars.
+        Item {
+            id: chevron
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12; height: 16
+            Repeater {
+                model: [45, -45]
+                Rectangle {
+                    x: 2; y: 7
+                    width: 9; height: 2.5
+                    radius: 1
+                    rotation: modelData
+                    transformOrigin: Item.Right
+                    color: root.pressedPicture ? Theme.buttonText : Theme.textMuted
+                    antialiasing: true
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        hoverEnabled: true
+        onEntered: root.pressedPicture = true
+        onPressed: root.pressedPicture = true
+        onExited: root.pressedPicture = false
+        // A scroll gesture takes the finger away from the entry.
+        onCanceled: root.pressedPicture = false
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import Quorvel
+
+// Where the serial number is found: the controller's enclosure with its
+// rating label, the S/N line ringed. Drawn to the width it is given.
+Item {
+    id: root
+
+    readonly property real u: width / 300
+
+    implicitWidth: 300
+    implicitHeight: 230
+    height: width * 230 / 300
+
+    // Enclosure with its aerial and status lamp.
+    Rectangle {
+        id: aerial
+        x: 238 * root.u; y: 4 * root.u
+        width: 10 * root.u; height: 40 * root.u
+        radius: 4 * root.u
+        color: "#4A5560"
+    }
+    Rectangle {
+        id: box
+        x: 14 * root.u; y: 30 * root.u
+        width: 250 * root.u; height: 190 * root.u
+        radius: 14 * root.u
+        color: "#D5DBE1"
+        border.color: "#8895A1"
+        border.width: Math.max(1, 2 * root.u)
+
+        Rectangle {
+            x: 18 * root.u; y: 14 * root.u
+            width: 10 * root.u; height: 10 * root.u; radius: width / 2
+            color: "#27AE60"
+        }
+        Text {
+            x: 34 * root.u; y: 10 * root.u
+            text: "GSM"
+            color: "#4A5560"
+            font.pixelSize: 13 * root.u
+            font.bold: true
+        }
+        // Screw heads in the corners.
+        Repeater {
+            model: [[10, 166], [226, 166], [226, 10]]
+            Rectangle {
+                x: modelData[0] * root.u; y: modelData[1] * root.u
+                width: 12 * root.u; height: 12 * root.u; radius: width / 2
+                color: "#B4BDC6"
+                border.color: "#8895A1"
+                border.width: 1
+            }
+        }
+
+        // The label stuck on the front.
+        Rectangle {
+            id: label
+            x: 24 * root.u; y: 40 * root.u
+            width: 200 * root.u; height: 124 * root.u
+            radius: 4 * root.u
+            color: "#FFFFFF"
+            border.color: "#AAB4BE"
+            border.width: 1
+
+            Column {
+                x: 10 * root.u; y: 8 * root.u
+                spacing: 3 * root.u
+                Text {
+                    text: "GSM DOOR / GATE CONTROLLER"
+                    color: "#2C3E50"
+                    font.pixelSize: 9.5 * root.u
+                    font.bold: true
+                }
+                Text {
+                    text: "12-24 V AC/DC   3 RELAYS"
+                    color: "#6B7B8C"
+                    font.pixelSize: 8.5 * root.u
+                }
+                // A bar code, as such labels carry.
+                Row {
+                    spacing: 1.6 * root.u
+                    Repeater {
+                        model: [2, 1, 3, 1, 1, 2, 3, 1, 2, 1, 1, 3, 2, 1, 2, 1, 3, 1, 1, 2, 1, 3, 2, 1]
+                        Rectangle {
+                            width: modelData * 1.4 * root.u
+                            height: 26 * root.u
+                            color: "#2C3E50"
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: serialRing
+                x: 6 * root.u; y: 80 * root.u
+                width: 128 * root.u; height: 34 * root.u
+                radius: height / 2
+                color: "#FDEDEC"
+                border.color: Theme.warning
+                border.width: Math.max(2, 3 * root.u)
+                Text {
+                    anchors.centerIn: parent
+                    text: "S/N 820123"
+                    color: "#2C3E50"
+                    font.pixelSize: 15 * root.u
+                    font.bold: true
+                    font.family: "monospace"
+                }
+            }
+        }
+    }
+
+    // Pointer from the caption to the ringed line.
+    Rectangle {
+        x: 172 * root.u; y: 165.5 * root.u
+        width: 26 * root.u; height: Math.max(2, 3 * root.u)
+        color: Theme.warning
+    }
+    Rectangle {
+        x: 196 * root.u; y: 152 * root.u
+        width: 100 * root.u; height: 30 * root.u
+        radius: 6 * root.u
+        color: Theme.warning
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Serial number")
+            color: "#FFFFFF"
+            font.pixelSize: 12 * root.u
+            font.bold: true
+        }
+    }
+}

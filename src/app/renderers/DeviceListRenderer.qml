@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// One row of the device list: name and SIM number on the left, the serial
+// number on the right, a divider under the row.
+ItemDelegate {
+    id: root
+
+    required property int index
+    required property var device_id
+    required property string name
+    required property string serial
+    required property string phone
+    property bool selected: false
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    height: Theme.rowHeight + Theme.dp(16)
+    // Touch screens have no hover; a touch must not leave a row highlighted.
+    hoverEnabled: Qt.styleHints.useHoverEffects
+    padding: 0
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
+    Accessible.name: name + ", " + phone
+
+    states: [
+        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
+        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
+        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+    ]
+
+    background: Rectangle {
+        id: fill
+        color: Theme.rowNormal
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.divider
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: Theme.spacing
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                objectName: "lblName"
+                Layout.fillWidth: true
+                text: root.name
+                color: root.state === "normal" ? Theme.text : Theme.rowHighlightText
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "lblPhone"
+                Layout.fillWidth: true
+                text: root.phone
+                color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
+                font.pixelSize: Theme.fontSizeSmall
+                elide: Text.ElideRight
+            }
+        }
+        Text {
+            objectName: "lblSerial"
+            Layout.maximumWidth: root.width * 0.4
+            text: qsTr("S/N %1").arg(root.serial)
+            color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
+            font.pixelSize: Theme.fontSizeSmall
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+}

@@ -1,0 +1,233 @@
+#include "MainViewModel.h"
+
+#include "utils/DeviceSelected.h"
+#include "utils/Variables.h"
+
+MainViewModel::MainViewModel(QObject *parent) : ViewModelBase(parent)
+{
+    setState(QStringLiteral("AddFirstDevice"));
+}
+
+QString MainViewModel::helpTopic() const
+{
+    const QString s = state();
+    if (s == QLatin1String("ModifyDevice"))
+        return QStringLiteral("EditDevice");
+    if (s == QLatin1String("SelectDevice") || s == QLatin1String("DeviceSelected"))
+        return QStringLiteral("SelectDevice");
+    return QStringLiteral("AddDevice");
+}
+
+void MainViewModel::setName(const QString &v)
+{
+    if (m_name == v)
+        return;
+    m_name = v;
+    emit formChanged();
+}
+
+void MainViewModel::setSerial(const QString &v)
+{
+    if (m_serial == v)
+        return;
+    m_serial = v;
+    emit formChanged();
+}
+
+void MainViewModel::setPhone(const QString &v)
+{
+    if (m_phone == v)
+        return;
+    m_phone = v;
+    emit formChanged();
+}
+
+void MainViewModel::setForm(const QString &name, const QString &serial, const QString &phone)
+{
+    m_name = name;
+    m_serial = serial;
+    m_phone = phone;
+    emit formChanged();
+}
+
+void MainViewModel::clearForm()
+{
+    setForm({}, {}, {});
+}
+
+void MainViewModel::clearSelection()
+{
+    if (m_selectedIndex == -1)
+        return;
+    m_selectedIndex = -1;
+    emit selectionChanged();
+}
+
+void MainViewModel::showFirstForm()
+{
+    setState(QStringLiteral("AddFirstDevice"));
+    clearForm();
+}
+
+void MainViewModel::start()
+{
+    openStore();
+    setState(QStringLiteral("AddFirstDevice"));
+    store()->numDevices([this](const StatementResult &result) {
+        const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
+        if (count == 0)
+            showFirstForm();
+        else
+            loadDevices();
+    });
+}
+
+UtilDB *MainViewModel::store()
+{
+    if (!db())
+        openStore();
+    return db();
+}
+
+void MainViewModel::activated()
+{
+    openStore();
+}
+
+void MainViewModel::loadDevices()
+{
+    store()->getDevices([this](const StatementResult &result) {
+        clearSelection();
+        m_devices.setRows(result.rows);
+        if (result.rows.isEmpty())
+            showFirstForm();
+        else
+            setState(QStringLiteral("SelectDevice"));
+    });
+}
+
+QString MainViewModel::validate() const
+{
+    // Checked as typed: a single space is a value.
+    if (m_name.isEmpty())
+        return QStringLiteral("Name is mandatory");
+    if (m_serial.isEmpty())
+        return QStringLiteral("Serial number is mandatory");
+    if (m_phone.isEmpty())
+        return QStringLiteral("Phone number is mandatory");
+    return {};
+}
+
+void MainViewModel::confirmForm()
+{
+    const QString failure = validate();
+    if (!failure.isEmpty()) {
+        showAdvert(failure);
+        return;
+    }
+    if (state() == QLatin1String("ModifyDevice"))
+        updateDevice();
+    else
+        addDevice();
+}
+
+void MainViewModel::updateDevice()
+{
+    const int id = Variables::getInstance()->device_id();
+    store()->modifyDevice(id, m_name, m_serial, m_phone, 1, [this](const StatementResult &result) {
+        if (result.rowsAffected < 1)
+            return;
+        setMsgText(QStringLiteral("Device Modified"));
+        loadDevices();
+        emit calloutMessage();
+    }, storeError());
+}
+
+void MainViewModel::addDevice()
+{
+    Variables *vars = Variables::getInstance();
+    const QString name = m_name, serial = m_serial, phone = m_phone;
+    vars->setName(name);
+    vars->setSerial(serial);
+    vars->setPhone(phone);
+    store()->insertDevice(name, serial, phone, 1, [&](const StatementResult &result) {
+        if (result.rowsAffected < 1)
+            return;
+        const int id = result.lastInsertRowId.toInt();
+        vars->setDevice_id(id);
+        const QString deviceId = QString::number(id);
+        store()->insertRelay(deviceId, QStringLiteral("1"), QStringLiteral("Relay 1"));
+        store()->insertRelay(deviceId, QStringLiteral("2"), QStringLiteral("Relay 2"));
+        store()->insertRelay(deviceId, QStringLiteral("3"), QStringLiteral("Relay 3"));
+        // sms is written on selection only: an earlier selection's value stays.
+        DeviceSelected::write({{QStringLiteral("device_id"), id},
+                               {QStringLiteral("name"), name},
+                               {QStringLiteral("phone"), phone},
+                               {QStringLiteral("serial"), serial}});
+        emit pushRequested(QStringLiteral("CommandListView"), QVariant());
+    }, storeError());
+}
+
+void MainViewModel::selectDevice(int index)
+{
+    const QVariantMap row = m_devices.row(index);
+    if (row.isEmpty())
+        return;
+    setState(QStringLiteral("DeviceSelected"));
+
+    Variables *vars = Variables::getInstance();
+    vars->setDevice_id(row.value("device_id").toInt());
+    vars->setName(row.value("name").toString());
+    vars->setPhone(row.value("phone").toString());
+    vars->setSerial(row.value("serial").toString());
+    vars->setSms(row.value("sms").toInt());
+
+    DeviceSelected::write({{QStringLiteral("device_id"), vars->device_id()},
+                           {QStringLiteral("name"), vars->name()},
+                           {QStringLiteral("phone"), vars->phone()},
+                           {QStringLiteral("serial"), vars->serial()},
+                           {QStringLiteral("sms"), vars->sms()}});
+
+    m_selectedIndex = index;
+    m_selectedName = vars->name();
+    m_selectedPhone = vars->phone();
+    m_next2Enabled = true;
+    emit selectionChanged();
+}
+
+void MainViewModel::addNewDevice()
+{
+    setState(QStringLiteral("AddDevice"));
+    clearForm();
+}
+
+void MainViewModel::modifyDevice()
+{
+    Variables *vars = Variables::getInstance();
+    setState(QStringLiteral("ModifyDevice"));
+    setForm(vars->name(), vars->serial(), vars->phone());
+}
+
+void MainViewModel::deleteDevice()
+{
+    const int id = Variables::getInstance()->device_id();
+    store()->deleteDevice(id, [this](const StatementResult &result) {
+        if (result.rowsAffected < 1)
+            return;
+        setMsgText(QStringLiteral("Device Deleted"));
+        loadDevices();
+        emit calloutMessage();
+    }, storeError());
+}
+
+void MainViewModel::back()
+{
+    // With no row selected the selection panel would show a stale device.
+    setState(m_selectedIndex >= 0 ? QStringLiteral("DeviceSelected")
+                                  : QStringLiteral("SelectDevice"));
+}
+
+void MainViewModel::next()
+{
+    emit pushRequested(QStringLiteral("CommandListView"), QVariant());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "DeviceListModel.h"
+#include "ViewModelBase.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The device registry: the device list, the device form and the selection
+// that makes a device the current one.
+class MainViewModel : public ViewModelBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
+    Q_PROPERTY(QString serial READ serial WRITE setSerial NOTIFY formChanged)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY formChanged)
+    Q_PROPERTY(DeviceListModel *devices READ devices CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedPhone READ selectedPhone NOTIFY selectionChanged)
+    Q_PROPERTY(bool next2Enabled READ next2Enabled NOTIFY selectionChanged)
+
+public:
+    explicit MainViewModel(QObject *parent = nullptr);
+
+    QString helpTopic() const override;
+
+    QString name() const { return m_name; }
+    QString serial() const { return m_serial; }
+    QString phone() const { return m_phone; }
+    void setName(const QString &v);
+    void setSerial(const QString &v);
+    void setPhone(const QString &v);
+
+    DeviceListModel *devices() { return &m_devices; }
+    int selectedIndex() const { return m_selectedIndex; }
+    QString selectedName() const { return m_selectedName; }
+    QString selectedPhone() const { return m_selectedPhone; }
+    bool next2Enabled() const { return m_next2Enabled; }
+
+    // Counts the devices and shows the first form or the list.
+    Q_INVOKABLE void start() override;
+    // A new store object each time the app comes to the foreground.
+    Q_INVOKABLE void activated() override;
+
+    // btnAddDevice / btnNext1: add or modify, by the state.
+    Q_INVOKABLE void confirmForm();
+    Q_INVOKABLE void selectDevice(int index);
+    Q_INVOKABLE void addNewDevice();
+    Q_INVOKABLE void modifyDevice();
+    // btnDelete of calloutDelete: deletes the current device.
+    Q_INVOKABLE void deleteDevice();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void next();
+
+signals:
+    void formChanged();
+    void selectionChanged();
+
+private:
+    QString validate() const;
+    // The screen's store object, made on first use when start() has not run.
+    UtilDB *store();
+    void loadDevices();
+    void showFirstForm();
+    void clearForm();
+    void setForm(const QString &name, const QString &serial, const QString &phone);
+    void clearSelection();
+    void addDevice();
+    void updateDevice();
+
+    QString m_name;
+    QString m_serial;
+    QString m_phone;
+    DeviceListModel m_devices;
+    int m_selectedIndex = -1;
+    QString m_selectedName;
+    QString m_selectedPhone;
+    bool m_next2Enabled = false;
+};
