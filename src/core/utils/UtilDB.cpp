@@ -3,6 +3,7 @@
 #include "AppSetup.h"
 #include "Variables.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -95,7 +96,21 @@ StoreError toStoreError(const QSqlError &error)
 
 UtilDB::UtilDB()
 {
+    QElapsedTimer timer;
+    timer.start();
+    const Stats before = stats();
     open();
+    // Schema statements count as opening, not as statements.
+    stats().openNs += timer.nsecsElapsed();
+    stats().statementNs = before.statementNs;
+    stats().statements = before.statements;
+    ++stats().opens;
+}
+
+UtilDB::Stats &UtilDB::stats()
+{
+    static Stats s;
+    return s;
 }
 
 UtilDB::~UtilDB() = default;
@@ -145,13 +160,26 @@ void UtilDB::open()
 void UtilDB::execQuery(const QString &statement, const QVariantList &values,
                        ResultFn onResult, ErrorFn onError)
 {
+    // Timed up to the callbacks: what they do is the caller's time.
+    QElapsedTimer timer;
+    timer.start();
+    bool counted = false;
+    auto count = [&] {
+        if (counted)
+            return;
+        counted = true;
+        stats().statementNs += timer.nsecsElapsed();
+        ++stats().statements;
+    };
     QSqlDatabase db = QSqlDatabase::database(Variables::getInstance()->connection(), false);
     QSqlQuery query(db);
     auto fail = [&](const QSqlError &error) {
+        count();
         if (onError)
             onError(toStoreError(error));
     };
     if (!db.isOpen()) {
+        count();
         if (onError) {
             QString detail = db.lastError().databaseText();
             onError({detail.isEmpty() ? QStringLiteral("The store is not open.") : detail});
@@ -173,8 +201,10 @@ void UtilDB::execQuery(const QString &statement, const QVariantList &values,
         fail(query.lastError());
         return;
     }
-    if (!onResult)
+    if (!onResult) {
+        count();
         return;
+    }
 
     StatementResult result;
     if (query.isSelect()) {
@@ -190,6 +220,7 @@ void UtilDB::execQuery(const QString &statement, const QVariantList &values,
         result.lastInsertRowId = query.lastInsertId();
     }
     query.finish();
+    count();
     onResult(result);
 }
 

@@ -37,6 +37,17 @@ public:
 
     static QString filePath();
 
+    // Time spent in the store (opening with its schema, and statements),
+    // for the benchmarks.
+    struct Stats
+    {
+        qint64 openNs = 0;
+        qint64 statementNs = 0;
+        int opens = 0;
+        int statements = 0;
+    };
+    static Stats &stats();
+
     // Empty when the store opened and its schema is readable; otherwise why not.
     QString openError() const { return m_openError; }
 
