@@ -284,12 +284,15 @@ TestCase {
         var entry = control("btnTimeProfiles")
         var x = 40, y = entry.height / 2
 
-        var touch = touchEvent(entry)
-        touch.press(0, entry, x, y).commit()
+        // Points in the scrolling area's own coordinates, which do not move
+        // with the content.
+        var start = entry.mapToItem(area, x, y)
+        var touch = touchEvent(area)
+        touch.press(0, area, start.x, start.y).commit()
         compare(entry.picture, "pressed")
         for (var dy = 10; dy <= 200; dy += 10)
-            touch.move(0, entry, x, y - dy).commit()
-        touch.release(0, entry, x, y - 200).commit()
+            touch.move(0, area, start.x, start.y - dy).commit()
+        touch.release(0, area, start.x, start.y - 200).commit()
         tryVerify(function() { return !flick.moving })
         verify(flick.contentY > 0)
         for (var i = 0; i < entryNames.length; ++i)

@@ -9,7 +9,7 @@ AbstractButton {
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    hoverEnabled: true
+    hoverEnabled: Qt.styleHints.useHoverEffects
     Accessible.name: kind === "back" ? qsTr("Back") : qsTr("Help")
 
     background: Rectangle {

@@ -96,11 +96,15 @@ Item {
         }
     }
 
+    // Only a real pointer hovers: a lifted finger must not leave a hover behind.
+    HoverHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onHoveredChanged: root.pressedPicture = hovered
+    }
+
     MouseArea {
         id: touch
         anchors.fill: parent
-        hoverEnabled: true
-        onEntered: root.pressedPicture = true
         onPressed: root.pressedPicture = true
         onExited: root.pressedPicture = false
         // A scroll gesture takes the finger away from the entry.

@@ -1,6 +1,221 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Quorvel
+import Quorvel.Core
 
-PlaceholderScreen {
+// The numbers whose calls the device accepts: the list, and the form that
+// authorises, rejects with relays, answers after a delay or deletes one.
+Screen {
+    id: root
     objectName: "AuthorisedIncomingCallsView"
+
+    viewModel: vm
+    state: vm.state
+    titleContent: Component { TitleText { text: qsTr("Authorised Calls") } }
+
+    // What the state shows. Plain flags rather than PropertyChanges on
+    // nested items' visible, whose effective value would be saved as the
+    // value to restore while the form is hidden.
+    property bool listShown: false
+    property bool nameShown: true
+    property bool delayShown: false
+    property bool relaysShown: true
+    property bool profilesShown: true
+
+    // First back to the list, then off the screen.
+    function back() { vm.goBack() }
+
+    AuthorisedIncomingCallsViewModel { id: vm }
+    Component.onCompleted: vm.start()
+
+    Item {
+        id: listPanel
+        anchors.fill: parent
+        visible: root.listShown
+
+        ListView {
+            id: listAuthorised
+            objectName: "listAuthorised"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: addBar.top
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: vm.authoriseds
+            ScrollIndicator.vertical: ScrollIndicator { }
+            delegate: AuthorisedListRenderer {
+                relayNames: vm.relays.relayNames
+                selected: index === vm.selectedIndex
+                onClicked: vm.selectEntry(index)
+            }
+        }
+
+        Rectangle {
+            id: addBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: btnAddNewDevice.height + 2 * Theme.margin
+            color: Theme.surface
+
+            FlatButton {
+                id: btnAddNewDevice
+                objectName: "btnAddNewDevice"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.margin
+                tint: "green"
+                text: qsTr("ADD NUMBER")
+                onClicked: vm.addNew()
+            }
+        }
+    }
+
+    FormScroll {
+        id: form
+        objectName: "form"
+        anchors.fill: parent
+        visible: !root.listShown
+
+        FieldCaption { text: qsTr("Command") }
+        GridLayout {
+            id: commands
+            objectName: "commands"
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: Theme.spacing
+            rowSpacing: 0
+
+            FlatRadioButton {
+                objectName: "command1"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Authorise only")
+                checked: vm.command === 1
+                onClicked: vm.command = 1
+            }
+            FlatRadioButton {
+                objectName: "command2"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Reject call, trigger relays")
+                checked: vm.command === 2
+                onClicked: vm.command = 2
+            }
+            FlatRadioButton {
+                objectName: "command3"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Answer after a delay")
+                checked: vm.command === 3
+                onClicked: vm.command = 3
+            }
+            FlatRadioButton {
+                objectName: "command4"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("Delete")
+                checked: vm.command === 4
+                onClicked: vm.command = 4
+            }
+        }
+
+        FieldCaption { Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing / 2
+            CustomTextInput {
+                id: txtNumber
+                objectName: "txtNumber"
+                Layout.fillWidth: true
+                prompt: qsTr("e.g. +447700900123")
+                softKeyboardType: "phone"
+                onTextEdited: vm.number = text
+            }
+            AddressBookButton {
+                id: imgAddressBook
+                objectName: "imgAddressBook"
+                visible: root.nameShown
+                onClicked: vm.picking.pick()
+            }
+        }
+        Binding { target: txtNumber; property: "text"; value: vm.number }
+
+        FieldCaption { id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown }
+        CustomTextInput {
+            id: txtName
+            objectName: "txtName"
+            Layout.fillWidth: true
+            visible: root.nameShown
+            prompt: qsTr("Who is calling")
+            autoCapitalize: "word"
+            onTextEdited: vm.name = text
+        }
+        Binding { target: txtName; property: "text"; value: vm.name }
+
+        FieldCaption { id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown }
+        CustomTextInput {
+            id: txtDelay
+            objectName: "txtDelay"
+            Layout.fillWidth: true
+            visible: root.delayShown
+            prompt: qsTr("e.g. 10")
+            restrict: "0-9"
+            softKeyboardType: "number"
+            onTextEdited: vm.delay = text
+        }
+        Binding { target: txtDelay; property: "text"; value: vm.delay }
+
+        RelayActionsBlock {
+            id: relayBlock
+            Layout.fillWidth: true
+            selection: vm.relays
+            actionLabels: vm.relayActionLabels
+            relaysVisible: root.relaysShown
+            profilesVisible: root.profilesShown
+        }
+
+        FlatButton {
+            id: btnAuthorise
+            objectName: "btnAuthorise"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing
+            tint: "green"
+            text: qsTr("AUTHORISE")
+            onClicked: vm.send()
+        }
+    }
+
+    MessageCallouts {
+        viewModel: vm
+        memoryText: qsTr("This phone keeps up to 100 authorised numbers. Delete one before adding a number that answers.")
+    }
+    ContactCallouts { picking: vm.picking }
+
+    states: [
+        State {
+            name: "SelectAuthorised"
+            PropertyChanges { target: root; listShown: true }
+        },
+        State {
+            name: "AuthoriseOnly"
+            PropertyChanges { target: root; relaysShown: false }
+        },
+        State {
+            name: "RejectCall"
+        },
+        State {
+            name: "Answer"
+            PropertyChanges { target: root; delayShown: true }
+        },
+        State {
+            name: "DeleteAuthorised"
+            PropertyChanges { target: root; nameShown: false; relaysShown: false; profilesShown: false }
+            PropertyChanges { target: btnAuthorise; tint: "red"; text: qsTr("DELETE NUMBER") }
+        }
+    ]
 }

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// The relay lists (lblRelay1..3 beside listRelay1..3) and the time-profile
+// boxes (chk1..3) of a form, bound to a RelaySelection. Either part can be
+// hidden by the form's state.
+ColumnLayout {
+    id: root
+
+    property QtObject selection: null
+    property var actionLabels: []
+    property bool relaysVisible: true
+    property bool profilesVisible: true
+    property string relaysCaption: qsTr("Relay actions")
+    property string profilesCaption: qsTr("Works in time profiles")
+    readonly property real labelWidth: Math.round(width * 0.32)
+
+    spacing: Theme.spacing / 2
+    // A layout whose children are all hidden keeps its old height in the form.
+    visible: relaysVisible || profilesVisible
+
+    FieldCaption {
+        Layout.topMargin: Theme.spacing / 2
+        text: root.relaysCaption
+        visible: root.relaysVisible
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.relaysVisible
+        spacing: Theme.spacing
+        Text {
+            objectName: "lblRelay1"
+            Layout.preferredWidth: root.labelWidth
+            Layout.maximumWidth: root.labelWidth
+            text: root.selection ? root.selection.relayNames[0] : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            elide: Text.ElideRight
+        }
+        DropDownList {
+            objectName: "listRelay1"
+            Layout.fillWidth: true
+            model: root.actionLabels
+            currentIndex: root.selection ? root.selection.relay1 : -1
+            onActivated: function (index) { root.selection.relay1 = index }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.relaysVisible
+        spacing: Theme.spacing
+        Text {
+            objectName: "lblRelay2"
+            Layout.preferredWidth: root.labelWidth
+            Layout.maximumWidth: root.labelWidth
+            text: root.selection ? root.selection.relayNames[1] : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            elide: Text.ElideRight
+        }
+        DropDownList {
+            objectName: "listRelay2"
+            Layout.fillWidth: true
+            model: root.actionLabels
+            currentIndex: root.selection ? root.selection.relay2 : -1
+            onActivated: function (index) { root.selection.relay2 = index }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.relaysVisible
+        spacing: Theme.spacing
+        Text {
+            objectName: "lblRelay3"
+            Layout.preferredWidth: root.labelWidth
+            Layout.maximumWidth: root.labelWidth
+            text: root.selection ? root.selection.relayNames[2] : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            elide: Text.ElideRight
+        }
+        DropDownList {
+            objectName: "listRelay3"
+            Layout.fillWidth: true
+            model: root.actionLabels
+            currentIndex: root.selection ? root.selection.relay3 : -1
+            onActivated: function (index) { root.selection.relay3 = index }
+        }
+    }
+
+    FieldCaption {
+        Layout.topMargin: Theme.spacing / 2
+        text: root.profilesCaption
+        visible: root.profilesVisible
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.profilesVisible
+        spacing: Theme.spacing / 2
+
+        FlatCheckBox {
+            objectName: "chk1"
+            Layout.fillWidth: true
+            text: qsTr("Profile 1")
+            checked: root.selection ? root.selection.chk1 : false
+            onToggled: root.selection.chk1 = checked
+        }
+        FlatCheckBox {
+            objectName: "chk2"
+            Layout.fillWidth: true
+            text: qsTr("Profile 2")
+            checked: root.selection ? root.selection.chk2 : false
+            onToggled: root.selection.chk2 = checked
+        }
+        FlatCheckBox {
+            objectName: "chk3"
+            Layout.fillWidth: true
+            text: qsTr("Profile 3")
+            checked: root.selection ? root.selection.chk3 : false
+            onToggled: root.selection.chk3 = checked
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// One row of listAuthorised: name and number, the mode's caption and, for
+// the modes that trigger relays, one line per relay with its action.
+ItemDelegate {
+    id: root
+
+    required property int index
+    required property string phone
+    required property string name
+    required property string modeCaption
+    required property bool showsRelays
+    required property string action1
+    required property string action2
+    required property string action3
+    property var relayNames: ["Relay 1", "Relay 2", "Relay 3"]
+    property bool selected: false
+
+    readonly property color mainColor: state === "normal" ? Theme.text : Theme.rowHighlightText
+    readonly property color mutedColor: state === "normal" ? Theme.textMuted : Theme.rowHighlightText
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + topPadding + bottomPadding)
+    hoverEnabled: true
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    topPadding: Theme.spacing / 2
+    bottomPadding: Theme.spacing / 2
+    state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
+    Accessible.name: (name.length > 0 ? name + ", " : "") + phone + ", " + modeCaption
+
+    states: [
+        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
+        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
+        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+    ]
+
+    background: Rectangle {
+        id: fill
+        color: Theme.rowNormal
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.divider
+        }
+    }
+
+    contentItem: ColumnLayout {
+        id: lines
+        spacing: 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Text {
+                objectName: "lblName"
+                Layout.fillWidth: true
+                // Without a name the number heads the row.
+                text: root.name.length > 0 ? root.name : root.phone
+                color: root.mainColor
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "lblNumber"
+                Layout.maximumWidth: root.availableWidth * 0.5
+                visible: root.name.length > 0
+                text: root.phone
+                color: root.mutedColor
+                font.pixelSize: Theme.fontSizeSmall
+                elide: Text.ElideLeft
+            }
+        }
+        Text {
+            objectName: "lblMode"
+            Layout.fillWidth: true
+            text: root.modeCaption
+            color: root.mainColor
+            font.pixelSize: Theme.fontSizeSmall
+            wrapMode: Text.Wrap
+        }
+        Repeater {
+            model: root.showsRelays ? 3 : 0
+            delegate: Text {
+                required property int index
+                objectName: "lblRelayAction" + (index + 1)
+                Layout.fillWidth: true
+                text: qsTr("%1: %2").arg(root.relayNames[index])
+                                    .arg([root.action1, root.action2, root.action3][index])
+                color: root.mutedColor
+                font.pixelSize: Theme.fontSizeSmall
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

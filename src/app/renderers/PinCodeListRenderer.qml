@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+
+// One row of listPinCodes: the code and, per relay, its name and action.
+ItemDelegate {
+    id: root
+
+    required property int index
+    required property string pin_code
+    required property string action1
+    required property string action2
+    required property string action3
+    property var relayNames: ["Relay 1", "Relay 2", "Relay 3"]
+    property bool selected: false
+
+    readonly property color mainColor: state === "normal" ? Theme.text : Theme.rowHighlightText
+    readonly property color mutedColor: state === "normal" ? Theme.textMuted : Theme.rowHighlightText
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + topPadding + bottomPadding)
+    hoverEnabled: true
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
+    topPadding: Theme.spacing / 2
+    bottomPadding: Theme.spacing / 2
+    state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
+    Accessible.name: pin_code
+
+    states: [
+        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
+        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
+        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+    ]
+
+    background: Rectangle {
+        id: fill
+        color: Theme.rowNormal
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.divider
+        }
+    }
+
+    contentItem: ColumnLayout {
+        id: lines
+        spacing: 2
+
+        Text {
+            objectName: "lblCode"
+            Layout.fillWidth: true
+            text: root.pin_code
+            color: root.mainColor
+            font.pixelSize: Theme.fontSize
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Repeater {
+            model: 3
+            delegate: Text {
+                required property int index
+                objectName: "lblRelayAction" + (index + 1)
+                Layout.fillWidth: true
+                text: qsTr("%1: %2").arg(root.relayNames[index])
+                                    .arg([root.action1, root.action2, root.action3][index])
+                color: root.mutedColor
+                font.pixelSize: Theme.fontSizeSmall
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

@@ -1,0 +1,265 @@
+#include "AuthorisedIncomingCallsViewModel.h"
+
+#include "commands/Commands.h"
+#include "utils/Variables.h"
+
+namespace {
+const QString kSelect = QStringLiteral("SelectAuthorised");
+const QString kStates[] = {QStringLiteral("AuthoriseOnly"), QStringLiteral("RejectCall"),
+                           QStringLiteral("Answer"), QStringLiteral("DeleteAuthorised")};
+const QString kNumberMandatory = QStringLiteral("Field phone number is mandatory");
+const QString kDelayMandatory = QStringLiteral("Answer delay is mandatory");
+
+// The store binds a null text as NULL; an empty field is stored as the empty text.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+} // namespace
+
+AuthorisedIncomingCallsViewModel::AuthorisedIncomingCallsViewModel(QObject *parent)
+    : ViewModelBase(parent),
+      m_picking(
+          [this](int, const QString *number, const QString *name) {
+              if (number)
+                  setNumber(*number);
+              if (name)
+                  setName(*name);
+          },
+          [this](const QString &text) { showAdvert(text); })
+{
+    showForm(RejectCall);
+}
+
+QString AuthorisedIncomingCallsViewModel::helpTopic() const
+{
+    return state() == kSelect ? QStringLiteral("AuthorisedList") : QStringLiteral("Authorised");
+}
+
+void AuthorisedIncomingCallsViewModel::setNumber(const QString &v)
+{
+    if (m_number == v)
+        return;
+    m_number = v;
+    emit formChanged();
+}
+
+void AuthorisedIncomingCallsViewModel::setName(const QString &v)
+{
+    if (m_name == v)
+        return;
+    m_name = v;
+    emit formChanged();
+}
+
+void AuthorisedIncomingCallsViewModel::setDelay(const QString &v)
+{
+    if (m_delay == v)
+        return;
+    m_delay = v;
+    emit formChanged();
+}
+
+void AuthorisedIncomingCallsViewModel::setCommand(int command)
+{
+    if (command < AuthoriseOnly || command > Delete)
+        return;
+    showForm(command);
+}
+
+// Every way into a form state selects its radio, so the command sent is the
+// one the form shows.
+void AuthorisedIncomingCallsViewModel::showForm(int command)
+{
+    if (m_command != command) {
+        m_command = command;
+        emit commandChanged();
+    }
+    setState(kStates[command - 1]);
+}
+
+void AuthorisedIncomingCallsViewModel::setBack(int back)
+{
+    if (m_back == back)
+        return;
+    m_back = back;
+    emit backChanged();
+}
+
+void AuthorisedIncomingCallsViewModel::setSelectedIndex(int index)
+{
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    emit selectedIndexChanged();
+}
+
+UtilDB *AuthorisedIncomingCallsViewModel::store()
+{
+    if (!db())
+        openStore();
+    return db();
+}
+
+void AuthorisedIncomingCallsViewModel::start()
+{
+    showForm(RejectCall);
+    openStore();
+    m_relays.setRelayNames(readRelayNames(true));
+    reload();
+}
+
+void AuthorisedIncomingCallsViewModel::reload()
+{
+    store()->getAuthoriseds(deviceId(), [this](const StatementResult &result) {
+        m_rows.setRows(result.rows);
+        setSelectedIndex(-1);
+        setBack(0);
+        if (result.rows.isEmpty())
+            showForm(RejectCall);
+        else
+            setState(kSelect);
+    });
+}
+
+QString AuthorisedIncomingCallsViewModel::flag(int k) const
+{
+    return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString AuthorisedIncomingCallsViewModel::commandText() const
+{
+    const QString serial = Variables::getInstance()->serial();
+    const QStringList head = {QStringLiteral(" delete number "), m_number,
+                              QStringLiteral(" number "), m_number};
+    switch (m_command) {
+    case AuthoriseOnly:
+        return Commands::commandText(serial, head + QStringList{QStringLiteral(" allow"),
+                                                                m_relays.periodsClause()});
+    case RejectCall:
+        return Commands::commandText(serial, head + QStringList{m_relays.relayClause(),
+                                                                m_relays.periodsClause()});
+    case Answer:
+        return Commands::commandText(serial, head + QStringList{QStringLiteral(" delay "), m_delay,
+                                                                m_relays.relayClause(),
+                                                                m_relays.periodsClause()});
+    case Delete:
+        return Commands::commandText(serial, {QStringLiteral(" delete number "), m_number});
+    }
+    return {};
+}
+
+void AuthorisedIncomingCallsViewModel::storeEntry(const QString &mode, UtilDB &db,
+                                                  UtilDB::ResultFn ok, UtilDB::ErrorFn err)
+{
+    const bool withRelays = mode != QLatin1String("1");
+    const QString r1 = withRelays ? m_relays.word(1) : QString();
+    const QString r2 = withRelays ? m_relays.word(2) : QString();
+    const QString r3 = withRelays ? m_relays.word(3) : QString();
+    const QString delay = mode == QLatin1String("3") ? m_delay : QStringLiteral("0");
+    db.insertAuthorised(deviceId(), m_number, text(m_name), mode, text(r1), text(r2), text(r3),
+                        text(delay), flag(1), flag(2), flag(3), std::move(ok), std::move(err));
+}
+
+void AuthorisedIncomingCallsViewModel::clearNumberAndName()
+{
+    setNumber({});
+    setName({});
+}
+
+// Relay lists only: the profile boxes keep their ticks.
+void AuthorisedIncomingCallsViewModel::resetRelayLists()
+{
+    m_relays.setRelay(1, Commands::kDefaultRelay1);
+    m_relays.setRelay(2, Commands::kDefaultRelay2);
+    m_relays.setRelay(3, Commands::kDefaultRelay3);
+}
+
+void AuthorisedIncomingCallsViewModel::send()
+{
+    Command c;
+    c.compose = [this] { return commandText(); };
+    c.reload = [this] { reload(); };
+    const int command = m_command;
+
+    if (command == Delete) {
+        c.validate = [this] { return m_number.isEmpty() ? kNumberMandatory : QString(); };
+        // Keyed by the number the command names, so the phone's record and the
+        // device stay in step even after the field was edited.
+        c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            db.deleteAuthorised(deviceId(), m_number, std::move(ok), std::move(err));
+        };
+        c.confirmation = QStringLiteral("Authorised Number Deleted");
+        confirm(c);
+        return;
+    }
+
+    const QString mode = QString::number(command);
+    c.validate = [this, command] {
+        if (m_number.isEmpty())
+            return kNumberMandatory;
+        if (command == Answer && m_delay.isEmpty())
+            return kDelayMandatory;
+        return QString();
+    };
+    if (command == Answer)
+        c.limitReached = [this] { return m_rows.count() >= kMaxEntries; };
+    c.store = [this, mode](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+        storeEntry(mode, db, std::move(ok), std::move(err));
+    };
+    c.confirmation = QStringLiteral("Authorised Number Added");
+    c.reset = [this, command] {
+        clearNumberAndName();
+        if (command == AuthoriseOnly)
+            return;
+        resetRelayLists();
+        if (command == Answer)
+            setDelay({});
+    };
+    confirm(c);
+}
+
+void AuthorisedIncomingCallsViewModel::selectEntry(int index)
+{
+    const QVariantMap row = m_rows.row(index);
+    if (row.isEmpty())
+        return;
+    setSelectedIndex(index);
+    setBack(1);
+    const int mode = row.value(QStringLiteral("mode")).toInt();
+    if (mode == AuthoriseOnly) {
+        showForm(AuthoriseOnly);
+    } else {
+        // An unknown mode opens as reject call, the form that shows its relays.
+        showForm(mode == Answer ? Answer : RejectCall);
+        m_relays.setFromWords(row.value(QStringLiteral("relay1")).toString(),
+                              row.value(QStringLiteral("relay2")).toString(),
+                              row.value(QStringLiteral("relay3")).toString());
+        if (mode == Answer)
+            setDelay(row.value(QStringLiteral("delay")).toString());
+    }
+    setNumber(row.value(QStringLiteral("phone")).toString());
+    setName(row.value(QStringLiteral("name")).toString());
+    for (int k = 1; k <= 3; ++k)
+        m_relays.setChk(k, row.value(QStringLiteral("period%1").arg(k)).toInt() == 1);
+    if (m_phone != m_number) {
+        m_phone = m_number;
+        emit formChanged();
+    }
+}
+
+void AuthorisedIncomingCallsViewModel::addNew()
+{
+    setBack(1);
+    showForm(RejectCall);
+    clearNumberAndName();
+    m_relays.reset(); // defaults and unticked boxes
+}
+
+void AuthorisedIncomingCallsViewModel::goBack()
+{
+    if (m_back == 0)
+        emit popRequested();
+    else
+        reload();
+}

@@ -1,0 +1,385 @@
+#include "TestSupport.h"
+#include "com/sms/ane/SmsAne.h"
+#include "utils/UtilDB.h"
+#include "views/ChangePinsViewModel.h"
+
+#include <QSignalSpy>
+
+using VM = ChangePinsViewModel;
+
+namespace {
+
+// The device's stored codes as "code:relay1,relay2,relay3", in code order.
+QStringList storedCodes()
+{
+    QStringList codes;
+    UtilDB().getPinCodes("7", [&](const StatementResult &r) {
+        for (const QVariantMap &row : r.rows)
+            codes << row.value("pin_code").toString() + ":" + row.value("relay1").toString() + ","
+                         + row.value("relay2").toString() + "," + row.value("relay3").toString();
+    });
+    return codes;
+}
+
+void seed(const QString &code, const QString &r1, const QString &r2, const QString &r3)
+{
+    UtilDB().insertPinCode("7", code, r1, r2, r3);
+}
+
+} // namespace
+
+class TestPinsViewModel : public QObject
+{
+    Q_OBJECT
+    TempStore store;
+
+private slots:
+    void init()
+    {
+        store.clear();
+        Variables *vars = Variables::getInstance();
+        vars->setDevice_id(7);
+        vars->setSerial("S1");
+        vars->setPhone("+447700900001");
+    }
+
+    void firstVisitShowsTheAddForm()
+    {
+        VM vm;
+        QSignalSpy pop(&vm, &VM::popRequested);
+        vm.start();
+        QCOMPARE(vm.state(), QStringLiteral("AddPin"));
+        QCOMPARE(vm.command(), int(VM::Add));
+        QCOMPARE(vm.helpTopic(), QStringLiteral("ChangePIN"));
+        vm.goBack();
+        QCOMPARE(pop.size(), 1);
+    }
+
+    void storedCodesShowTheList()
+    {
+        seed("2222", "", "latch", "bogus");
+        seed("1111", "pulse", "", "");
+        UtilDB().insertRelay("7", "1", "Gate");
+        UtilDB().insertRelay("7", "2", "Door");
+        UtilDB().insertRelay("7", "3", "Lights");
+        VM vm;
+        vm.start();
+        QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
+        QCOMPARE(vm.helpTopic(), QStringLiteral("PINList"));
+        QCOMPARE(vm.relays()->relayNames(), QStringList({"Gate", "Door", "Lights"}));
+        QCOMPARE(Variables::getInstance()->relay1(), QStringLiteral("Gate"));
+        PinCodeListModel *m = vm.pinCodes();
+        QCOMPARE(m->count(), 2);
+        QCOMPARE(m->index(0).data(PinCodeListModel::PinCodeRole).toString(), QStringLiteral("1111"));
+        const QModelIndex second = m->index(1);
+        QCOMPARE(second.data(PinCodeListModel::Action1Role).toString(), QStringLiteral("no action"));
+        QCOMPARE(second.data(PinCodeListModel::Action2Role).toString(), QStringLiteral("latch"));
+        QCOMPARE(second.data(PinCodeListModel::Action3Role).toString(), QStringLiteral("no action"));
+    }
+
+    void sendComposesAndStores_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("newCode");
+        QTest::addColumn<QList<int>>("relays");
+        QTest::addColumn<QList<bool>>("profiles");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("stored");
+
+        // Every case starts with 1234 stored as "latch", "", "toggle".
+        QTest::newRow("add, nothing set")
+            << 1 << "5678" << "" << QList<int>{0, 0, 0} << QList<bool>{false, false, false}
+            << "S1 pin 5678" << QStringList{"1234:latch,,toggle", "5678:,,"};
+        QTest::newRow("add, relays 1 and 3, profile 1")
+            << 1 << "5678" << "9" << QList<int>{1, 0, 4} << QList<bool>{true, false, false}
+            << "S1 pin 5678 relay 1 pulse relay 3 toggle periods  1"
+            << QStringList{"1234:latch,,toggle", "5678:pulse,,toggle"};
+        QTest::newRow("add, nothing selected")
+            << 1 << "5678" << "" << QList<int>{-1, -1, -1} << QList<bool>{false, false, false}
+            << "S1 pin 5678" << QStringList{"1234:latch,,toggle", "5678:,,"};
+        QTest::newRow("add of a stored code replaces its words")
+            << 1 << "1234" << "" << QList<int>{0, 2, 0} << QList<bool>{false, false, false}
+            << "S1 pin 1234 relay 2 latch" << QStringList{"1234:,latch,"};
+        QTest::newRow("add, code as typed")
+            << 1 << " 12 " << "" << QList<int>{0, 0, 0} << QList<bool>{false, false, false}
+            << "S1 pin  12 " << QStringList{" 12 :,,", "1234:latch,,toggle"};
+        QTest::newRow("change, profiles 1 and 2, relays ignored")
+            << 2 << "1234" << "5678" << QList<int>{4, 4, 4} << QList<bool>{true, true, false}
+            << "S1 pin 1234 change to 5678 periods  1 2" << QStringList{"5678:latch,,toggle"};
+        QTest::newRow("change, no profile")
+            << 2 << "1234" << "0000" << QList<int>{1, 0, 0} << QList<bool>{false, false, false}
+            << "S1 pin 1234 change to 0000" << QStringList{"0000:latch,,toggle"};
+        QTest::newRow("change of a code not stored")
+            << 2 << "4321" << "0000" << QList<int>{1, 0, 0} << QList<bool>{false, false, false}
+            << "S1 pin 4321 change to 0000" << QStringList{"1234:latch,,toggle"};
+        QTest::newRow("delete")
+            << 3 << "1234" << "" << QList<int>{1, 0, 0} << QList<bool>{true, true, true}
+            << "S1 delete PIN 1234" << QStringList{};
+    }
+    void sendComposesAndStores()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, code);
+        QFETCH(QString, newCode);
+        QFETCH(QList<int>, relays);
+        QFETCH(QList<bool>, profiles);
+        QFETCH(QString, text);
+        QFETCH(QStringList, stored);
+
+        seed("1234", "latch", "", "toggle");
+        VM vm;
+        vm.start();
+        vm.addNew();
+        vm.setCommand(command);
+        vm.setCode(code);
+        vm.setNewCode(newCode);
+        for (int k = 1; k <= 3; ++k) {
+            vm.relays()->setRelay(k, relays[k - 1]);
+            vm.relays()->setChk(k, profiles[k - 1]);
+        }
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        QSignalSpy message(&vm, &VM::calloutMessage);
+        QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
+        vm.send();
+
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][1].toString(), QStringLiteral("+447700900001"));
+        QCOMPARE(handed[0][2].toString(), text);
+        QCOMPARE(storedCodes(), stored);
+        QCOMPARE(message.size(), 0); // no confirmation on this screen
+        QCOMPARE(advert.size(), 0);
+        // No field is reset.
+        QCOMPARE(vm.code(), code);
+        QCOMPARE(vm.newCode(), newCode);
+        QCOMPARE(vm.relays()->relay1(), relays[0]);
+        QCOMPARE(vm.relays()->chk1(), profiles[0]);
+    }
+
+    void addedCodeReadsBackAsNoAction()
+    {
+        VM vm;
+        vm.start();
+        vm.setCode("1234");
+        for (int k = 1; k <= 3; ++k)
+            vm.relays()->setRelay(k, 0);
+        vm.send();
+        QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
+        UtilDB().getPinCode("7", "1234", [](const StatementResult &r) {
+            QCOMPARE(r.rows.size(), 1);
+            for (const char *c : {"relay1", "relay2", "relay3"}) {
+                QVERIFY(!r.rows[0].value(c).isNull());
+                QCOMPARE(r.rows[0].value(c).toString(), QString());
+            }
+        });
+        vm.relays()->setRelay(2, 4);
+        vm.selectCode(0);
+        QCOMPARE(QList<int>({vm.relays()->relay1(), vm.relays()->relay2(), vm.relays()->relay3()}),
+                 QList<int>({0, 0, 0}));
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("newCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("add, no code") << 1 << "" << "5678" << "Field PIN is mandatory";
+        QTest::newRow("change, both empty") << 2 << "" << "" << "New code is mandatory";
+        QTest::newRow("change, no new code") << 2 << "1234" << "" << "New code is mandatory";
+        QTest::newRow("change, no code") << 2 << "" << "5678" << "Field PIN is mandatory";
+        QTest::newRow("delete, no code") << 3 << "" << "5678" << "Field PIN is mandatory";
+    }
+    void validation()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, code);
+        QFETCH(QString, newCode);
+        QFETCH(QString, message);
+        seed("1234", "pulse", "", "");
+        VM vm;
+        vm.start();
+        vm.addNew();
+        vm.setCommand(command);
+        vm.setCode(code);
+        vm.setNewCode(newCode);
+        const QString state = vm.state();
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
+        vm.send();
+        QCOMPARE(advert.size(), 1);
+        QCOMPARE(vm.msgText(), message);
+        QCOMPARE(handed.size(), 0);
+        QCOMPARE(storedCodes(), QStringList({"1234:pulse,,"}));
+        QCOMPARE(vm.state(), state);
+    }
+
+    void onlyAddIsLimited_data()
+    {
+        QTest::addColumn<int>("codes");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("99, add") << 99 << 1 << true;
+        QTest::newRow("100, add") << 100 << 1 << false;
+        QTest::newRow("100, change") << 100 << 2 << true;
+        QTest::newRow("100, delete") << 100 << 3 << true;
+    }
+    void onlyAddIsLimited()
+    {
+        QFETCH(int, codes);
+        QFETCH(int, command);
+        QFETCH(bool, accepted);
+        {
+            UtilDB db;
+            for (int i = 0; i < codes; ++i)
+                db.insertPinCode("7", QString::number(1000 + i), "pulse", "", "");
+        }
+        VM vm;
+        vm.start();
+        QCOMPARE(vm.pinCodes()->count(), codes);
+        vm.setCommand(command);
+        vm.setCode("1000");
+        vm.setNewCode("0001");
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        QSignalSpy memory(&vm, &VM::calloutMemoryAdvert);
+        vm.send();
+        QCOMPARE(handed.size(), accepted ? 1 : 0);
+        QCOMPARE(memory.size(), accepted ? 0 : 1);
+        const QStringList stored = storedCodes();
+        QCOMPARE(stored.size(), command == 3 && accepted ? codes - 1 : codes);
+        if (command == 2)
+            QCOMPARE(stored.first(), QStringLiteral("0001:pulse,,"));
+    }
+
+    void changeIntoAStoredCodeShowsTheStoreError()
+    {
+        seed("1111", "pulse", "", "");
+        seed("2222", "", "toggle", "");
+        VM vm;
+        vm.start();
+        vm.selectCode(0);
+        vm.setCommand(VM::ChangeCode);
+        vm.setNewCode("2222");
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
+        vm.send();
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 pin 1111 change to 2222"));
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm.msgText().contains("UNIQUE"), qPrintable(vm.msgText()));
+        QCOMPARE(storedCodes(), QStringList({"1111:pulse,,", "2222:,toggle,"}));
+        QCOMPARE(vm.state(), QStringLiteral("ChangeCode"));
+        QCOMPARE(vm.code(), QStringLiteral("1111"));
+        QCOMPARE(vm.newCode(), QStringLiteral("2222"));
+    }
+
+    void deleteRemovesTheCodeItNames()
+    {
+        seed("1111", "pulse", "", "");
+        seed("2222", "pulse", "", "");
+        VM vm;
+        vm.start();
+        vm.selectCode(0);           // 1111
+        vm.setCommand(VM::Delete);
+        vm.setCode("2222");        // edited after the selection
+        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        vm.send();
+        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete PIN 2222"));
+        QCOMPARE(storedCodes(), QStringList({"1111:pulse,,"}));
+        QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
+    }
+
+    void deletingTheLastCodeShowsTheEmptyForm()
+    {
+        seed("1111", "pulse", "", "");
+        VM vm;
+        vm.start();
+        vm.selectCode(0);
+        vm.setCommand(VM::Delete);
+        vm.send();
+        QVERIFY(storedCodes().isEmpty());
+        QCOMPARE(vm.state(), QStringLiteral("AddPin"));
+        QCOMPARE(vm.command(), int(VM::Add));
+        QCOMPARE(vm.back(), 0);
+    }
+
+    void selectingARowOpensTheAddForm()
+    {
+        seed("1111", "", "latch", "bogus");
+        VM vm;
+        vm.start();
+        vm.setCommand(VM::Delete); // an earlier choice does not stick
+        vm.setNewCode("9999");
+        vm.relays()->setChk(3, true);
+        vm.selectCode(0);
+        QCOMPARE(vm.state(), QStringLiteral("AddPin"));
+        QCOMPARE(vm.command(), int(VM::Add));
+        QCOMPARE(vm.back(), 1);
+        QCOMPARE(vm.code(), QStringLiteral("1111"));
+        QCOMPARE(vm.pin_code(), QStringLiteral("1111"));
+        QCOMPARE(QList<int>({vm.relays()->relay1(), vm.relays()->relay2(), vm.relays()->relay3()}),
+                 QList<int>({0, 2, 0}));
+        QCOMPARE(vm.newCode(), QStringLiteral("9999"));
+        QVERIFY(vm.relays()->chk3());
+        QCOMPARE(vm.helpTopic(), QStringLiteral("ChangePIN"));
+    }
+
+    void addButtonStartsAFreshCode()
+    {
+        seed("1111", "toggle", "latch", "latch");
+        VM vm;
+        vm.start();
+        vm.selectCode(0);
+        vm.setCommand(VM::ChangeCode);
+        vm.relays()->setChk(2, true);
+        vm.addNew();
+        QCOMPARE(vm.state(), QStringLiteral("AddPin"));
+        QCOMPARE(vm.command(), int(VM::Add));
+        QCOMPARE(vm.back(), 1);
+        QVERIFY(vm.code().isEmpty());
+        QVERIFY(vm.pin_code().isEmpty());
+        QCOMPARE(vm.relays()->relayClause(), QStringLiteral(" relay 1 pulse"));
+        QVERIFY(vm.relays()->chk2());
+    }
+
+    void radioSwitchesOnlyTheState_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("1") << 1 << "AddPin";
+        QTest::newRow("2") << 2 << "ChangeCode";
+        QTest::newRow("3") << 3 << "DeletePin";
+    }
+    void radioSwitchesOnlyTheState()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, state);
+        seed("1111", "toggle", "", "");
+        VM vm;
+        vm.start();
+        vm.selectCode(0);
+        vm.setCommand(command);
+        QCOMPARE(vm.state(), state);
+        QCOMPARE(vm.code(), QStringLiteral("1111"));
+        QCOMPARE(vm.relays()->relay1(), 4);
+        QCOMPARE(vm.back(), 1);
+    }
+
+    void backReturnsToTheListFirst()
+    {
+        seed("1111", "pulse", "", "");
+        VM vm;
+        vm.start();
+        QSignalSpy pop(&vm, &VM::popRequested);
+        vm.selectCode(0);
+        vm.goBack();
+        QCOMPARE(pop.size(), 0);
+        QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
+        QCOMPARE(vm.back(), 0);
+        vm.goBack();
+        QCOMPARE(pop.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPinsViewModel)
+#include "tst_pinsviewmodel.moc"
