@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvel
+
+// Pinned under the form: the length of the command against the SMS limit,
+// kept in sight while typing, and the send button.
+Rectangle {
+    id: root
+
+    property var form: null
+    signal send()
+
+    readonly property bool setting: form ? form.setSelected : true
+    readonly property bool over: form ? form.overLimit : false
+
+    implicitHeight: row.implicitHeight + 2 * Theme.spacing
+    color: Theme.surface
+
+    Rectangle { width: parent.width; height: 1; color: Theme.divider }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        anchors.topMargin: Theme.spacing
+        anchors.bottomMargin: Theme.spacing
+        spacing: Theme.spacing
+
+        ColumnLayout {
+            visible: root.setting
+            spacing: 0
+            Text {
+                objectName: "lblCommandLength"
+                text: root.form ? root.form.lengthText : ""
+                color: root.over ? Theme.warning : Theme.text
+                font.pixelSize: Theme.fontSizeLarge
+                font.bold: true
+            }
+            Text {
+                objectName: "lblCommandLengthHint"
+                text: root.over && root.form
+                      ? qsTr("%1 too many").arg(root.form.commandLength - root.form.maxLength)
+                      : qsTr("characters")
+                color: root.over ? Theme.warning : Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
+            }
+        }
+
+        FlatButton {
+            objectName: "btnSendCommand"
+            Layout.fillWidth: true
+            tint: root.setting ? "green" : "red"
+            text: root.setting ? qsTr("SEND ALERT") : qsTr("SEND DELETE")
+            onClicked: root.send()
+        }
+    }
+}

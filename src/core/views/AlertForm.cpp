@@ -1,0 +1,290 @@
+#include "AlertForm.h"
+
+#include "commands/Commands.h"
+
+#include <limits>
+
+namespace {
+
+QDateTime startOfThisMinute()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
+}
+
+} // namespace
+
+AlertForm::AlertForm(NumberPicking::AdvertFn advert, QObject *parent)
+    : QObject(parent), m_dateStart(startOfThisMinute()), m_timeStart(m_dateStart)
+{
+    m_picking = new NumberPicking(
+        [this](int option, const QString *number, const QString *name) { fill(option, number, name); },
+        std::move(advert), this);
+}
+
+void AlertForm::setField(QString &field, const QString &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+    refreshLength();
+}
+
+void AlertForm::setSetSelected(bool v)
+{
+    if (m_setSelected == v)
+        return;
+    m_setSelected = v;
+    emit operationChanged();
+}
+
+void AlertForm::fill(int option, const QString *number, const QString *name)
+{
+    if (option >= 1 && option <= 3) {
+        if (number)
+            setNumber(option, *number);
+        if (name)
+            setName(option, *name);
+    } else if (m_extraTarget) {
+        m_extraTarget(option, number, name);
+    }
+}
+
+void AlertForm::setDateStart(const QDateTime &v)
+{
+    if (!v.isValid() || m_dateStart == v)
+        return;
+    m_dateStart = v;
+    emit changed();
+    refreshLength();
+}
+
+void AlertForm::setTimeStart(const QDateTime &v)
+{
+    if (!v.isValid() || m_timeStart == v)
+        return;
+    m_timeStart = v;
+    emit changed();
+    refreshLength();
+}
+
+void AlertForm::pickStartDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (date.isValid())
+        setDateStart(QDateTime(date, m_dateStart.time()));
+}
+
+void AlertForm::pickStartTime(int hours, int minutes)
+{
+    const QTime time(hours, minutes);
+    if (time.isValid())
+        setTimeStart(QDateTime(m_timeStart.date(), time));
+}
+
+QString AlertForm::scheduleSummary() const
+{
+    const QString at = tr("%1 at %2")
+                           .arg(Commands::dateText(m_dateStart.date()),
+                                Commands::timeText(m_timeStart.time()));
+    const qint64 m = wholeNumber(m_months);
+    const qint64 d = wholeNumber(m_days);
+    if (m > 0)
+        return tr("Every %1 month(s), next on %2").arg(m).arg(at);
+    if (d > 0)
+        return tr("Every %1 day(s), next on %2").arg(d).arg(at);
+    return tr("Once, on %1").arg(at);
+}
+
+QString AlertForm::lengthText() const
+{
+    return QStringLiteral("%1 / %2").arg(m_length).arg(kMaxLength);
+}
+
+void AlertForm::setComposer(std::function<QString()> compose)
+{
+    m_compose = std::move(compose);
+    refreshLength();
+}
+
+void AlertForm::refreshLength()
+{
+    const int length = m_compose ? int(m_compose().size()) : 0;
+    if (length == m_length)
+        return;
+    m_length = length;
+    emit lengthChanged();
+}
+
+QString AlertForm::recipientsClause(const QString &n1, const QString &n2, const QString &n3)
+{
+    const QString send = QStringLiteral(" send ");
+    QString clause = send + n1;
+    const int count = recipientCount(n2, n3);
+    if (count >= 2)
+        clause += send + n2;
+    if (count == 3)
+        clause += send + n3;
+    return clause;
+}
+
+int AlertForm::recipientCount(const QString &n2, const QString &n3)
+{
+    if (n2.isEmpty())
+        return 1;
+    return n3.isEmpty() ? 2 : 3;
+}
+
+QString AlertForm::quotaClause(const QString &quota)
+{
+    return quota.isEmpty() ? QString() : QStringLiteral(" quota ") + quota;
+}
+
+QString AlertForm::messageClause(const QString &text)
+{
+    return QStringLiteral(" msg ") + text;
+}
+
+qint64 AlertForm::wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok)
+        return value;
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return 0;
+    for (const QChar c : digits) {
+        if (!c.isDigit() || c.unicode() > 0x7f)
+            return 0;
+    }
+    return std::numeric_limits<qint64>::max();
+}
+
+QString AlertForm::intervalPart(const QString &monthsText, const QString &daysText)
+{
+    const QString next = QStringLiteral(" next ");
+    if (wholeNumber(monthsText) > 0)
+        return QStringLiteral(" ") + monthsText + QStringLiteral(" months ") + next;
+    if (wholeNumber(daysText) > 0)
+        return QStringLiteral(" ") + daysText + QStringLiteral(" days ") + next;
+    return {};
+}
+
+bool AlertForm::isSingle(const QString &monthsText, const QString &daysText)
+{
+    return wholeNumber(monthsText) <= 0 && wholeNumber(daysText) <= 0;
+}
+
+QString AlertForm::startPart(const QDateTime &date, const QDateTime &time)
+{
+    return Commands::dateText(date.date()) + QStringLiteral(" ") + Commands::timeText(time.time());
+}
+
+QString AlertForm::lengthMessage(const QString &text)
+{
+    if (text.size() <= kMaxLength)
+        return {};
+    return QStringLiteral("Reduce message length %1 characters. Max SMS length is 160 characters")
+        .arg(text.size() - kMaxLength);
+}
+
+QString AlertForm::recipientsClause() const
+{
+    return recipientsClause(m_number[0], m_number[1], m_number[2]);
+}
+
+QString AlertForm::firstNumberCheck() const
+{
+    return m_number[0].isEmpty() ? QString::fromLatin1(FIRST_NUMBER_MESSAGE) : QString();
+}
+
+QString AlertForm::sequenceCheck() const
+{
+    return m_number[1].isEmpty() && !m_number[2].isEmpty() ? QString::fromLatin1(SEQUENCE_MESSAGE)
+                                                           : QString();
+}
+
+QString AlertForm::monthsCheck() const
+{
+    return wholeNumber(m_months) > 24 ? QString::fromLatin1(MONTHS_MESSAGE) : QString();
+}
+
+QString AlertForm::checkSet(const QString &text, const std::function<QString()> &afterFirst,
+                            const std::function<QString()> &afterSequence) const
+{
+    QString failure = firstNumberCheck();
+    if (failure.isEmpty() && afterFirst)
+        failure = afterFirst();
+    if (failure.isEmpty())
+        failure = sequenceCheck();
+    if (failure.isEmpty() && afterSequence)
+        failure = afterSequence();
+    if (failure.isEmpty())
+        failure = lengthMessage(text);
+    return failure;
+}
+
+QString AlertForm::storedText(const QString &text)
+{
+    return text.isNull() ? QString(0, QChar()) : text;
+}
+
+AlertForm::Recipients AlertForm::storedRecipients() const
+{
+    const int count = recipientCount(m_number[1], m_number[2]);
+    const QString none = storedText(QString());
+    Recipients r{storedText(m_number[0]), storedText(m_name[0]), none, none, none, none};
+    if (count >= 2) {
+        r.phone2 = storedText(m_number[1]);
+        r.name2 = storedText(m_name[1]);
+    }
+    if (count == 3) {
+        r.phone3 = storedText(m_number[2]);
+        r.name3 = storedText(m_name[2]);
+    }
+    return r;
+}
+
+QString AlertForm::storedStartDate() const
+{
+    return Commands::storedDateTime(m_dateStart);
+}
+
+QString AlertForm::storedStartTime() const
+{
+    return Commands::storedDateTime(m_timeStart);
+}
+
+void AlertForm::fillFromRow(const QVariantMap &row)
+{
+    const auto text = [&](const char *column) { return row.value(QLatin1String(column)).toString(); };
+    setFirstName(text("name1"));
+    setFirstNumber(text("phone1"));
+    setSecondName(text("name2"));
+    setSecondNumber(text("phone2"));
+    setThirdName(text("name3"));
+    setThirdNumber(text("phone3"));
+    if (row.contains(QStringLiteral("message")))
+        setMessage(text("message"));
+    setQuota(text("dailyQuota"));
+}
+
+void AlertForm::fillScheduleFromRow(const QVariantMap &row)
+{
+    setDateStart(Commands::parseStoredDateTime(row.value(QStringLiteral("startDate")).toString()));
+    setTimeStart(Commands::parseStoredDateTime(row.value(QStringLiteral("startTime")).toString()));
+    setMonths(QString::number(wholeNumber(row.value(QStringLiteral("months")).toString())));
+    setDays(QString::number(wholeNumber(row.value(QStringLiteral("days")).toString())));
+}
+
+void AlertForm::clear()
+{
+    for (int k = 1; k <= 3; ++k) {
+        setNumber(k, QString());
+        setName(k, QString());
+    }
+    setMessage(QString());
+    setQuota(QString());
+}

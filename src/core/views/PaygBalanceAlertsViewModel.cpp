@@ -1,0 +1,161 @@
+#include "PaygBalanceAlertsViewModel.h"
+
+#include "commands/Commands.h"
+#include "utils/Variables.h"
+
+const QList<PaygBalanceAlertsViewModel::Network> &PaygBalanceAlertsViewModel::networks()
+{
+    static const QList<Network> list = {
+        {1, QStringLiteral("O2"), QStringLiteral("*#10#"), QString()},
+        {2, QStringLiteral("Vodafone"), QStringLiteral("*#1345#"), QString()},
+        {3, QStringLiteral("EE"), QStringLiteral("BALANCE"), QStringLiteral("150")},
+        {4, QStringLiteral("Virgin Mobile"), QStringLiteral("BALANCE"), QStringLiteral("789000")},
+        {5, QStringLiteral("giffgaff"), QStringLiteral("*#100#"), QString()},
+        {6, QStringLiteral("Lycamobile"), QStringLiteral("*131#"), QString()},
+        {7, QStringLiteral("Tesco Mobile"), QStringLiteral("*#10#"), QString()},
+        {8, QStringLiteral("Custom"), QString(), QString()},
+    };
+    return list;
+}
+
+PaygBalanceAlertsViewModel::PaygBalanceAlertsViewModel(QObject *parent)
+    : ViewModelBase(parent),
+      m_form(new AlertForm([this](const QString &text) { showAdvert(text); }, this))
+{
+    m_form->setExtraTarget([this](int option, const QString *number, const QString *name) {
+        if (option != 4)
+            return;
+        if (number)
+            setBalanceNumber(*number);
+        if (name)
+            setBalanceName(*name);
+    });
+    m_form->setComposer([this] { return setCommand(); });
+}
+
+QStringList PaygBalanceAlertsViewModel::networkLabels() const
+{
+    QStringList labels;
+    for (const Network &network : networks())
+        labels << network.label;
+    return labels;
+}
+
+QVariantList PaygBalanceAlertsViewModel::arrayPaygBalanceAlerts() const
+{
+    QVariantList list;
+    for (const QVariantMap &row : m_rows)
+        list << row;
+    return list;
+}
+
+void PaygBalanceAlertsViewModel::setBalanceField(QString &field, const QString &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit balanceChanged();
+    m_form->refreshLength();
+}
+
+void PaygBalanceAlertsViewModel::setBalanceCommand(const QString &v) { setBalanceField(m_balanceCommand, v); }
+void PaygBalanceAlertsViewModel::setBalanceNumber(const QString &v) { setBalanceField(m_balanceNumber, v); }
+void PaygBalanceAlertsViewModel::setBalanceName(const QString &v) { setBalanceField(m_balanceName, v); }
+
+bool PaygBalanceAlertsViewModel::sendsNumber(const QString &command)
+{
+    return !command.startsWith(QLatin1Char('#')) && !command.startsWith(QLatin1Char('*'));
+}
+
+bool PaygBalanceAlertsViewModel::balanceNumberSent() const
+{
+    return sendsNumber(m_balanceCommand);
+}
+
+void PaygBalanceAlertsViewModel::pickNetwork(int index)
+{
+    if (index < 0 || index >= networks().size())
+        return;
+    if (m_networkIndex != index) {
+        m_networkIndex = index;
+        emit balanceChanged();
+    }
+    setBalanceCommand(networks()[index].command);
+    setBalanceNumber(networks()[index].number);
+}
+
+void PaygBalanceAlertsViewModel::start()
+{
+    openStore();
+    load();
+}
+
+void PaygBalanceAlertsViewModel::load()
+{
+    if (!db())
+        return;
+    db()->getPaygBalanceAlerts(deviceId(), [this](const StatementResult &result) {
+        m_rows = result.rows;
+        emit rowsChanged();
+        if (m_rows.isEmpty())
+            return;
+        const QVariantMap &row = m_rows.first();
+        m_form->fillScheduleFromRow(row);
+        m_form->fillFromRow(row);
+        setBalanceCommand(row.value(QStringLiteral("command")).toString());
+        setBalanceNumber(row.value(QStringLiteral("phoneBalance")).toString());
+        setBalanceName(row.value(QStringLiteral("nameBalance")).toString());
+    });
+}
+
+QString PaygBalanceAlertsViewModel::balanceMessageClause(const QString &command, const QString &number)
+{
+    QString clause = AlertForm::messageClause(command);
+    if (sendsNumber(command))
+        clause += QLatin1Char('/') + number;
+    return clause;
+}
+
+QString PaygBalanceAlertsViewModel::setCommand() const
+{
+    const QString interval = m_form->isSingle() ? QStringLiteral(" once ") : m_form->intervalPart();
+    return Commands::commandText(Variables::getInstance()->serial(),
+                                 {QStringLiteral(" alert 6 balance every "), interval,
+                                  m_form->startPart(), m_form->recipientsClause(),
+                                  m_form->quotaClause(),
+                                  balanceMessageClause(m_balanceCommand, m_balanceNumber)});
+}
+
+QString PaygBalanceAlertsViewModel::deleteCommand() const
+{
+    return Commands::commandText(Variables::getInstance()->serial(),
+                                 {QStringLiteral(" delete alert 6")});
+}
+
+void PaygBalanceAlertsViewModel::send()
+{
+    Command command;
+    if (m_form->setSelected()) {
+        command.validate = [this] {
+            return m_form->checkSet(setCommand(), [this] { return m_form->monthsCheck(); });
+        };
+        command.compose = [this] { return setCommand(); };
+        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            const AlertForm::Recipients r = m_form->storedRecipients();
+            db.insertPaygBalanceAlerts(deviceId(), m_form->storedStartDate(),
+                                       m_form->storedStartTime(), m_form->storedMonths(),
+                                       m_form->storedDays(), r.phone1, r.name1, r.phone2, r.name2,
+                                       r.phone3, r.name3, AlertForm::storedText(m_balanceCommand),
+                                       AlertForm::storedText(m_balanceNumber),
+                                       AlertForm::storedText(m_balanceName), m_form->storedQuota(), std::move(ok),
+                                       std::move(err));
+        };
+    } else {
+        command.compose = [this] { return deleteCommand(); };
+        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            db.deletePaygBalanceAlerts(deviceId(), std::move(ok), std::move(err));
+        };
+    }
+    command.reload = [this] { load(); };
+    confirm(command);
+}

@@ -1,0 +1,223 @@
+#include "TestSupport.h"
+#include "com/sms/ane/SmsAne.h"
+#include "commands/Commands.h"
+#include "utils/UtilDB.h"
+#include "views/RecurringAlertsViewModel.h"
+
+#include <QSignalSpy>
+#include <memory>
+
+class TestRecurringAlertsViewModel : public QObject
+{
+    Q_OBJECT
+    TempStore store;
+    std::unique_ptr<QSignalSpy> handOffs;
+
+    static std::unique_ptr<RecurringAlertsViewModel> opened()
+    {
+        auto vm = std::make_unique<RecurringAlertsViewModel>();
+        vm->start();
+        return vm;
+    }
+
+    static QList<QVariantMap> storedRows()
+    {
+        QList<QVariantMap> rows;
+        UtilDB db;
+        db.getRecurringAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
+        return rows;
+    }
+
+    static void fill(AlertForm *form, const QStringList &numbers, const QString &months,
+                     const QString &days, const QTime &time = QTime(9, 5))
+    {
+        for (int k = 1; k <= 3; ++k) {
+            form->setNumber(k, numbers.value(k - 1));
+            form->setName(k, QStringLiteral("Name %1").arg(k));
+        }
+        form->setMonths(months);
+        form->setDays(days);
+        form->setDateStart(QDateTime(QDate(2025, 3, 4), QTime(13, 30)));
+        form->setTimeStart(QDateTime(QDate(2025, 2, 1), time));
+    }
+
+    QStringList bodies() const
+    {
+        QStringList out;
+        for (const QList<QVariant> &call : *handOffs)
+            out << call.at(2).toString();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        store.clear();
+        Variables *v = Variables::getInstance();
+        v->setDevice_id(7);
+        v->setSerial("820001");
+        v->setPhone("07000111222");
+        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+    }
+
+    void setCommandText_data()
+    {
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("quota");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("storedMonths");
+        QTest::addColumn<QString>("storedDays");
+        QTest::newRow("once, both empty")
+            << "" << "" << QTime(9, 5) << QStringList{"0711"} << ""
+            << "820001 alert 5 once 04/03/2025 09:05 send 0711 msg Hi" << "0" << "0";
+        QTest::newRow("once, both zero, after midnight")
+            << "0" << "0" << QTime(0, 15) << QStringList{"0711", "0722"} << "0"
+            << "820001 alert 5 once 04/03/2025 24:15 send 0711 send 0722 quota 0 msg Hi" << "0" << "0";
+        QTest::newRow("months typed 03")
+            << "03" << "" << QTime(23, 59) << QStringList{"0711"} << ""
+            << "820001 alert 5 recur every 03 months  next 04/03/2025 23:59 send 0711 msg Hi" << "3" << "0";
+        QTest::newRow("months 3 and days 10: months only sent")
+            << "3" << "10" << QTime(9, 5) << QStringList{"0711", "0722", "0733"} << "2"
+            << "820001 alert 5 recur every 3 months  next 04/03/2025 09:05 send 0711 send 0722 send 0733 quota 2 msg Hi"
+            << "3" << "10";
+        QTest::newRow("24 months accepted")
+            << "24" << "" << QTime(9, 5) << QStringList{"0711"} << ""
+            << "820001 alert 5 recur every 24 months  next 04/03/2025 09:05 send 0711 msg Hi" << "24" << "0";
+        QTest::newRow("days only, leading zero kept")
+            << "" << "010" << QTime(9, 5) << QStringList{"0711"} << ""
+            << "820001 alert 5 recur every 010 days  next 04/03/2025 09:05 send 0711 msg Hi" << "0" << "10";
+    }
+    void setCommandText()
+    {
+        QFETCH(QString, months);
+        QFETCH(QString, days);
+        QFETCH(QTime, time);
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, quota);
+        QFETCH(QString, text);
+        QFETCH(QString, storedMonths);
+        QFETCH(QString, storedDays);
+        auto vm = opened();
+        fill(vm->form(), numbers, months, days, time);
+        vm->form()->setQuota(quota);
+        vm->form()->setMessage("Hi");
+        QCOMPARE(vm->form()->commandLength(), text.size());
+        vm->send();
+        QCOMPARE(vm->msgText(), QString());
+        QCOMPARE(bodies(), QStringList{text});
+
+        const QList<QVariantMap> rows = storedRows();
+        QCOMPARE(rows.size(), 1);
+        const QVariantMap &row = rows.first();
+        QCOMPARE(row["months"].toString(), storedMonths);
+        QCOMPARE(row["days"].toString(), storedDays);
+        QCOMPARE(row["message"].toString(), QString("Hi"));
+        QCOMPARE(row["dailyQuota"].toString(), quota);
+        QCOMPARE(Commands::parseStoredDateTime(row["startDate"].toString()),
+                 QDateTime(QDate(2025, 3, 4), QTime(13, 30)));
+        QCOMPARE(Commands::parseStoredDateTime(row["startTime"].toString()),
+                 QDateTime(QDate(2025, 2, 1), time));
+        QCOMPARE(row["phone3"].toString(), numbers.value(2));
+        QCOMPARE(row["name2"].toString(), numbers.size() > 1 ? QString("Name 2") : QString());
+
+        // The form shows the row as stored: parsed months and days.
+        QCOMPARE(vm->arrayRecurringAlerts().size(), 1);
+        QCOMPARE(vm->form()->months(), storedMonths);
+        QCOMPARE(vm->form()->days(), storedDays);
+        QCOMPARE(vm->form()->thirdName(), numbers.size() > 2 ? QString("Name 3") : QString());
+    }
+
+    void failedChecks_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("number 1 before months") << QStringList{"", "", "3"} << "25" << 0
+                                                << "First dial number is mandatory";
+        QTest::newRow("25 months") << QStringList{"1", "", "3"} << "25" << 0
+                                   << "Recurring interval can not be greater than 24 months";
+        QTest::newRow("sequence") << QStringList{"1", "", "3"} << "24" << 0
+                                  << "Blank numbers in the dialling sequence are not allowed";
+        QTest::newRow("161") << QStringList{"1"} << "" << 161
+                             << "Reduce message length 1 characters. Max SMS length is 160 characters";
+    }
+    void failedChecks()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, months);
+        QFETCH(int, length);
+        QFETCH(QString, failure);
+        auto vm = opened();
+        fill(vm->form(), numbers, months, "");
+        if (length > 0)
+            vm->form()->setMessage(QString(length - vm->setCommand().size(), 'm'));
+        QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        vm->send();
+        QCOMPARE(advert.count(), 1);
+        QCOMPARE(vm->msgText(), failure);
+        QVERIFY(handOffs->isEmpty());
+        QVERIFY(storedRows().isEmpty());
+        QCOMPARE(vm->form()->months(), months);
+    }
+
+    void exactly160IsSent()
+    {
+        auto vm = opened();
+        fill(vm->form(), {"0711"}, "", "");
+        vm->form()->setMessage(QString(160 - vm->setCommand().size(), 'm'));
+        vm->send();
+        QCOMPARE(bodies().size(), 1);
+        QCOMPARE(bodies().first().size(), 160);
+    }
+
+    void openingFillsFromTheStoredRow()
+    {
+        const QDateTime date(QDate(2026, 1, 1), QTime(7, 0));
+        const QDateTime time(QDate(2025, 12, 31), QTime(0, 30));
+        UtilDB db;
+        db.insertRecurringAlerts("7", Commands::storedDateTime(date), Commands::storedDateTime(time), "2",
+                                 "10", "p1", "n1", "p2", "n2", "p3", "n3", "Service due", "1");
+        auto vm = opened();
+        AlertForm *f = vm->form();
+        QCOMPARE(f->dateStart(), date);
+        QCOMPARE(f->timeStart(), time);
+        QCOMPARE(QStringList({f->months(), f->days(), f->firstNumber(), f->firstName(), f->secondNumber(),
+                              f->secondName(), f->thirdNumber(), f->thirdName(), f->message(), f->quota()}),
+                 QStringList({"2", "10", "p1", "n1", "p2", "n2", "p3", "n3", "Service due", "1"}));
+        QCOMPARE(vm->setCommand(),
+                 QString("820001 alert 5 recur every 2 months  next 01/01/2026 24:30 send p1 send p2 send p3 quota 1 msg Service due"));
+    }
+
+    void openingWithoutRowKeepsInitialForm()
+    {
+        auto vm = opened();
+        AlertForm *f = vm->form();
+        QVERIFY(vm->arrayRecurringAlerts().isEmpty());
+        QCOMPARE(f->months() + f->days() + f->firstNumber() + f->message() + f->quota(), QString());
+        QVERIFY(qAbs(f->dateStart().secsTo(QDateTime::currentDateTime())) < 120);
+        QVERIFY(f->setSelected());
+    }
+
+    void deleteKeepsTheForm()
+    {
+        auto vm = opened();
+        fill(vm->form(), {"0711"}, "3", "");
+        vm->send();
+        QCOMPARE(storedRows().size(), 1);
+        vm->form()->setMessage("still here");
+        vm->form()->setSetSelected(false);
+        vm->send();
+        QCOMPARE(bodies().last(), QString("820001 delete alert 5"));
+        QVERIFY(storedRows().isEmpty());
+        QVERIFY(vm->arrayRecurringAlerts().isEmpty());
+        QCOMPARE(vm->form()->message(), QString("still here"));
+        QCOMPARE(vm->form()->months(), QString("3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecurringAlertsViewModel)
+#include "tst_recurringalertsviewmodel.moc"
