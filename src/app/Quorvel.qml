@@ -88,4 +88,5 @@ ApplicationWindow {
     }
 
     ComposerSheet { id: composerSheet }
+    ContactPickerSheet { id: contactPickerSheet }
 }

@@ -24,11 +24,13 @@ QString NumberPicking::cleanedNumber(const QString &value)
 QString NumberPicking::contactName(const QString &firstName, const QString &lastName)
 {
     // A missing half leaves no stray space.
-    if (firstName.isEmpty())
-        return lastName;
-    if (lastName.isEmpty())
-        return firstName;
-    return firstName + QLatin1Char(' ') + lastName;
+    const QString first = firstName.trimmed();
+    const QString last = lastName.trimmed();
+    if (first.isEmpty())
+        return last;
+    if (last.isEmpty())
+        return first;
+    return first + QLatin1Char(' ') + last;
 }
 
 void NumberPicking::pick(int numberOption)
