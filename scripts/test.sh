@@ -1,8 +1,49 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test offscreen.
+# Installs what is missing, builds, and runs every test offscreen under CTest;
+# then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short run of each fuzz target over its corpus.
+#   QUORVEL_SANITIZE=0  skip the sanitizer suite
+#   QUORVEL_FUZZ=0      skip the fuzz runs
+#   FUZZ_SECONDS=N      seconds per fuzz target (default 15)
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-./scripts/build.sh
-cd "${BUILD_DIR:-build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ${CTEST_ARGS:-}
+
+sanitize="${QUORVEL_SANITIZE:-1}"
+fuzz="${QUORVEL_FUZZ:-1}"
+extra=""
+[ "$sanitize" = 1 ] && extra="$extra sanitize"
+[ "$fuzz" = 1 ] && extra="$extra fuzz"
+QUORVEL_EXTRA="$extra ${QUORVEL_EXTRA:-}" ./scripts/install-deps.sh
+
+jobs=$(nproc)
+[ "$jobs" -lt 4 ] && jobs=4   # UI tests mostly wait on the event loop
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test"
+BUILD_TYPE="${BUILD_TYPE:-Debug}" ./scripts/build.sh
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"$jobs" ${CTEST_ARGS:-})
+
+if [ "$sanitize" = 1 ]; then
+    echo "== the same suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+    BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_ARGS="-DQUORVEL_SANITIZE=ON" ./scripts/build.sh
+    (cd build-asan && \
+        ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --output-on-failure -j"$jobs" ${CTEST_ARGS:-})
+fi
+
+if [ "$fuzz" = 1 ]; then
+    echo "== fuzz targets, ${FUZZ_SECONDS:-15} s each"
+    CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo CMAKE_ARGS="-DQUORVEL_FUZZ=ON" ./scripts/build.sh
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    for target in stored_datetime vcard; do
+        mkdir -p "$work/$target"
+        cp tests/fuzz/corpus/$target/* "$work/$target/"
+        build-fuzz/tests/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-15}" \
+            -dict=tests/fuzz/dict_$target.txt -print_final_stats=1 "$work/$target" 2>"$work/$target.log" \
+            || { tail -40 "$work/$target.log"; exit 1; }
+        grep -E "^stat::number_of_executed_units" "$work/$target.log" | sed "s/^/fuzz_$target: /"
+    done
+fi
+echo "== all tests passed"
