@@ -1,14 +1,5 @@
 #include "AuthorisedListModel.h"
 
-#include "commands/Commands.h"
-
-AuthorisedListModel::AuthorisedListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-int AuthorisedListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QString AuthorisedListModel::modeCaption(int mode, const QString &delay)
 {
     switch (mode) {
@@ -23,11 +14,8 @@ QString AuthorisedListModel::modeCaption(int mode, const QString &delay)
     }
 }
 
-QVariant AuthorisedListModel::data(const QModelIndex &index, int role) const
+QVariant AuthorisedListModel::roleValue(const QVariantMap &row, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
-        return {};
-    const QVariantMap &row = m_rows.at(index.row());
     const int mode = row.value(QStringLiteral("mode")).toInt();
     switch (role) {
     case PhoneRole:
@@ -44,10 +32,8 @@ QVariant AuthorisedListModel::data(const QModelIndex &index, int role) const
         return mode == 2 || mode == 3;
     case Action1Role:
     case Action2Role:
-    case Action3Role: {
-        const QString column = QStringLiteral("relay%1").arg(role - Action1Role + 1);
-        return Commands::relayWord(Commands::relayIndexForWord(row.value(column).toString()));
-    }
+    case Action3Role:
+        return actionWord(row, role - Action1Role + 1);
     default:
         return {};
     }
@@ -60,19 +46,4 @@ QHash<int, QByteArray> AuthorisedListModel::roleNames() const
             {ModeCaptionRole, "modeCaption"}, {ShowsRelaysRole, "showsRelays"},
             {Action1Role, "action1"},       {Action2Role, "action2"},
             {Action3Role, "action3"}};
-}
-
-void AuthorisedListModel::setRows(const QList<QVariantMap> &rows)
-{
-    const int before = count();
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-    if (count() != before)
-        emit countChanged();
-}
-
-QVariantMap AuthorisedListModel::row(int index) const
-{
-    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : QVariantMap();
 }

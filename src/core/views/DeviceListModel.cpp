@@ -4,18 +4,11 @@ namespace {
 const char *const kColumns[] = {"device_id", "name", "serial", "phone", "sms"};
 }
 
-DeviceListModel::DeviceListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-int DeviceListModel::rowCount(const QModelIndex &parent) const
+QVariant DeviceListModel::roleValue(const QVariantMap &row, int role) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant DeviceListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size() || role < DeviceIdRole || role > SmsRole)
+    if (role < DeviceIdRole || role > SmsRole)
         return {};
-    return m_rows.at(index.row()).value(QLatin1String(kColumns[role - DeviceIdRole]));
+    return row.value(QLatin1String(kColumns[role - DeviceIdRole]));
 }
 
 QHash<int, QByteArray> DeviceListModel::roleNames() const
@@ -24,19 +17,4 @@ QHash<int, QByteArray> DeviceListModel::roleNames() const
     for (int role = DeviceIdRole; role <= SmsRole; ++role)
         names.insert(role, kColumns[role - DeviceIdRole]);
     return names;
-}
-
-void DeviceListModel::setRows(const QList<QVariantMap> &rows)
-{
-    const int before = count();
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-    if (count() != before)
-        emit countChanged();
-}
-
-QVariantMap DeviceListModel::row(int index) const
-{
-    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : QVariantMap();
 }

@@ -1,0 +1,36 @@
+#include "StoreRowsModel.h"
+
+#include "commands/Commands.h"
+
+int StoreRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant StoreRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    return roleValue(m_rows.at(index.row()), role);
+}
+
+void StoreRowsModel::setRows(const QList<QVariantMap> &rows)
+{
+    const int before = count();
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}
+
+QVariantMap StoreRowsModel::row(int index) const
+{
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : QVariantMap();
+}
+
+QString StoreRowsModel::actionWord(const QVariantMap &row, int relay)
+{
+    const QString word = row.value(QStringLiteral("relay%1").arg(relay)).toString();
+    return Commands::relayWord(Commands::relayIndexForWord(word));
+}

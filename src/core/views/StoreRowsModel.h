@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// Store rows (as a get hands them over) behind a list view: the view only
+// asks for the rows it shows. Subclasses say which roles a row has.
+class StoreRowsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    int count() const { return int(m_rows.size()); }
+    void setRows(const QList<QVariantMap> &rows);
+    // The stored row; empty for a row that does not exist.
+    QVariantMap row(int index) const;
+
+signals:
+    void countChanged();
+
+protected:
+    // The value of a role for one stored row.
+    virtual QVariant roleValue(const QVariantMap &row, int role) const = 0;
+    // The relay action word of a stored row's relay column ("no action" for
+    // a word that is not in the list).
+    static QString actionWord(const QVariantMap &row, int relay);
+
+private:
+    QList<QVariantMap> m_rows;
+};
