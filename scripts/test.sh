@@ -41,7 +41,8 @@ if [ "$fuzz" = 1 ]; then
         mkdir -p "$work/$target"
         cp tests/fuzz/corpus/$target/* "$work/$target/"
         build-fuzz/tests/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-15}" \
-            -dict=tests/fuzz/dict_$target.txt -print_final_stats=1 "$work/$target" 2>"$work/$target.log" \
+            -dict=tests/fuzz/dict_$target.txt -artifact_prefix="$work/" -print_final_stats=1 \
+            "$work/$target" 2>"$work/$target.log" \
             || { tail -40 "$work/$target.log"; exit 1; }
         grep -E "^stat::number_of_executed_units" "$work/$target.log" | sed "s/^/fuzz_$target: /"
     done

@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("no offset") << "Mon Mar 3 09:05:00 2025";
         QTest::newRow("offset too large") << "Mon Mar 3 09:05:00 GMT+9900 2025";
         QTest::newRow("trailing text") << "Mon Mar 3 09:05:00 GMT+0100 2025 x";
+        // Found by the fuzzer: in any zone this is already the year 10000.
+        QTest::newRow("past year 9999 in local time") << "Fri Dec 31 23:59:59 GMT-1400 9999";
     }
     void malformedStoredTextsAreInvalid()
     {

@@ -113,7 +113,12 @@ QDateTime parseStoredDateTime(const QString &text)
     int offset = (hours * 60 + minutes) * 60;
     if (m.captured(7) == QLatin1String("-"))
         offset = -offset;
-    return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
+    const QDateTime local = QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
+    // The form has four-digit years: a moment that moves out of them in local
+    // time could not be written back.
+    if (local.date().year() < 1 || local.date().year() > 9999)
+        return {};
+    return local;
 }
 
 QString commandText(const QString &serial, const QStringList &pieces)
