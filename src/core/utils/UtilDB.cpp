@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace {
 
@@ -82,6 +83,11 @@ const char *const kSchema[] = {
 
 int g_connectionCounter = 0;
 
+// How long a statement waits for another instance's write before the user
+// is told the store is locked. The driver's default, 5 s for each statement,
+// kept a screen from opening for minutes under a lock.
+constexpr int kBusyTimeoutMs = 1000;
+
 StoreError toStoreError(const QSqlError &error)
 {
     QString detail = error.databaseText();
@@ -128,6 +134,7 @@ void UtilDB::open()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(filePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     vars->setConnection(name);
     if (!previous.isEmpty()) {
@@ -149,8 +156,28 @@ void UtilDB::open()
         m_openError = toStoreError(db.lastError()).detail;
         return;
     }
-    for (const char *statement : kSchema)
-        execQuery(QString::fromLatin1(statement), {}, {}, {});
+    // All in one transaction: alone, each statement takes and drops the file
+    // lock and rereads the header, and a new file is synced once per table.
+    // Only an add-column statement may fail (its column is usually there);
+    // any other failure ends the open and is what the user is shown.
+    const bool inTransaction = db.transaction();
+    for (const char *statement : kSchema) {
+        const bool addColumn = qstrncmp(statement, "ALTER", 5) == 0;
+        QString failure;
+        execQuery(QString::fromLatin1(statement), {}, {},
+                  [&failure](const StoreError &e) { failure = e.detail; });
+        if (!failure.isEmpty() && !addColumn) {
+            m_openError = failure;
+            if (inTransaction)
+                db.rollback();
+            return;
+        }
+    }
+    if (inTransaction && !db.commit()) {
+        m_openError = toStoreError(db.lastError()).detail;
+        db.rollback();
+        return;
+    }
 
     // SQLite opens lazily: a file that is no database only shows it here.
     execQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, {},
@@ -186,20 +213,31 @@ void UtilDB::execQuery(const QString &statement, const QVariantList &values,
         }
         return;
     }
-    if (!query.prepare(statement)) {
-        fail(query.lastError());
-        return;
-    }
-    for (const QVariant &value : values) {
-        // A text never given a value is stored as an empty text, not NULL.
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
-            query.addBindValue(QString(QLatin1String("")));
-        else
-            query.addBindValue(value);
-    }
-    if (!query.exec()) {
-        fail(query.lastError());
-        return;
+    // Rows are read once, in order: no copy of them kept in the query.
+    query.setForwardOnly(true);
+    if (values.isEmpty()) {
+        // Nothing to bind: run the text as it is, without the driver's two
+        // passes over it looking for placeholders.
+        if (!query.exec(statement)) {
+            fail(query.lastError());
+            return;
+        }
+    } else {
+        if (!query.prepare(statement)) {
+            fail(query.lastError());
+            return;
+        }
+        for (const QVariant &value : values) {
+            // A text never given a value is stored as an empty text, not NULL.
+            if (value.typeId() == QMetaType::QString && value.toString().isNull())
+                query.addBindValue(QString(QLatin1String("")));
+            else
+                query.addBindValue(value);
+        }
+        if (!query.exec()) {
+            fail(query.lastError());
+            return;
+        }
     }
     if (!onResult) {
         count();
@@ -208,11 +246,16 @@ void UtilDB::execQuery(const QString &statement, const QVariantList &values,
 
     StatementResult result;
     if (query.isSelect()) {
+        // The column names once: asking the record for each costs a copy
+        // of the field.
         const QSqlRecord record = query.record();
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i)
+            names.append(record.fieldName(i));
         while (query.next()) {
             QVariantMap row;
-            for (int i = 0; i < record.count(); ++i)
-                row.insert(record.fieldName(i), query.value(i));
+            for (int i = 0; i < names.size(); ++i)
+                row.insert(names.at(i), query.value(i));
             result.rows.append(row);
         }
     } else {

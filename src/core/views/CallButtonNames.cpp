@@ -1,5 +1,8 @@
 #include "CallButtonNames.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace CallButtonNames {
 
 namespace {
@@ -13,12 +16,13 @@ QString cleanNumber(const QString &typed, int position)
     const double value = text.toDouble(&ok);
     if (ok && value > kMaxNumber)
         return QString::number(position);
-    bool digitsOnly = true;
-    for (const QChar c : text)
-        digitsOnly = digitsOnly && c.isDigit() && c.unicode() < 128;
-    // The store's INTEGER column keeps "007" as 7: compare what will be kept.
-    if (digitsOnly)
-        return QString::number(text.toLongLong());
+    // The store's INTEGER column keeps any numeric text as a number ("007",
+    // "5.0", "1e3", "+7", "-0"): show, compare and send what will be kept.
+    if (ok && std::isfinite(value)) {
+        if (value == std::trunc(value) && std::fabs(value) < 9e18)
+            return QString::number(qint64(value));
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    }
     return text;
 }
 

@@ -73,13 +73,16 @@ void MainViewModel::start()
 {
     openStore();
     setState(QStringLiteral("AddFirstDevice"));
+    // An open failure is shown already: a read would only say it again.
+    if (!db()->openError().isEmpty())
+        return;
     store()->numDevices([this](const StatementResult &result) {
         const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
         if (count == 0)
             showFirstForm();
         else
             loadDevices();
-    });
+    }, storeError());
 }
 
 UtilDB *MainViewModel::store()
@@ -103,7 +106,7 @@ void MainViewModel::loadDevices()
             showFirstForm();
         else
             setState(QStringLiteral("SelectDevice"));
-    });
+    }, storeError());
 }
 
 QString MainViewModel::validate() const
@@ -156,9 +159,16 @@ void MainViewModel::addDevice()
         const int id = result.lastInsertRowId.toInt();
         vars->setDevice_id(id);
         const QString deviceId = QString::number(id);
-        store()->insertRelay(deviceId, QStringLiteral("1"), QStringLiteral("Relay 1"));
-        store()->insertRelay(deviceId, QStringLiteral("2"), QStringLiteral("Relay 2"));
-        store()->insertRelay(deviceId, QStringLiteral("3"), QStringLiteral("Relay 3"));
+        for (int k = 1; k <= 3; ++k) {
+            bool written = false;
+            store()->insertRelay(deviceId, QString::number(k), QStringLiteral("Relay %1").arg(k),
+                                 [&written](const StatementResult &) { written = true; }, storeError());
+            // The registry keeps the warning in view; the new device is in its list.
+            if (!written) {
+                loadDevices();
+                return;
+            }
+        }
         // sms is written on selection only: an earlier selection's value stays.
         DeviceSelected::write({{QStringLiteral("device_id"), id},
                                {QStringLiteral("name"), name},
