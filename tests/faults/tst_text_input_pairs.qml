@@ -39,7 +39,6 @@ Item {
             field.textDisplay.cursorPosition = data.before.length
             // What typing or pasting an emoji does with one place left.
             field.textDisplay.insert(data.before.length, "\uD83D\uDEAA")
-            expectFail("", "maximumLength cuts the pair; CustomTextInput hands the half on")
             verify(!halfPair(field.text), "half a surrogate pair in " + JSON.stringify(field.text))
             compare(field.text, data.before)
         }

@@ -9,6 +9,7 @@ AbstractButton {
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
     hoverEnabled: true
+    opacity: enabled ? 1.0 : Theme.disabledOpacity
     Accessible.name: qsTr("Pick from address book")
 
     background: Rectangle {

@@ -36,6 +36,7 @@ ColumnLayout {
         id: message
         objectName: "txtMessageToSend"
         visible: root.showMessage
+        opacity: enabled ? 1.0 : Theme.disabledOpacity
         Layout.fillWidth: true
         Layout.preferredHeight: Math.max(Theme.inputHeight * 2, implicitHeight)
         wrapMode: TextEdit.Wrap
@@ -50,7 +51,7 @@ ColumnLayout {
         onTextChanged: if (root.form && text !== root.form.message) root.form.message = text
         background: Rectangle {
             color: Theme.inputFill
-            border.width: 1
+            border.width: Theme.hairline
             border.color: message.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
         }
     }

@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: row.implicitHeight + 2 * Theme.spacing
     color: Theme.surface
 
-    Rectangle { width: parent.width; height: 1; color: Theme.divider }
+    Rectangle { width: parent.width; height: Theme.hairline; color: Theme.divider }
 
     RowLayout {
         id: row

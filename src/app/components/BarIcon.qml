@@ -14,7 +14,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: width / 2
-        color: control.down ? "#33FFFFFF" : (control.hovered ? "#1AFFFFFF" : "transparent")
+        color: control.down ? Theme.actionBarPressed : (control.hovered ? Theme.actionBarHovered : "transparent")
     }
 
     contentItem: Item {

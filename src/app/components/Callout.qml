@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
 
-// A modal message with one close button (or the buttons given as content).
+// A modal message with one close button (or the buttons given as content),
+// drawn by CalloutSkin.
 Popup {
     id: callout
 
@@ -21,10 +22,9 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 320, 420)
     padding: Theme.margin
 
-    background: Rectangle {
-        color: Theme.window
-        border.color: callout.warning ? Theme.warning : Theme.divider
-        border.width: callout.warning ? 2 : 1
+    background: CalloutSkin {
+        host: callout
+        warning: callout.warning
     }
 
     contentItem: ColumnLayout {

@@ -25,6 +25,7 @@ FocusScope {
     implicitWidth: 200
     implicitHeight: Theme.inputHeight
     activeFocusOnTab: true
+    opacity: enabled ? 1.0 : Theme.disabledOpacity
 
     onTextChanged: {
         if (textDisplay.text === text)
@@ -45,7 +46,7 @@ FocusScope {
         id: border
         anchors.fill: parent
         color: "transparent"
-        border.width: 1
+        border.width: Theme.hairline
         border.color: textDisplay.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
     }
 
@@ -61,6 +62,8 @@ FocusScope {
         font.pixelSize: Theme.fontSize
         color: Theme.text
         selectByMouse: true
+        // A value too long for the field shows elided until it is edited.
+        opacity: elidedDisplay.visible ? 0.0 : 1.0
         echoMode: root.displayAsPassword ? TextInput.Password : TextInput.Normal
         maximumLength: root.maxChars > 0 ? root.maxChars : 32767
         validator: root.restrict === undefined || root.restrict === null ? null : restrictValidator
@@ -83,6 +86,10 @@ FocusScope {
             return hints
         }
         onTextEdited: {
+            // maximumLength counts UTF-16 units: never keep half a character.
+            var whole = textDisplay.text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|([^\uD800-\uDBFF]|^)[\uDC00-\uDFFF]/g, "$1")
+            if (whole !== textDisplay.text)
+                textDisplay.text = whole
             root.text = textDisplay.text
             root.textEdited()
         }
@@ -91,6 +98,18 @@ FocusScope {
             id: restrictValidator
             regularExpression: new RegExp("^[" + (root.restrict || "") + "]*$")
         }
+    }
+
+    Text {
+        id: elidedDisplay
+        anchors.fill: textDisplay
+        verticalAlignment: Text.AlignVCenter
+        visible: !textDisplay.activeFocus && !root.displayAsPassword
+                 && textDisplay.contentWidth > textDisplay.width
+        text: root.text
+        color: Theme.text
+        font: textDisplay.font
+        elide: Text.ElideRight
     }
 
     Text {

@@ -9,6 +9,8 @@ AbstractButton {
 
     property string kind: "help"
     property color tint: kind === "delete" ? Theme.warning : Theme.accent
+    // What the bin's slots show through: the surface the icon sits on.
+    property color paper: Theme.surface
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
@@ -95,7 +97,7 @@ AbstractButton {
                     spacing: 3
                     Repeater {
                         model: 3
-                        Rectangle { width: 2; height: 11; radius: 1; color: Theme.window }
+                        Rectangle { width: 2; height: 11; radius: 1; color: control.paper }
                     }
                 }
             }

@@ -2,40 +2,38 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// A flat push button: "default", "green" or "red" fills, square corners.
+// A flat push button: "default", "green" or "red" fills, square corners. The
+// look is the flat button skin of its tint; twoLines lets the label wrap.
 Button {
     id: control
 
     property string tint: "default"
     property bool twoLines: false
+    // The corner-radius style. The skins draw square fills whatever it says
+    // (only the exact value 2 keeps their small rounding).
+    property var cornerRadius: undefined
 
-    readonly property color upColor: tint === "green" ? Theme.greenUp : tint === "red" ? Theme.redUp : Theme.buttonUp
-    readonly property color overColor: tint === "green" ? Theme.greenOver : tint === "red" ? Theme.redOver : Theme.buttonOver
-    readonly property color downColor: tint === "green" ? Theme.greenDown : tint === "red" ? Theme.redDown : Theme.buttonDown
+    // The skin drawing the button now.
+    readonly property Item skin: background ? background.item : null
 
-    implicitHeight: Math.max(Theme.buttonHeight, twoLines ? contentItem.implicitHeight + 16 : 0)
-    implicitWidth: Math.max(Theme.dp(50), contentItem.implicitWidth + 32)
-    hoverEnabled: true
-    opacity: enabled ? 1.0 : 0.5
+    padding: 0
+    opacity: skin ? skin.hostOpacity : 1.0
+    hoverEnabled: Qt.styleHints.useHoverEffects
     font.pixelSize: Theme.fontSize
     font.bold: true
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: control.enabled ? Theme.buttonText : Theme.buttonTextDisabled
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: control.twoLines ? Text.WordWrap : Text.NoWrap
-        maximumLineCount: control.twoLines ? 2 : 1
-        elide: Text.ElideRight
+    contentItem: Item { }
+
+    background: Loader {
+        sourceComponent: control.tint === "green" ? (control.twoLines ? green2Skin : greenSkin)
+                       : control.tint === "red" ? (control.twoLines ? red2Skin : redSkin)
+                       : (control.twoLines ? plain2Skin : plainSkin)
     }
 
-    background: Rectangle {
-        radius: 0
-        color: !control.enabled ? Theme.buttonDisabled
-             : control.down ? control.downColor
-             : control.hovered ? control.overColor
-             : control.upColor
-    }
+    Component { id: plainSkin; FlatButtonSkin { host: control } }
+    Component { id: plain2Skin; FlatButtonSkin { host: control; maximumLines: 2 } }
+    Component { id: greenSkin; FlatGreenButtonSkin { host: control } }
+    Component { id: green2Skin; FlatGreenButton2LinesSkin { host: control } }
+    Component { id: redSkin; FlatRedButtonSkin { host: control } }
+    Component { id: red2Skin; FlatRedButton2LinesSkin { host: control } }
 }

@@ -2,41 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// A radio button: an outer circle and, when selected, an inner dot.
+// A radio button drawn by FlatRadioButtonSkin: an outer circle and, when
+// selected, an inner dot.
 RadioButton {
     id: control
 
+    readonly property Item skin: background
+
     padding: 0
     spacing: Theme.spacing
-    implicitHeight: Theme.touch
+    hoverEnabled: Qt.styleHints.useHoverEffects
     font.pixelSize: Theme.fontSize
-    opacity: enabled ? 1.0 : 0.5
+    opacity: skin ? skin.hostOpacity : 1.0
 
-    indicator: Rectangle {
-        x: control.leftPadding
-        y: (control.height - height) / 2
-        implicitWidth: 24
-        implicitHeight: 24
-        radius: 12
-        color: Theme.inputFill
-        border.width: 2
-        border.color: control.checked ? Theme.accent : Theme.inputBorderFocused
-        Rectangle {
-            anchors.centerIn: parent
-            width: 12; height: 12; radius: 6
-            color: Theme.accent
-            visible: control.checked
-        }
-    }
-
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: Theme.text
-        verticalAlignment: Text.AlignVCenter
-        leftPadding: control.indicator.width + control.spacing
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-    }
+    indicator: Item { }
+    contentItem: Item { }
+    background: FlatRadioButtonSkin { host: control }
 }

@@ -5,34 +5,80 @@ import Quorvel
 
 // A vertically scrolling form column with the app's margins. Children go
 // into a ColumnLayout; give them Layout.fillWidth: true.
+//
+// The field being typed in stays in sight: when it takes the focus, when
+// the window shrinks for the on-screen keyboard, and when a keyboard that
+// does not resize the window covers the form's lower part.
 Flickable {
     id: root
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    property real margin: Theme.margin
+    property bool scrollerAlwaysShown: false
+    // Without a margin, the fields keep clear of the scroller.
+    readonly property real scrollerRoom: margin >= 2 * Theme.scrollerWidth ? 0 : Theme.scrollerWidth + Theme.spacing / 2
+
+    // The height of the form that no on-screen keyboard covers.
+    readonly property real visibleHeight: {
+        var kb = Qt.inputMethod.keyboardRectangle
+        if (!Qt.inputMethod.visible || kb.height <= 0 || !root.Window.window)
+            return height
+        var top = root.mapFromItem(null, 0, kb.y).y
+        return Math.max(0, Math.min(height, top))
+    }
+    // The window's focused item; followed when it is a text field in the form.
+    readonly property Item focusedItem: Window.activeFocusItem
 
     clip: true
     contentWidth: width
-    contentHeight: column.implicitHeight + 2 * Theme.margin
+    contentHeight: column.implicitHeight + 2 * margin
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    ScrollBar.vertical: FlatScrollBar {
+        policy: root.scrollerAlwaysShown ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
-    // Keep the field being typed in visible when the keyboard shrinks the window.
+    // Scrolls as little as needed to show the item, with a margin around it.
     function ensureVisible(item) {
         if (!item)
             return
         var p = item.mapToItem(root.contentItem, 0, 0)
+        var room = Math.max(item.height, visibleHeight)
         if (p.y < contentY)
-            contentY = Math.max(0, p.y - Theme.margin)
-        else if (p.y + item.height > contentY + height)
-            contentY = Math.min(contentHeight - height, p.y + item.height - height + Theme.margin)
+            contentY = Math.max(0, p.y - margin)
+        else if (p.y + item.height > contentY + room)
+            contentY = Math.max(0, Math.min(contentHeight - room, p.y + item.height - room + margin))
     }
+
+    function isTextField(item) {
+        return !!item && item.cursorPosition !== undefined && item.selectByMouse !== undefined
+    }
+
+    function inForm(item) {
+        for (var p = item; p; p = p.parent) {
+            if (p === root.contentItem)
+                return true
+        }
+        return false
+    }
+
+    // Waits for the layouts to settle (a resize reflows the column) first.
+    function followFocus() {
+        if (visible && isTextField(focusedItem) && inForm(focusedItem))
+            Qt.callLater(function () {
+                if (root.isTextField(root.focusedItem) && root.inForm(root.focusedItem))
+                    root.ensureVisible(root.focusedItem)
+            })
+    }
+
+    onFocusedItemChanged: followFocus()
+    onVisibleHeightChanged: followFocus()
 
     ColumnLayout {
         id: column
-        x: Theme.margin
-        y: Theme.margin
-        width: root.width - 2 * Theme.margin
+        x: root.margin
+        y: root.margin
+        width: root.width - 2 * root.margin - root.scrollerRoom
         spacing: Theme.spacing
     }
 }

@@ -5,7 +5,7 @@ import Quorvel
 Row {
     id: root
 
-    property real size: 64
+    property real size: Theme.logoSize
 
     spacing: size * 0.25
 
@@ -14,7 +14,7 @@ Row {
         width: root.size
         height: root.size
         radius: root.size * 0.22
-        color: Theme.actionBar
+        color: Theme.logoTile
 
         readonly property real u: width / 64
 
@@ -29,7 +29,7 @@ Row {
                     width: 3.5 * mark.u
                     height: modelData * mark.u
                     radius: 1 * mark.u
-                    color: index < 3 ? Theme.greenOver : "#5D6D7E"
+                    color: index < 3 ? Theme.logoSignalOn : Theme.logoSignalOff
                 }
             }
         }
@@ -38,16 +38,16 @@ Row {
         Item {
             x: 10 * mark.u; y: 28 * mark.u
             width: 44 * mark.u; height: 28 * mark.u
-            Rectangle { x: 0; y: 0; width: 5 * mark.u; height: parent.height; radius: 1 * mark.u; color: "#FFFFFF" }
-            Rectangle { x: parent.width - width; y: 0; width: 5 * mark.u; height: parent.height; radius: 1 * mark.u; color: "#FFFFFF" }
-            Rectangle { x: 0; y: 3 * mark.u; width: parent.width; height: 3 * mark.u; color: "#FFFFFF" }
-            Rectangle { x: 0; y: parent.height - 6 * mark.u; width: parent.width; height: 3 * mark.u; color: "#FFFFFF" }
+            Rectangle { x: 0; y: 0; width: 5 * mark.u; height: parent.height; radius: 1 * mark.u; color: Theme.logoInk }
+            Rectangle { x: parent.width - width; y: 0; width: 5 * mark.u; height: parent.height; radius: 1 * mark.u; color: Theme.logoInk }
+            Rectangle { x: 0; y: 3 * mark.u; width: parent.width; height: 3 * mark.u; color: Theme.logoInk }
+            Rectangle { x: 0; y: parent.height - 6 * mark.u; width: parent.width; height: 3 * mark.u; color: Theme.logoInk }
             Row {
                 x: 9 * mark.u; y: 3 * mark.u
                 spacing: 5.5 * mark.u
                 Repeater {
                     model: 4
-                    Rectangle { width: 2.5 * mark.u; height: 22 * mark.u; color: "#FFFFFF" }
+                    Rectangle { width: 2.5 * mark.u; height: 22 * mark.u; color: Theme.logoInk }
                 }
             }
         }

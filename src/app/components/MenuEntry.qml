@@ -25,10 +25,10 @@ Item {
     Rectangle {
         id: card
         anchors.fill: parent
-        radius: Theme.dp(12)
-        color: root.pressedPicture ? Theme.accent : Theme.window
-        border.color: root.pressedPicture ? Theme.accent : Theme.divider
-        border.width: 1
+        radius: Theme.menuCardRadius
+        color: root.pressedPicture ? Theme.menuCardPressed : Theme.menuCard
+        border.color: root.pressedPicture ? Theme.menuCardPressed : Theme.divider
+        border.width: Theme.hairline
 
         Rectangle {
             id: tile
@@ -37,14 +37,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.touch
             height: Theme.touch
-            radius: Theme.dp(16)
-            color: root.pressedPicture ? Theme.buttonText : Theme.accent
+            radius: Theme.menuTileRadius
+            color: root.pressedPicture ? Theme.menuInk : Theme.menuTile
             MenuIcon {
                 anchors.centerIn: parent
                 width: parent.width * 0.62
                 height: width
                 kind: root.icon
-                ink: root.pressedPicture ? Theme.accent : Theme.buttonText
+                ink: root.pressedPicture ? Theme.menuTile : Theme.menuInk
                 paper: tile.color
             }
         }
@@ -55,11 +55,11 @@ Item {
             anchors.right: chevron.left
             anchors.rightMargin: Theme.spacing / 2
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Theme.spacingTight
             Text {
                 width: parent.width
                 text: root.caption
-                color: root.pressedPicture ? Theme.buttonText : Theme.text
+                color: root.pressedPicture ? Theme.menuInk : Theme.text
                 font.pixelSize: Theme.fontSize
                 font.bold: true
                 elide: Text.ElideRight
@@ -68,7 +68,7 @@ Item {
                 width: parent.width
                 text: root.detail
                 visible: text.length > 0
-                color: root.pressedPicture ? Theme.buttonText : Theme.textMuted
+                color: root.pressedPicture ? Theme.menuInk : Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
                 elide: Text.ElideRight
             }
@@ -89,7 +89,7 @@ Item {
                     radius: 1
                     rotation: modelData
                     transformOrigin: Item.Right
-                    color: root.pressedPicture ? Theme.buttonText : Theme.textMuted
+                    color: root.pressedPicture ? Theme.menuInk : Theme.textMuted
                     antialiasing: true
                 }
             }

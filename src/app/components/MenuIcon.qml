@@ -7,7 +7,7 @@ Item {
     id: root
 
     property string kind: ""
-    property color ink: "white"
+    property color ink: Theme.menuInk
     property color paper: Theme.accent
     readonly property real u: width / 32
 

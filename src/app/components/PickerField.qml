@@ -19,7 +19,7 @@ AbstractButton {
 
     background: Rectangle {
         color: Theme.inputFill
-        border.width: 1
+        border.width: Theme.hairline
         border.color: control.activeFocus || control.down ? Theme.inputBorderFocused : Theme.inputBorder
     }
 

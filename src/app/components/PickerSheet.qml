@@ -27,7 +27,7 @@ Popup {
     background: Rectangle {
         color: Theme.window
         border.color: Theme.divider
-        border.width: 1
+        border.width: Theme.hairline
     }
 
     contentItem: ColumnLayout {
@@ -80,7 +80,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 height: Theme.touch
-                color: Theme.rowHighlight
+                color: Theme.pickerBand
             }
 
             RowLayout {

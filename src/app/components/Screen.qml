@@ -11,6 +11,8 @@ FocusScope {
     // popRequested reach the shell.
     property var viewModel: null
     property Component titleContent: null
+    // A plain title is never drawn: the bar shows only the title content.
+    property string title: ""
     property bool backVisible: true
     property bool helpVisible: true
     property string helpTopic: viewModel ? viewModel.helpTopic : ""

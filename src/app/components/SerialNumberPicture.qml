@@ -7,6 +7,8 @@ Item {
     id: root
 
     readonly property real u: width / 300
+    // Height over width, for layouts that size the picture by its width.
+    readonly property real aspect: implicitHeight / implicitWidth
 
     implicitWidth: 300
     implicitHeight: 230
@@ -18,26 +20,26 @@ Item {
         x: 238 * root.u; y: 4 * root.u
         width: 10 * root.u; height: 40 * root.u
         radius: 4 * root.u
-        color: "#4A5560"
+        color: Theme.pictureAerial
     }
     Rectangle {
         id: box
         x: 14 * root.u; y: 30 * root.u
         width: 250 * root.u; height: 190 * root.u
         radius: 14 * root.u
-        color: "#D5DBE1"
-        border.color: "#8895A1"
+        color: Theme.pictureCase
+        border.color: Theme.pictureCaseEdge
         border.width: Math.max(1, 2 * root.u)
 
         Rectangle {
             x: 18 * root.u; y: 14 * root.u
             width: 10 * root.u; height: 10 * root.u; radius: width / 2
-            color: "#27AE60"
+            color: Theme.pictureLamp
         }
         Text {
             x: 34 * root.u; y: 10 * root.u
             text: "GSM"
-            color: "#4A5560"
+            color: Theme.pictureInk
             font.pixelSize: 13 * root.u
             font.bold: true
         }
@@ -47,8 +49,8 @@ Item {
             Rectangle {
                 x: modelData[0] * root.u; y: modelData[1] * root.u
                 width: 12 * root.u; height: 12 * root.u; radius: width / 2
-                color: "#B4BDC6"
-                border.color: "#8895A1"
+                color: Theme.pictureScrew
+                border.color: Theme.pictureCaseEdge
                 border.width: 1
             }
         }
@@ -59,8 +61,8 @@ Item {
             x: 24 * root.u; y: 40 * root.u
             width: 200 * root.u; height: 124 * root.u
             radius: 4 * root.u
-            color: "#FFFFFF"
-            border.color: "#AAB4BE"
+            color: Theme.pictureLabel
+            border.color: Theme.pictureLabelEdge
             border.width: 1
 
             Column {
@@ -68,13 +70,13 @@ Item {
                 spacing: 3 * root.u
                 Text {
                     text: "GSM DOOR / GATE CONTROLLER"
-                    color: "#2C3E50"
+                    color: Theme.pictureLabelText
                     font.pixelSize: 9.5 * root.u
                     font.bold: true
                 }
                 Text {
                     text: "12-24 V AC/DC   3 RELAYS"
-                    color: "#6B7B8C"
+                    color: Theme.pictureLabelMuted
                     font.pixelSize: 8.5 * root.u
                 }
                 // A bar code, as such labels carry.
@@ -85,7 +87,7 @@ Item {
                         Rectangle {
                             width: modelData * 1.4 * root.u
                             height: 26 * root.u
-                            color: "#2C3E50"
+                            color: Theme.pictureLabelText
                         }
                     }
                 }
@@ -96,13 +98,13 @@ Item {
                 x: 6 * root.u; y: 80 * root.u
                 width: 128 * root.u; height: 34 * root.u
                 radius: height / 2
-                color: "#FDEDEC"
-                border.color: Theme.warning
+                color: Theme.pictureRing
+                border.color: Theme.pictureRingEdge
                 border.width: Math.max(2, 3 * root.u)
                 Text {
                     anchors.centerIn: parent
                     text: "S/N 820123"
-                    color: "#2C3E50"
+                    color: Theme.pictureLabelText
                     font.pixelSize: 15 * root.u
                     font.bold: true
                     font.family: "monospace"
@@ -115,17 +117,17 @@ Item {
     Rectangle {
         x: 172 * root.u; y: 165.5 * root.u
         width: 26 * root.u; height: Math.max(2, 3 * root.u)
-        color: Theme.warning
+        color: Theme.pictureRingEdge
     }
     Rectangle {
         x: 196 * root.u; y: 152 * root.u
         width: 100 * root.u; height: 30 * root.u
         radius: 6 * root.u
-        color: Theme.warning
+        color: Theme.pictureRingEdge
         Text {
             anchors.centerIn: parent
             text: qsTr("Serial number")
-            color: "#FFFFFF"
+            color: Theme.pictureCaptionText
             font.pixelSize: 12 * root.u
             font.bold: true
         }

@@ -45,57 +45,66 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 1
+            height: Theme.hairline
             color: Theme.divider
         }
     }
 
-    contentItem: ColumnLayout {
-        id: lines
-        spacing: 2
+    // The lines sit in the middle of a row taller than they are.
+    contentItem: Item {
+        implicitWidth: lines.implicitWidth
+        implicitHeight: lines.implicitHeight
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacing
-            Text {
-                objectName: "lblName"
+        ColumnLayout {
+            id: lines
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingTight
+
+            RowLayout {
                 Layout.fillWidth: true
-                // Without a name the number heads the row.
-                text: root.name.length > 0 ? root.name : root.phone
+                spacing: Theme.spacing
+                Text {
+                    objectName: "lblName"
+                    Layout.fillWidth: true
+                    // Without a name the number heads the row.
+                    text: root.name.length > 0 ? root.name : root.phone
+                    color: root.mainColor
+                    font.pixelSize: Theme.fontSize
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "lblNumber"
+                    Layout.maximumWidth: root.availableWidth * 0.5
+                    visible: root.name.length > 0
+                    text: root.phone
+                    color: root.mutedColor
+                    font.pixelSize: Theme.fontSizeSmall
+                    elide: Text.ElideLeft
+                }
+            }
+            Text {
+                objectName: "lblMode"
+                Layout.fillWidth: true
+                text: root.modeCaption
                 color: root.mainColor
-                font.pixelSize: Theme.fontSize
-                font.bold: true
-                elide: Text.ElideRight
-            }
-            Text {
-                objectName: "lblNumber"
-                Layout.maximumWidth: root.availableWidth * 0.5
-                visible: root.name.length > 0
-                text: root.phone
-                color: root.mutedColor
                 font.pixelSize: Theme.fontSizeSmall
-                elide: Text.ElideLeft
+                wrapMode: Text.Wrap
             }
-        }
-        Text {
-            objectName: "lblMode"
-            Layout.fillWidth: true
-            text: root.modeCaption
-            color: root.mainColor
-            font.pixelSize: Theme.fontSizeSmall
-            wrapMode: Text.Wrap
-        }
-        Repeater {
-            model: root.showsRelays ? 3 : 0
-            delegate: Text {
-                required property int index
-                objectName: "lblRelayAction" + (index + 1)
-                Layout.fillWidth: true
-                text: qsTr("%1: %2").arg(root.relayNames[index])
-                                    .arg([root.action1, root.action2, root.action3][index])
-                color: root.mutedColor
-                font.pixelSize: Theme.fontSizeSmall
-                elide: Text.ElideRight
+            Repeater {
+                model: root.showsRelays ? 3 : 0
+                delegate: Text {
+                    required property int index
+                    objectName: "lblRelayAction" + (index + 1)
+                    Layout.fillWidth: true
+                    text: qsTr("%1: %2").arg(root.relayNames[index])
+                                        .arg([root.action1, root.action2, root.action3][index])
+                    color: root.mutedColor
+                    font.pixelSize: Theme.fontSizeSmall
+                    elide: Text.ElideRight
+                }
             }
         }
     }

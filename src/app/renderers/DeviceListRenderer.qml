@@ -38,7 +38,7 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 1
+            height: Theme.hairline
             color: Theme.divider
         }
     }
@@ -47,7 +47,7 @@ ItemDelegate {
         spacing: Theme.spacing
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.spacingTight
             Text {
                 objectName: "lblName"
                 Layout.fillWidth: true

@@ -2,14 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// One row of an open drop-down list.
+// One row of an open drop-down list: a fill, the entry's label and a
+// separator under it. Rows of long entries may take two lines.
 ItemDelegate {
     id: root
 
     property bool selected: false
+    property int maximumLines: 1
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: Theme.dropDownRowHeight
+    height: maximumLines > 1 ? Theme.dropDownRowHeightTwoLines : Theme.dropDownRowHeight
+    leftPadding: Theme.spacing
+    rightPadding: Theme.spacing
+    topPadding: maximumLines > 1 ? Theme.spacing / 2 : 0
+    bottomPadding: topPadding
     hoverEnabled: true
     state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
 
@@ -26,7 +32,7 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 1
+            height: Theme.hairline
             color: Theme.divider
         }
     }
@@ -36,6 +42,8 @@ ItemDelegate {
         font.pixelSize: Theme.fontSize
         color: root.state === "normal" ? Theme.text : Theme.rowHighlightText
         verticalAlignment: Text.AlignVCenter
+        wrapMode: root.maximumLines > 1 ? Text.Wrap : Text.NoWrap
+        maximumLineCount: root.maximumLines
         elide: Text.ElideRight
     }
 }

@@ -41,35 +41,44 @@ ItemDelegate {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 1
+            height: Theme.hairline
             color: Theme.divider
         }
     }
 
-    contentItem: ColumnLayout {
-        id: lines
-        spacing: 2
+    // The lines sit in the middle of a row taller than they are.
+    contentItem: Item {
+        implicitWidth: lines.implicitWidth
+        implicitHeight: lines.implicitHeight
 
-        Text {
-            objectName: "lblCode"
-            Layout.fillWidth: true
-            text: root.pin_code
-            color: root.mainColor
-            font.pixelSize: Theme.fontSize
-            font.bold: true
-            elide: Text.ElideRight
-        }
-        Repeater {
-            model: 3
-            delegate: Text {
-                required property int index
-                objectName: "lblRelayAction" + (index + 1)
+        ColumnLayout {
+            id: lines
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingTight
+
+            Text {
+                objectName: "lblCode"
                 Layout.fillWidth: true
-                text: qsTr("%1: %2").arg(root.relayNames[index])
-                                    .arg([root.action1, root.action2, root.action3][index])
-                color: root.mutedColor
-                font.pixelSize: Theme.fontSizeSmall
+                text: root.pin_code
+                color: root.mainColor
+                font.pixelSize: Theme.fontSize
+                font.bold: true
                 elide: Text.ElideRight
+            }
+            Repeater {
+                model: 3
+                delegate: Text {
+                    required property int index
+                    objectName: "lblRelayAction" + (index + 1)
+                    Layout.fillWidth: true
+                    text: qsTr("%1: %2").arg(root.relayNames[index])
+                                        .arg([root.action1, root.action2, root.action3][index])
+                    color: root.mutedColor
+                    font.pixelSize: Theme.fontSizeSmall
+                    elide: Text.ElideRight
+                }
             }
         }
     }

@@ -34,21 +34,37 @@ Screen {
         anchors.fill: parent
         visible: root.listShown
 
-        ListView {
-            id: listAuthorised
-            objectName: "listAuthorised"
+        ListSkin {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: addBar.top
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: vm.authoriseds
-            ScrollIndicator.vertical: ScrollIndicator { }
-            delegate: AuthorisedListRenderer {
-                relayNames: vm.relays.relayNames
-                selected: index === vm.selectedIndex
-                onClicked: vm.selectEntry(index)
+            borderVisible: false
+
+            ListView {
+                id: listAuthorised
+                objectName: "listAuthorised"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: vm.authoriseds
+                ScrollIndicator.vertical: FlatScrollIndicator { }
+                delegate: AuthorisedListRenderer {
+                    relayNames: vm.relays.relayNames
+                    selected: index === vm.selectedIndex
+                    onClicked: vm.selectEntry(index)
+                }
+            }
+
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                visible: listAuthorised.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("No authorised numbers on this phone yet.")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSize
             }
         }
 

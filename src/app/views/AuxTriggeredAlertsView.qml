@@ -42,7 +42,7 @@ Screen {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 height: Theme.touch
-                color: Theme.rowHighlight
+                color: Theme.pickerBand
             }
             PickerWheel {
                 id: wheel
@@ -96,43 +96,11 @@ Screen {
             objectName: "listTrigger"
             Layout.fillWidth: true
             // The labels are long: two lines rather than cut off.
-            implicitHeight: Theme.inputHeight * 1.25
+            labelLines: 2
             enabled: root.editing
             model: vm.triggerLabels
             currentIndex: vm.triggerIndex
             onActivated: function(index) { vm.triggerIndex = index }
-            contentItem: Text {
-                id: triggerText
-                leftPadding: Theme.spacing
-                rightPadding: listTrigger.indicator.width
-                text: listTrigger.displayText
-                font: listTrigger.font
-                color: Theme.text
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-            delegate: DropDownListRenderer {
-                id: triggerRow
-                width: listTrigger.popup.width
-                height: Theme.dropDownRowHeight * 1.5
-                topPadding: Theme.spacing / 2
-                bottomPadding: Theme.spacing / 2
-                text: modelData
-                selected: listTrigger.highlightedIndex === index
-                highlighted: listTrigger.highlightedIndex === index
-                contentItem: Text {
-                    id: rowText
-                    text: triggerRow.text
-                    font.pixelSize: Theme.fontSize
-                    color: triggerRow.state === "normal" ? Theme.text : Theme.rowHighlightText
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-            }
         }
 
         FieldCaption { text: qsTr("After the contacts have changed for"); Layout.topMargin: Theme.spacing / 2 }
@@ -140,9 +108,9 @@ Screen {
             Layout.fillWidth: true
             Layout.preferredHeight: wheels.implicitHeight
             enabled: root.editing
-            opacity: enabled ? 1.0 : 0.5
+            opacity: enabled ? 1.0 : Theme.disabledOpacity
             color: Theme.surface
-            border.width: 1
+            border.width: Theme.hairline
             border.color: Theme.inputBorder
             RowLayout {
                 id: wheels

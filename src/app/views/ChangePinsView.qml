@@ -33,21 +33,37 @@ Screen {
         anchors.fill: parent
         visible: root.listShown
 
-        ListView {
-            id: listPinCodes
-            objectName: "listPinCodes"
+        ListSkin {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: addBar.top
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: vm.pinCodes
-            ScrollIndicator.vertical: ScrollIndicator { }
-            delegate: PinCodeListRenderer {
-                relayNames: vm.relays.relayNames
-                selected: index === vm.selectedIndex
-                onClicked: vm.selectCode(index)
+            borderVisible: false
+
+            ListView {
+                id: listPinCodes
+                objectName: "listPinCodes"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: vm.pinCodes
+                ScrollIndicator.vertical: FlatScrollIndicator { }
+                delegate: PinCodeListRenderer {
+                    relayNames: vm.relays.relayNames
+                    selected: index === vm.selectedIndex
+                    onClicked: vm.selectCode(index)
+                }
+            }
+
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                visible: listPinCodes.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("No PIN codes on this phone yet.")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSize
             }
         }
 

@@ -76,7 +76,7 @@ Screen {
                 spacing: Theme.spacing / 2
                 FieldCaption {
                     Layout.fillWidth: false
-                    Layout.preferredWidth: 72
+                    Layout.preferredWidth: Theme.narrowField
                     text: qsTr("Rings")
                 }
                 FieldCaption {
@@ -90,7 +90,7 @@ Screen {
                 CustomTextInput {
                     id: rings
                     objectName: "txt" + card.ordinal + "Ring"
-                    Layout.preferredWidth: 72
+                    Layout.preferredWidth: Theme.narrowField
                     softKeyboardType: "number"
                     restrict: "0-9"
                     maxChars: 4
@@ -188,6 +188,7 @@ Screen {
         closePolicy: Popup.NoAutoClose
 
         Text {
+            id: namesTitle
             Layout.fillWidth: true
             text: qsTr("Button names")
             color: Theme.text
@@ -195,6 +196,7 @@ Screen {
             font.bold: true
         }
         Text {
+            id: lblNamesRule
             objectName: "lblNamesRule"
             Layout.fillWidth: true
             text: qsTr("A number up to 30000 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.")
@@ -203,56 +205,54 @@ Screen {
             font.pixelSize: Theme.fontSizeSmall
         }
 
-        Flickable {
+        FormScroll {
             id: namesScroll
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(namesColumn.implicitHeight,
-                                             (calloutNames.parent ? calloutNames.parent.height : 640) - 320)
-            contentHeight: namesColumn.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+            // What the window leaves once the callout's other parts are in.
+            readonly property real room: (calloutNames.parent ? calloutNames.parent.height : contentHeight)
+                                         - 2 * Theme.margin - calloutNames.topPadding - calloutNames.bottomPadding
+                                         - namesTitle.height - lblNamesRule.height - btnSaveNames.height
+                                         - 3 * Theme.spacing
+            Layout.preferredHeight: Math.max(Theme.inputHeight, Math.min(contentHeight, room))
+            margin: 0
+            spacing: Theme.spacing / 2
             // Always shown: the rows below the fold are easy to miss.
-            ScrollIndicator.vertical: ScrollIndicator { active: true }
+            scrollerAlwaysShown: true
 
-            ColumnLayout {
-                id: namesColumn
-                width: namesScroll.width
-                spacing: Theme.spacing / 2
-                Repeater {
-                    model: 10
-                    RowLayout {
-                        required property int index
-                        Layout.fillWidth: true
-                        spacing: Theme.spacing / 2
-                        Text {
-                            Layout.preferredWidth: 84
-                            text: qsTr("Button %1").arg(index + 1)
-                            color: Theme.text
-                            font.pixelSize: Theme.fontSize
-                        }
-                        CustomTextInput {
-                            id: nameNumber
-                            objectName: "txtNumber" + (index + 1)
-                            Layout.fillWidth: true
-                            prompt: String(index + 1)
-                            softKeyboardType: "number"
-                            restrict: "0-9"
-                            maxChars: 5
-                            onTextEdited: vm.setNameNumber(index + 1, text)
-                        }
-                        Binding { target: nameNumber; property: "text"; value: vm.nameNumbers[index] }
-                        CustomTextInput {
-                            id: nameLetter
-                            objectName: "txtLetter" + (index + 1)
-                            Layout.preferredWidth: Theme.touch
-                            prompt: "A"
-                            restrict: "A-Za-z"
-                            maxChars: 1
-                            autoCapitalize: "all"
-                            onTextEdited: vm.setNameLetter(index + 1, text)
-                        }
-                        Binding { target: nameLetter; property: "text"; value: vm.nameLetters[index] }
+            Repeater {
+                model: 10
+                RowLayout {
+                    required property int index
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing / 2
+                    Text {
+                        Layout.preferredWidth: Theme.captionColumn
+                        text: qsTr("Button %1").arg(index + 1)
+                        color: Theme.text
+                        font.pixelSize: Theme.fontSize
                     }
+                    CustomTextInput {
+                        id: nameNumber
+                        objectName: "txtNumber" + (index + 1)
+                        Layout.fillWidth: true
+                        prompt: String(index + 1)
+                        softKeyboardType: "number"
+                        restrict: "0-9"
+                        maxChars: 5
+                        onTextEdited: vm.setNameNumber(index + 1, text)
+                    }
+                    Binding { target: nameNumber; property: "text"; value: vm.nameNumbers[index] }
+                    CustomTextInput {
+                        id: nameLetter
+                        objectName: "txtLetter" + (index + 1)
+                        Layout.preferredWidth: Theme.touch
+                        prompt: "A"
+                        restrict: "A-Za-z"
+                        maxChars: 1
+                        autoCapitalize: "all"
+                        onTextEdited: vm.setNameLetter(index + 1, text)
+                    }
+                    Binding { target: nameLetter; property: "text"; value: vm.nameLetters[index] }
                 }
             }
         }

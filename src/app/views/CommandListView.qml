@@ -24,8 +24,7 @@ Screen {
                     objectName: "lblDevicePhone"
                     width: parent.width
                     text: Variables.phone
-                    color: Theme.actionBarText
-                    opacity: 0.8
+                    color: Theme.actionBarTextMuted
                     font.pixelSize: Theme.fontSizeSmall
                     elide: Text.ElideRight
                 }
@@ -73,7 +72,7 @@ Screen {
             contentHeight: column.implicitHeight + 2 * Theme.margin
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            ScrollBar.vertical: FlatScrollBar { }
 
             Column {
                 id: column

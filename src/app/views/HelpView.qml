@@ -49,12 +49,11 @@ Screen {
 
         Logo {
             objectName: "imgLogo"
-            size: 56
         }
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: 1
+            Layout.preferredHeight: Theme.hairline
             color: Theme.divider
         }
 
@@ -77,14 +76,14 @@ Screen {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             color: Theme.text
-            linkColor: Theme.accent
+            linkColor: Theme.link
             font.pixelSize: Theme.fontSize
-            lineHeight: 1.15
+            lineHeight: Theme.lineHeightReading
         }
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: 1
+            Layout.preferredHeight: Theme.hairline
             Layout.topMargin: Theme.spacing
             color: Theme.divider
         }

@@ -147,24 +147,30 @@ Screen {
         anchors.fill: parent
         visible: false
 
-        ListView {
-            id: listDevices
-            objectName: "listDevices"
+        ListSkin {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: bottomBar.top
-            clip: true
-            model: vm.devices
-            reuseItems: true
-            cacheBuffer: 400
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-            // The selection panel takes room: keep the picked row in sight.
-            onHeightChanged: if (vm.selectedIndex >= 0) positionViewAtIndex(vm.selectedIndex, ListView.Contain)
-            delegate: DeviceListRenderer {
-                selected: index === vm.selectedIndex
-                onClicked: vm.selectDevice(index)
+            // Edge to edge under the bar: the line above the bottom bar is enough.
+            borderVisible: false
+
+            ListView {
+                id: listDevices
+                objectName: "listDevices"
+                anchors.fill: parent
+                clip: true
+                model: vm.devices
+                reuseItems: true
+                cacheBuffer: 400
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: FlatScrollBar { }
+                // The selection panel takes room: keep the picked row in sight.
+                onHeightChanged: if (vm.selectedIndex >= 0) positionViewAtIndex(vm.selectedIndex, ListView.Contain)
+                delegate: DeviceListRenderer {
+                    selected: index === vm.selectedIndex
+                    onClicked: vm.selectDevice(index)
+                }
             }
         }
 
@@ -172,7 +178,7 @@ Screen {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: bottomBar.top
-            height: 1
+            height: Theme.hairline
             color: Theme.divider
         }
 
@@ -200,7 +206,7 @@ Screen {
                     spacing: Theme.spacing / 2
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Theme.spacingTight
                         Text {
                             id: txtNameSelected
                             objectName: "txtNameSelected"
@@ -272,7 +278,7 @@ Screen {
             id: imgSerialNumber
             objectName: "imgSerialNumber"
             Layout.fillWidth: true
-            Layout.preferredHeight: width * 230 / 300
+            Layout.preferredHeight: width * aspect
         }
     }
 

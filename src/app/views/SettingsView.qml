@@ -39,7 +39,7 @@ Screen {
         RowLayout {
             Layout.fillWidth: true
             // Room for the slider's value tip beside the field.
-            spacing: 2 * Theme.margin + Theme.dp(16)
+            spacing: Theme.sliderTipRoom
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -79,7 +79,7 @@ Screen {
                     id: sliderYears
                     objectName: "sliderYears"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredHeight: Theme.dp(440)
+                    Layout.preferredHeight: Theme.sliderLength
                     from: vm.sliderMinimum
                     to: vm.sliderMaximum
                     onMoved: vm.slide(Math.round(value))

@@ -69,7 +69,7 @@ Screen {
                     color: Theme.text
                     font.pixelSize: Theme.fontSize
                     elide: Text.ElideRight
-                    opacity: enabled ? 1.0 : 0.5
+                    opacity: enabled ? 1.0 : Theme.disabledOpacity
                 }
                 DropDownList {
                     id: listRelay1
@@ -91,7 +91,7 @@ Screen {
                     color: Theme.text
                     font.pixelSize: Theme.fontSize
                     elide: Text.ElideRight
-                    opacity: enabled ? 1.0 : 0.5
+                    opacity: enabled ? 1.0 : Theme.disabledOpacity
                 }
                 DropDownList {
                     id: listRelay2
@@ -113,7 +113,7 @@ Screen {
                     color: Theme.text
                     font.pixelSize: Theme.fontSize
                     elide: Text.ElideRight
-                    opacity: enabled ? 1.0 : 0.5
+                    opacity: enabled ? 1.0 : Theme.disabledOpacity
                 }
                 DropDownList {
                     id: listRelay3

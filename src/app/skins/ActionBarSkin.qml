@@ -1,0 +1,76 @@
+import QtQuick
+import Quorvel
+
+// The bar at the top of every screen: a background and three groups, the
+// navigation content (the back control), the title content and the action
+// content (the help control). It draws no title text of its own: a screen's
+// heading shows only through its title content, whatever `title` says.
+Item {
+    id: skin
+
+    property Component titleContent: null
+    property string title: ""
+    default property alias navigationContent: navigationGroup.data
+    property alias actionContent: actionGroup.data
+
+    readonly property alias background: background
+    readonly property alias navigationGroup: navigationGroup
+    readonly property alias titleGroup: titleGroup
+    readonly property alias actionGroup: actionGroup
+    readonly property bool hasNavigation: navigationGroup.visibleChildren.length > 0
+    readonly property bool hasAction: actionGroup.visibleChildren.length > 0
+
+    implicitHeight: Theme.actionBarHeight
+
+    state: (titleContent ? "titleContent" : "title")
+           + (hasAction && hasNavigation ? "WithActionAndNavigation"
+              : hasNavigation ? "WithNavigation"
+              : hasAction ? "WithAction" : "")
+    // All eight look alike; the groups take the room their content needs.
+    states: [
+        State { name: "titleContentWithActionAndNavigation" },
+        State { name: "titleContentWithNavigation" },
+        State { name: "titleContentWithAction" },
+        State { name: "titleContent" },
+        State { name: "titleWithActionAndNavigation" },
+        State { name: "titleWithNavigation" },
+        State { name: "titleWithAction" },
+        State { name: "title" }
+    ]
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        color: Theme.actionBar
+    }
+
+    Row {
+        id: navigationGroup
+        objectName: "navigationGroup"
+        anchors.left: parent.left
+        anchors.leftMargin: skin.hasNavigation ? Theme.dp(8) : 0
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height
+    }
+
+    Loader {
+        id: titleGroup
+        objectName: "titleGroup"
+        anchors.left: navigationGroup.right
+        anchors.right: actionGroup.left
+        anchors.leftMargin: skin.hasNavigation ? Theme.spacing / 2 : Theme.margin
+        anchors.rightMargin: skin.hasAction ? Theme.spacing / 2 : Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height
+        sourceComponent: skin.titleContent
+    }
+
+    Row {
+        id: actionGroup
+        objectName: "actionGroup"
+        anchors.right: parent.right
+        anchors.rightMargin: skin.hasAction ? Theme.dp(8) : 0
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height
+    }
+}
