@@ -1,5 +1,8 @@
 #!/bin/sh
-# Builds the benchmarks in release mode and prints their ratios.
+# Builds the benchmarks in release mode and prints their ratios against
+# their floors, each measured side by side in one run; then the same steps
+# counted in instructions under callgrind, which a busy machine does not
+# disturb (BENCH_CALLGRIND=0 skips that part). BENCH_RUNS sets the rounds.
 set -eu
 cd "$(dirname "$0")/.."
 QUORVEL_EXTRA="bench ${QUORVEL_EXTRA:-}" ./scripts/install-deps.sh
@@ -7,10 +10,95 @@ build="${BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target benchmarks >/dev/null
 runs="${BENCH_RUNS:-15}"
+bin="$build/bench"
+app="$build/src/app/quorvel"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QUORVEL_SMS_OUTBOX="$work/outbox"
-mkdir -p "$work/empty" "$work/full"
-"$build/bench/bench_seed" "$work/full" 10000
+# Offscreen with the software scene graph; a frame is drawn as soon as it is
+# asked for, not after the desktop platform's 5 ms idle delay.
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_QPA_UPDATE_IDLE_TIME=0
+export QUORVEL_SMS_OUTBOX="$work/outbox"
+unset QUORVEL_DATA_DIR QUORVEL_FIRST_SCREEN_FILE
+mkdir -p "$work/empty" "$work/full" "$work/first"
+# 10,000 devices, 100 rows in each feature table of device 1, 99 PIN codes
+# for device 2.
+"$bin/bench_seed" "$work/full" 10000
+
 echo "== start-up ($runs runs each, interleaved)"
-"$build/bench/bench_startup" "$runs" "$build/bench/bench_floor" "$build/src/app/quorvel" "$work/empty" "$work/full"
+"$bin/bench_startup" "$runs" "$bin/bench_floor" "$app" "$work/empty" "$work/full" "$work/first"
+echo
+echo "== pushing a screen ($runs runs each, interleaved)"
+"$bin/bench_screens" "$work/full" "$runs"
+echo
+echo "== one confirmed command ($runs runs each, interleaved)"
+"$bin/bench_command" "$work/full" "$((runs * 4))"
+echo
+echo "== opening the store ($runs runs each, interleaved)"
+"$bin/bench_store" "$work/full" "$((runs * 4))"
+
+if [ "${BENCH_CALLGRIND:-1}" = 0 ] || ! command -v valgrind >/dev/null; then
+    exit 0
+fi
+
+# The dumps a callgrind run left, in the order it wrote them.
+dumps() {
+    n=1
+    while set -- "$work"/cg/out.*."$n" && [ -e "$1" ]; do
+        echo "$1"
+        n=$((n + 1))
+    done
+}
+# Each dump's name and instructions.
+counts() {
+    for f in $(dumps); do
+        awk '/^desc: Trigger:/ { sub(/^desc: Trigger: (Client Request: )?/, ""); name = $0 }
+             /^summary:/ { total = $2 }
+             END { printf "%s\t%s\n", name, total }' "$f"
+    done
+}
+# Prints name, instructions and the ratio to the row named floor.
+table() {
+    awk -F '\t' -v floor="$1" -v title="$2" '
+        { name[NR] = $1; ir[NR] = $2; if ($1 == floor) base = $2 }
+        END {
+            if (!base)
+                base = ir[2]
+            printf "%-38s %14s %8s\n", title, "instructions", "x floor"
+            for (i = 1; i <= NR; ++i)
+                printf "%-38s %14.0f %8.2f\n", name[i], ir[i], base ? ir[i] / base : 0
+        }'
+}
+cg="valgrind --tool=callgrind --callgrind-out-file=$work/cg/out.%p"
+# Start-up: up to the exit call that follows the first frame.
+startup() {
+    label=$1
+    shift
+    rm -rf "$work/cg" && mkdir "$work/cg"
+    "$@" >/dev/null 2>&1
+    printf '%s\t%s\n' "$label" "$(counts | head -n 1 | cut -f2)"
+}
+echo
+echo "== instructions (callgrind): start-up to the first frame"
+first="$cg --dump-before=QCoreApplication::exit*"
+{
+    startup "floor (window, stack, one page)" $first "$bin/bench_floor"
+    startup "app, empty store" env QUORVEL_DATA_DIR="$work/empty" $first "$app" --quit-after-first-screen
+    startup "app, 10,000 devices" env QUORVEL_DATA_DIR="$work/full" $first "$app" --quit-after-first-screen
+    rm -f "$work/first"/*
+    startup "app, first start (no data.db)" env QUORVEL_DATA_DIR="$work/first" $first "$app" \
+        --quit-after-first-screen
+} | table "floor (window, stack, one page)" "start-up"
+
+for bench in screens command store; do
+    rm -rf "$work/cg" && mkdir "$work/cg"
+    $cg "$bin/bench_$bench" "$work/full" 1 >/dev/null 2>&1
+    case $bench in
+        screens) floor="empty page (floor)" ;;
+        command) floor="raw sqlite3 insert + select" ;;
+        store) floor="raw sqlite3 open + 1 statement" ;;
+    esac
+    echo
+    echo "== instructions (callgrind): $bench"
+    # Only the measured steps ("group/step"), not the set-up or the exit.
+    counts | sed -n 's|^[a-z]*/||p' | table "$floor" "$bench"
+done

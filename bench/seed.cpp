@@ -1,11 +1,14 @@
-// Fills a store for the benchmarks: N devices, and 100 rows in each feature
-// table of device 1.
+// Fills a store for the benchmarks: N devices with their three relay names,
+// 100 rows in every feature table of device 1 (one row where the table holds
+// one per device), and 99 PIN codes for device 2, one below the screen's
+// limit, for the confirmed-command benchmark.
+#include "commands/Commands.h"
 #include "utils/UtilDB.h"
 #include "utils/Variables.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
 int main(int argc, char *argv[])
 {
@@ -17,24 +20,56 @@ int main(int argc, char *argv[])
     qputenv("QUORVEL_DATA_DIR", argv[1]);
     const int devices = QString::fromLocal8Bit(argv[2]).toInt();
     UtilDB db;
-    QSqlDatabase::database(Variables::getInstance()->connection()).transaction();
+    if (!db.openError().isEmpty()) {
+        qWarning("bench_seed: %s", qPrintable(db.openError()));
+        return 1;
+    }
+    bool failed = false;
+    const UtilDB::ErrorFn fail = [&](const StoreError &e) {
+        if (!failed)
+            qWarning("bench_seed: %s", qPrintable(e.detail));
+        failed = true;
+    };
+    QSqlDatabase connection = QSqlDatabase::database(Variables::getInstance()->connection());
+    connection.transaction();
     for (int i = 1; i <= devices; ++i) {
         db.insertDevice(QStringLiteral("Gate %1").arg(i), QString::number(820000 + i),
-                        QStringLiteral("+44770090%1").arg(i, 4, 10, QLatin1Char('0')));
+                        QStringLiteral("+44770090%1").arg(i, 4, 10, QLatin1Char('0')), 1, {}, fail);
         for (int r = 1; r <= 3; ++r)
-            db.insertRelay(QString::number(i), QString::number(r), QStringLiteral("Relay %1").arg(r));
+            db.insertRelay(QString::number(i), QString::number(r), QStringLiteral("Relay %1").arg(r), {}, fail);
     }
+
+    const QString d = QStringLiteral("1");
+    const QDateTime at(QDate(2025, 3, 3), QTime(9, 5));
+    const QString date = Commands::storedDateTime(at);
+    const QString later = Commands::storedDateTime(at.addDays(30).addSecs(8 * 3600));
     for (int i = 0; i < 100; ++i) {
-        const QString n = QString::number(i);
+        const QString n = QString::number(i), n1 = QString::number(i + 1);
         const QString phone = QStringLiteral("+4477009%1").arg(i, 5, 10, QLatin1Char('0'));
-        db.insertAuthorised("1", phone, "Caller " + n, "1", "pulse", "", "", "0", "0", "0", "0");
-        db.insertPinCode("1", QStringLiteral("%1").arg(1000 + i), "pulse", "", "");
+        const QString phone2 = QStringLiteral("+4477019%1").arg(i, 5, 10, QLatin1Char('0'));
+        db.insertAuthorised(d, phone, "Caller " + n, "1", "pulse", "", "", "0", "1", "0", "0", {}, fail);
+        db.insertPinCode(d, QString::number(1000 + i), "pulse", "", "on", {}, fail);
+        db.insertCallButton(d, n, "Office", phone, "20", "1", "0", "0", "Desk", phone2, "20", "0", "1",
+                            "0", "", "", "20", "0", "0", "0", {}, fail);
+        db.insertButtonName(d, n, QString::number(30000 + i), QString(QChar('A' + i % 26)), {}, fail);
+        db.insertProfiles(d, n1, "1", date, "1", later, "1", date, "1", later, "1", "1", "1", "1", "1",
+                          "0", "0", {}, fail);
+        // The screen stores alert n on input n.
+        db.insertAuxInputAlerts(d, n1, n1, "1", "30", phone, "Site " + n,
+                                phone2, "Guard " + n, "", "", "Gate " + n + " forced", "5", {}, fail);
+        db.insertSetting(d, n1, QString::number(1 + i % 9), {}, fail);
+        db.insertAlert(d, n1, QString::number(i % 4 + 1), phone, "Site " + n, "Alert " + n, {}, fail);
+        db.insertEntrance(d, phone, "Caller " + n, "1", "Entrance " + n, QString::number(i % 3 + 1), {}, fail);
     }
-    for (int b = 0; b < 10; ++b) {
-        db.insertCallButton("1", QString::number(b), "A", "+441", "20", "1", "0", "0", "B", "+442",
-                            "20", "0", "0", "0", "", "", "20", "0", "0", "0");
-        db.updateButtonName("1", QString::number(b), QString::number(30000 + b), QString(QChar('A' + b)));
-    }
-    QSqlDatabase::database(Variables::getInstance()->connection()).commit();
-    return 0;
+    // One row per device in these.
+    db.insertTradeButton(d, "1", "0", "0", "1", "0", "0", "1", "0", "0", "1", "0", "0", {}, fail);
+    db.insertRecurringAlerts(d, date, date, "1", "0", "+447700900001", "Owner", "", "", "", "",
+                             "Service the gate", "3", {}, fail);
+    db.insertPaygBalanceAlerts(d, date, date, "1", "0", "+447700900001", "Owner", "", "", "", "",
+                               "*#100#", "+447700900002", "Network", "2", {}, fail);
+
+    for (int i = 1; i < 100; ++i)
+        db.insertPinCode(QStringLiteral("2"), QString::number(2000 + i), "pulse", "", "", {}, fail);
+    connection.commit();
+    return failed ? 1 : 0;
 }

@@ -1,5 +1,8 @@
 // The floor for start-up: a window, a stack and one page, started the way the
-// app is started and quitting after its first frame.
+// app is started and, like the app with --quit-after-first-screen, writing
+// its page's name to QUORVEL_FIRST_SCREEN_FILE and quitting once its first
+// frame is out.
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -13,7 +16,11 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        QFile out(qEnvironmentVariable("QUORVEL_FIRST_SCREEN_FILE"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write("Floor\n");
+        QCoreApplication::exit(0);
+    }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,0 +1,230 @@
+// Pushing each feature screen to its first frame, against pushing an empty
+// page the same way, in one process: the app's window on a seeded store,
+// the current device set to device 1, each push from the feature menu and
+// popped back before the next. Also the share of each push spent in the
+// store (opening with the schema, and statements; callbacks excluded).
+#include "BenchSupport.h"
+
+#include "utils/AppSetup.h"
+#include "utils/UtilDB.h"
+#include "utils/Variables.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+namespace {
+
+const char *const kScreens[] = {
+    "AuthorisedIncomingCallsView", "ChangePinsView", "TradeButtonView", "ChangeTelephoneView",
+    "TimeProfilesView", "RenameRelaysView", "SettingsView", "AuxTriggeredAlertsView",
+    "RecurringAlertsView", "PaygBalanceAlertsView",
+};
+
+[[noreturn]] void die(const QString &why)
+{
+    std::fprintf(stderr, "bench_screens: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+class Driver
+{
+public:
+    explicit Driver(QQuickWindow *window) : m_window(window)
+    {
+        m_stack = window->property("stack").value<QObject *>();
+        if (!m_stack)
+            die(QStringLiteral("the window has no stack"));
+    }
+
+    QObject *stack() const { return m_stack; }
+    QObject *current() const { return m_stack->property("currentItem").value<QObject *>(); }
+    bool busy() const { return m_stack->property("busy").toBool(); }
+
+    void eval(const QString &js)
+    {
+        QQmlExpression expr(qmlContext(m_window), m_window, js);
+        expr.evaluate();
+        if (expr.hasError())
+            die(expr.error().toString());
+    }
+
+    // Milliseconds from running `js` to the end of the next frame; under
+    // callgrind, that stretch counted as `label` when one is given.
+    double timeToFrame(const QString &js, const QString &label = {})
+    {
+        QQmlExpression expr(qmlContext(m_window), m_window, js);
+        QEventLoop loop;
+        double ms = -1;
+        QElapsedTimer timer;
+        auto c = QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (ms >= 0)
+                return;
+            ms = Bench::elapsedMs(timer);
+            if (!label.isEmpty())
+                Bench::dumpCounts(label);
+            loop.quit();
+        });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        if (!label.isEmpty())
+            Bench::startCounting();
+        timer.start();
+        expr.evaluate();
+        if (expr.hasError())
+            die(expr.error().toString());
+        if (ms < 0)
+            loop.exec();
+        QObject::disconnect(c);
+        if (ms < 0)
+            die(QStringLiteral("no frame after %1").arg(js));
+        return ms;
+    }
+
+    void waitFrame()
+    {
+        QEventLoop loop;
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        m_window->update();
+        loop.exec();
+    }
+
+    void waitIdle()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (busy()) {
+            if (t.elapsed() > 20000)
+                die(QStringLiteral("the stack stays busy"));
+            QEventLoop loop;
+            QObject::connect(m_stack, SIGNAL(busyChanged()), &loop, SLOT(quit()));
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        waitFrame();
+    }
+
+private:
+    QQuickWindow *m_window;
+    QObject *m_stack = nullptr;
+};
+
+struct Push
+{
+    QString label;
+    QString objectName;
+    QString js;
+    double coldMs = 0;
+    double coldStoreMs = 0;
+    QList<double> ms;
+    QList<double> storeMs;
+    int opens = 0;
+    int statements = 0;
+};
+
+double storeNs()
+{
+    const UtilDB::Stats &s = UtilDB::stats();
+    return double(s.openNs + s.statementNs);
+}
+
+} // namespace
+
+// screens DATA_DIR RUNS
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    AppSetup::configureApplication();
+    if (argc != 3)
+        die(QStringLiteral("usage: bench_screens data-dir runs"));
+    qputenv("QUORVEL_DATA_DIR", argv[1]);
+    const int runs = QString::fromLocal8Bit(argv[2]).toInt();
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Quorvel/Quorvel.qml")));
+    QObject *root = component.create();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window)
+        die(component.errorString());
+    Driver driver(window);
+    driver.waitIdle();
+
+    // The registry on this store shows the device list, not the first form.
+    QObject *registry = driver.current();
+    auto *list = registry ? registry->findChild<QQuickItem *>(QStringLiteral("listDevices")) : nullptr;
+    const int shown = list ? list->property("count").toInt() : 0;
+    if (!registry || registry->objectName() != QLatin1String("MainView")
+        || registry->property("state").toString() != QLatin1String("SelectDevice") || shown == 0 || !list->isVisible())
+        die(QStringLiteral("the registry does not show its device list"));
+    std::printf("registry: %s, listDevices shows %d devices\n",
+                qPrintable(registry->property("state").toString()), shown);
+
+    Variables *vars = Variables::getInstance();
+    vars->setDevice_id(1);
+    vars->setName(QStringLiteral("Gate 1"));
+    vars->setSerial(QStringLiteral("820001"));
+    vars->setPhone(QStringLiteral("+447700900001"));
+    driver.eval(QStringLiteral("pushScreen('CommandListView')"));
+    driver.waitIdle();
+
+    QList<Push> pushes;
+    pushes.append({QStringLiteral("empty page (floor)"), QStringLiteral("EmptyPage"),
+                   QStringLiteral("stack.push('qrc:/QuorvelBench/EmptyPage.qml', {})")});
+    for (const char *name : kScreens)
+        pushes.append({QString::fromLatin1(name), QString::fromLatin1(name),
+                       QStringLiteral("pushScreen('%1')").arg(QLatin1String(name))});
+
+    auto once = [&](Push &p, double *ms, double *store, const QString &label = {}) {
+        const double before = storeNs();
+        const UtilDB::Stats counts = UtilDB::stats();
+        *ms = driver.timeToFrame(p.js, label);
+        *store = (storeNs() - before) / 1e6;
+        p.opens = UtilDB::stats().opens - counts.opens;
+        p.statements = UtilDB::stats().statements - counts.statements;
+        QObject *top = driver.current();
+        if (!top || top->objectName() != p.objectName)
+            die(QStringLiteral("%1 did not come on top").arg(p.objectName));
+        driver.waitIdle();
+        driver.eval(QStringLiteral("popScreen()"));
+        driver.waitIdle();
+    };
+
+    for (Push &p : pushes)
+        once(p, &p.coldMs, &p.coldStoreMs);
+    if (Bench::underCallgrind()) {
+        for (Push &p : pushes) {
+            double ms = 0, store = 0;
+            once(p, &ms, &store, QStringLiteral("push/") + p.label);
+        }
+        return 0;
+    }
+    for (int i = 0; i < runs; ++i) {
+        for (Push &p : pushes) {
+            double ms = 0, store = 0;
+            once(p, &ms, &store);
+            p.ms.append(ms);
+            p.storeMs.append(store);
+        }
+    }
+
+    const double floorMs = Bench::median(pushes.first().ms);
+    std::printf("%-30s %9s %8s %9s %8s %9s %9s\n", "push to first frame", "median ms", "x floor",
+                "store ms", "store %", "open+stmt", "first ms");
+    for (const Push &p : pushes) {
+        const double ms = Bench::median(p.ms), store = Bench::median(p.storeMs);
+        std::printf("%-30s %9.2f %8.2f %9.2f %7.1f%% %6d+%-2d %9.2f\n", qPrintable(p.label), ms,
+                    ms / floorMs, store, ms > 0 ? 100 * store / ms : 0.0, p.opens, p.statements, p.coldMs);
+    }
+    delete root;
+    return 0;
+}
