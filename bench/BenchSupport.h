@@ -1,8 +1,8 @@
 #pragma once
 
-// What the in-process benchmarks share: medians, the table they print, and
-// instruction counts when run under callgrind (each measured step once,
-// between a zeroing and a dump named after the step; run.sh reads the dumps).
+// What the in-process benchmarks share: medians, interleaved rounds, and
+// instruction counts when run under callgrind (each measured step once more,
+// ending in a dump named after the step; run.sh reads the dumps).
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -79,7 +79,7 @@ startup() {
 }
 echo
 echo "== instructions (callgrind): start-up to the first frame"
-first="$cg --dump-before=QCoreApplication::exit*"
+first="$cg --dump-before=QCoreApplication::exit(int)"
 {
     startup "floor (window, stack, one page)" $first "$bin/bench_floor"
     startup "app, empty store" env QUORVEL_DATA_DIR="$work/empty" $first "$app" --quit-after-first-screen

@@ -124,7 +124,6 @@ struct Push
     QString objectName;
     QString js;
     double coldMs = 0;
-    double coldStoreMs = 0;
     QList<double> ms;
     QList<double> storeMs;
     int opens = 0;
@@ -199,8 +198,10 @@ int main(int argc, char *argv[])
         driver.waitIdle();
     };
 
-    for (Push &p : pushes)
-        once(p, &p.coldMs, &p.coldStoreMs);
+    for (Push &p : pushes) {
+        double store = 0;
+        once(p, &p.coldMs, &store);
+    }
     if (Bench::underCallgrind()) {
         for (Push &p : pushes) {
             double ms = 0, store = 0;
