@@ -13,7 +13,7 @@ qml6-module-qttest libvformat-dev fonts-dejavu-core"
 for extra in ${QUORVEL_EXTRA:-}; do
     case "$extra" in
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
-        bench) packages="$packages valgrind time" ;;
+        bench) packages="$packages valgrind time libsqlite3-dev" ;;
         gui) packages="$packages xvfb xauth" ;;
     esac
 done
