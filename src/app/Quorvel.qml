@@ -9,7 +9,9 @@ ApplicationWindow {
     objectName: "Quorvel"
 
     readonly property alias stack: stack
-    readonly property alias composerSheet: composerSheet
+    // Both sheets are built the first time they are wanted (null before).
+    readonly property Popup composerSheet: composerLoader.item
+    readonly property Popup contactPickerSheet: contactPickerLoader.item
 
     width: 360
     height: 640
@@ -19,6 +21,11 @@ ApplicationWindow {
 
     // These come back from their start whenever they are uncovered.
     readonly property var rebuiltScreens: ["MainView", "CommandListView", "HelpView"]
+
+    function showComposer(number, body) {
+        composerLoader.active = true
+        composerSheet.show(number, body)
+    }
 
     function screenUrl(name) { return Qt.resolvedUrl("views/" + name + ".qml") }
 
@@ -70,7 +77,7 @@ ApplicationWindow {
 
     Shortcut {
         sequences: ["Esc", "Back"]
-        enabled: !composerSheet.opened
+        enabled: !(composerSheet && composerSheet.opened)
         onActivated: app.goBack()
     }
 
@@ -84,9 +91,21 @@ ApplicationWindow {
 
     Connections {
         target: SmsAne
-        function onSheetRequested(number, body) { composerSheet.show(number, body) }
+        function onSheetRequested(number, body) { app.showComposer(number, body) }
     }
 
-    ComposerSheet { id: composerSheet }
-    ContactPickerSheet { id: contactPickerSheet }
+    Connections {
+        target: ContactPicker
+        function onPickerRequested() {
+            contactPickerLoader.active = true
+            contactPickerSheet.open()
+        }
+        function onCloseRequested() {
+            if (contactPickerSheet)
+                contactPickerSheet.close()
+        }
+    }
+
+    Loader { id: composerLoader; active: false; sourceComponent: ComposerSheet { } }
+    Loader { id: contactPickerLoader; active: false; sourceComponent: ContactPickerSheet { } }
 }

@@ -267,7 +267,7 @@ TestCase {
         helpShots()
 
         // The desktop composer, as a hand-off shows it.
-        app.composerSheet.show("+447700900123", "820123 trade  periods  1 3 relay 1 pulse relay 3 toggle")
+        app.showComposer("+447700900123", "820123 trade  periods  1 3 relay 1 pulse relay 3 toggle")
         tryVerify(function () { return app.composerSheet.opened })
         shot("ComposerSheet")
         closePopup(app.composerSheet)

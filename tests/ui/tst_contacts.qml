@@ -63,8 +63,8 @@ Item {
         }
 
         function showSheet(app) {
-            var sheet = sheetOf(app)
             verify(ContactPicker.show(), "a face listens for the picker")
+            var sheet = sheetOf(app)
             tryCompare(sheet, "opened", true)
             return sheet
         }

@@ -157,7 +157,7 @@ Item {
         function test_composerSheetShowsTheExactBody() {
             var app = makeApp()
             var body = "A1 trade  periods  1 "
-            app.composerSheet.show("+447700900123", body)
+            app.showComposer("+447700900123", body)
             tryCompare(app.composerSheet, "opened", true)
             var number = findChild(app.composerSheet.contentItem, "lblComposerNumber")
             var shown = findChild(app.composerSheet.contentItem, "lblComposerBody")

@@ -3,8 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
 
-// A modal message with one close button (or the buttons given as content),
-// drawn by CalloutSkin.
+// A modal message with one close button, or with the controls of `body`
+// between its text and that button. Drawn by CalloutSkin.
+//
+// Its face and body are built on the first open and kept from then on: a
+// screen has several callouts and most of them are never shown.
 Popup {
     id: callout
 
@@ -12,7 +15,8 @@ Popup {
     property bool warning: false
     property string closeText: qsTr("CLOSE")
     property string closeButtonName: ""
-    default property alias content: extra.data
+    property Component body: null
+    readonly property bool built: face.status === Loader.Ready
 
     parent: Overlay.overlay
     modal: true
@@ -22,33 +26,41 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 320, 420)
     padding: Theme.margin
 
-    background: CalloutSkin {
-        host: callout
-        warning: callout.warning
+    onAboutToShow: face.active = true
+
+    background: Loader {
+        active: face.active
+        sourceComponent: CalloutSkin {
+            host: callout
+            warning: callout.warning
+        }
     }
 
-    contentItem: ColumnLayout {
-        spacing: Theme.spacing
-        Text {
-            objectName: "msgText"
-            Layout.fillWidth: true
-            text: callout.text
-            visible: text.length > 0
-            wrapMode: Text.Wrap
-            color: Theme.text
-            font.pixelSize: Theme.fontSize
-        }
-        ColumnLayout {
-            id: extra
-            Layout.fillWidth: true
+    contentItem: Loader {
+        id: face
+        active: false
+        sourceComponent: ColumnLayout {
             spacing: Theme.spacing
-        }
-        FlatButton {
-            objectName: callout.closeButtonName
-            Layout.fillWidth: true
-            visible: callout.closeText.length > 0
-            text: callout.closeText
-            onClicked: callout.close()
+            Text {
+                objectName: "msgText"
+                Layout.fillWidth: true
+                text: callout.text
+                visible: text.length > 0
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.pixelSize: Theme.fontSize
+            }
+            Loader {
+                Layout.fillWidth: true
+                sourceComponent: callout.body
+            }
+            FlatButton {
+                objectName: callout.closeButtonName
+                Layout.fillWidth: true
+                visible: callout.closeText.length > 0
+                text: callout.closeText
+                onClicked: callout.close()
+            }
         }
     }
 }

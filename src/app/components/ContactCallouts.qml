@@ -18,39 +18,47 @@ Item {
         objectName: "calloutPhones"
         text: qsTr("This contact has several numbers. Choose one:")
         closeText: ""
-        onOpened: listPhones.currentIndex = -1
 
-        ListView {
-            id: listPhones
-            objectName: "listPhones"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, 5 * Theme.touch)
-            clip: true
-            currentIndex: -1
-            model: root.picking ? root.picking.arrayPhones : []
-            delegate: DropDownListRenderer {
-                width: ListView.view.width
-                text: modelData
-                selected: ListView.isCurrentItem
-                onClicked: listPhones.currentIndex = index
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
+        body: ColumnLayout {
             spacing: Theme.spacing
-            FlatButton {
-                objectName: "btnCancelPhones"
-                Layout.fillWidth: true
-                text: qsTr("CANCEL")
-                onClicked: calloutPhones.close()
+
+            Connections {
+                target: calloutPhones
+                function onOpened() { listPhones.currentIndex = -1 }
             }
-            FlatButton {
-                objectName: "btnSelect"
+
+            ListView {
+                id: listPhones
+                objectName: "listPhones"
                 Layout.fillWidth: true
-                tint: "green"
-                text: qsTr("SELECT")
-                enabled: true
-                onClicked: if (root.picking) root.picking.select(listPhones.currentIndex)
+                Layout.preferredHeight: Math.min(contentHeight, 5 * Theme.touch)
+                clip: true
+                currentIndex: -1
+                model: root.picking ? root.picking.arrayPhones : []
+                delegate: DropDownListRenderer {
+                    width: ListView.view.width
+                    text: modelData
+                    selected: ListView.isCurrentItem
+                    onClicked: listPhones.currentIndex = index
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                FlatButton {
+                    objectName: "btnCancelPhones"
+                    Layout.fillWidth: true
+                    text: qsTr("CANCEL")
+                    onClicked: calloutPhones.close()
+                }
+                FlatButton {
+                    objectName: "btnSelect"
+                    Layout.fillWidth: true
+                    tint: "green"
+                    text: qsTr("SELECT")
+                    enabled: true
+                    onClicked: if (root.picking) root.picking.select(listPhones.currentIndex)
+                }
             }
         }
     }

@@ -24,12 +24,6 @@ Popup {
     onClosed: if (ContactPicker.pending) ContactPicker.cancel()
     onOpened: if (ContactPicker.state === "Contacts") txtContactSearch.forceActiveFocus()
 
-    Connections {
-        target: ContactPicker
-        function onPickerRequested() { sheet.open() }
-        function onCloseRequested() { sheet.close() }
-    }
-
     background: Rectangle {
         color: Theme.window
         Rectangle { width: parent.width; height: 4; color: Theme.accent }

@@ -17,10 +17,11 @@ PickerField {
     property int firstYear: 2000
     property int lastYear: 2099
 
-    readonly property alias sheet: sheet
-    readonly property alias dayWheel: dayWheel
-    readonly property alias monthWheel: monthWheel
-    readonly property alias yearWheel: yearWheel
+    // The sheet and its wheels exist from the first press on (null before).
+    readonly property Popup sheet: sheetLoader.item
+    readonly property PickerWheel dayWheel: sheet ? sheet.dayWheel : null
+    readonly property PickerWheel monthWheel: sheet ? sheet.monthWheel : null
+    readonly property PickerWheel yearWheel: sheet ? sheet.yearWheel : null
 
     signal picked(int year, int month, int day)
 
@@ -39,9 +40,9 @@ PickerField {
         return rows
     }
 
-    readonly property int pickedYear: firstYear + yearWheel.currentIndex
-    readonly property int pickedMonth: monthWheel.currentIndex + 1
-    readonly property int pickedDay: dayWheel.currentIndex + 1
+    readonly property int pickedYear: yearWheel ? firstYear + yearWheel.currentIndex : year
+    readonly property int pickedMonth: monthWheel ? monthWheel.currentIndex + 1 : month
+    readonly property int pickedDay: dayWheel ? dayWheel.currentIndex + 1 : day
 
     // Rebuilds the day wheel for the picked month, keeping the picked day
     // where the month has it and moving it to the last day otherwise.
@@ -56,47 +57,58 @@ PickerField {
         dayWheel.show(Math.max(1, Math.min(wanted, count)) - 1)
     }
 
-    function open() { sheet.open() }
+    function open() {
+        sheetLoader.active = true
+        sheet.open()
+    }
 
     glyph: "date"
     valueText: dateText(year, month, day)
-    onClicked: sheet.open()
+    onClicked: open()
 
-    PickerSheet {
-        id: sheet
-        objectName: "pickerSheet"
-        title: control.title
-        captions: [qsTr("Day"), qsTr("Month"), qsTr("Year")]
-        preview: control.dateText(control.pickedYear, control.pickedMonth, control.pickedDay)
+    // Built on the first press, as in the time field.
+    Loader {
+        id: sheetLoader
+        active: false
+        sourceComponent: PickerSheet {
+            id: sheet
+            objectName: "pickerSheet"
+            readonly property alias dayWheel: dayWheel
+            readonly property alias monthWheel: monthWheel
+            readonly property alias yearWheel: yearWheel
+            title: control.title
+            captions: [qsTr("Day"), qsTr("Month"), qsTr("Year")]
+            preview: control.dateText(control.pickedYear, control.pickedMonth, control.pickedDay)
 
-        property bool filling: false
+            property bool filling: false
 
-        onAboutToShow: {
-            filling = true
-            yearWheel.show(Math.max(control.firstYear, Math.min(control.lastYear, control.year)) - control.firstYear)
-            monthWheel.show(Math.max(1, Math.min(12, control.month)) - 1)
-            filling = false
-            control.fitDays(control.day, true)
-        }
-        onAccepted: control.picked(control.pickedYear, control.pickedMonth, control.pickedDay)
+            onAboutToShow: {
+                filling = true
+                yearWheel.show(Math.max(control.firstYear, Math.min(control.lastYear, control.year)) - control.firstYear)
+                monthWheel.show(Math.max(1, Math.min(12, control.month)) - 1)
+                filling = false
+                control.fitDays(control.day, true)
+            }
+            onAccepted: control.picked(control.pickedYear, control.pickedMonth, control.pickedDay)
 
-        PickerWheel {
-            id: dayWheel
-            objectName: "wheelDay"
-            labels: control.numbers(1, 31, 2)
-        }
-        PickerWheel {
-            id: monthWheel
-            objectName: "wheelMonth"
-            labels: control.numbers(1, 12, 2)
-            onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
-        }
-        PickerWheel {
-            id: yearWheel
-            objectName: "wheelYear"
-            wrap: false
-            labels: control.numbers(control.firstYear, control.lastYear, 4)
-            onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+            PickerWheel {
+                id: dayWheel
+                objectName: "wheelDay"
+                labels: control.numbers(1, 31, 2)
+            }
+            PickerWheel {
+                id: monthWheel
+                objectName: "wheelMonth"
+                labels: control.numbers(1, 12, 2)
+                onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+            }
+            PickerWheel {
+                id: yearWheel
+                objectName: "wheelYear"
+                wrap: false
+                labels: control.numbers(control.firstYear, control.lastYear, 4)
+                onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+            }
         }
     }
 }

@@ -14,9 +14,10 @@ PickerField {
     property int minutes: 0
     property string title: ""
 
-    readonly property alias sheet: sheet
-    readonly property alias hoursWheel: hoursWheel
-    readonly property alias minutesWheel: minutesWheel
+    // The sheet and its wheels exist from the first press on (null before).
+    readonly property Popup sheet: sheetLoader.item
+    readonly property PickerWheel hoursWheel: sheet ? sheet.hoursWheel : null
+    readonly property PickerWheel minutesWheel: sheet ? sheet.minutesWheel : null
 
     signal picked(int hours, int minutes)
 
@@ -25,43 +26,54 @@ PickerField {
     function hourText(h) { return two(h === 0 ? 24 : h) }
     function timeText(h, m) { return hourText(h) + ":" + two(m) }
 
-    function open() { sheet.open() }
+    function open() {
+        sheetLoader.active = true
+        sheet.open()
+    }
 
     glyph: "time"
     valueText: timeText(hours, minutes)
-    onClicked: sheet.open()
+    onClicked: open()
 
-    PickerSheet {
-        id: sheet
-        objectName: "pickerSheet"
-        title: control.title
-        captions: [qsTr("Hours"), qsTr("Minutes")]
-        preview: control.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
+    // Built on the first press: a screen may have several fields, and the
+    // wheels are most of what they cost.
+    Loader {
+        id: sheetLoader
+        active: false
+        sourceComponent: PickerSheet {
+            id: sheet
+            objectName: "pickerSheet"
+            readonly property alias hoursWheel: hoursWheel
+            readonly property alias minutesWheel: minutesWheel
+            title: control.title
+            captions: [qsTr("Hours"), qsTr("Minutes")]
+            preview: control.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
 
-        onAboutToShow: {
-            hoursWheel.show((((control.hours % 24) + 24) % 24 + 23) % 24)
-            minutesWheel.show(Math.max(0, Math.min(59, control.minutes)))
-        }
-        onAccepted: control.picked((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
-
-        PickerWheel {
-            id: hoursWheel
-            objectName: "wheelHours"
-            labels: {
-                var rows = []
-                for (var i = 1; i <= 24; ++i)
-                    rows.push(control.two(i))
-                return rows
+            onAboutToShow: {
+                hoursWheel.show((((control.hours % 24) + 24) % 24 + 23) % 24)
+                minutesWheel.show(Math.max(0, Math.min(59, control.minutes)))
             }
-        }
-        PickerWheel {
-            id: minutesWheel
-            objectName: "wheelMinutes"
-            labels: {
-                var rows = []
-                for (var i = 0; i < 60; ++i)
-                    rows.push(control.two(i))
-                return rows
+            onAccepted: control.picked((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
+
+            PickerWheel {
+                id: hoursWheel
+                objectName: "wheelHours"
+                labels: {
+                    var rows = []
+                    for (var i = 1; i <= 24; ++i)
+                        rows.push(control.two(i))
+                    return rows
+                }
+            }
+            PickerWheel {
+                id: minutesWheel
+                objectName: "wheelMinutes"
+                labels: {
+                    var rows = []
+                    for (var i = 0; i < 60; ++i)
+                        rows.push(control.two(i))
+                    return rows
+                }
             }
         }
     }

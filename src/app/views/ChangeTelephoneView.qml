@@ -186,84 +186,87 @@ Screen {
         objectName: "calloutNames"
         closeText: ""
         closePolicy: Popup.NoAutoClose
+        body: ColumnLayout {
+            spacing: Theme.spacing
 
-        Text {
-            id: namesTitle
-            Layout.fillWidth: true
-            text: qsTr("Button names")
-            color: Theme.text
-            font.pixelSize: Theme.fontSizeLarge
-            font.bold: true
-        }
-        Text {
-            id: lblNamesRule
-            objectName: "lblNamesRule"
-            Layout.fillWidth: true
-            text: qsTr("A number up to 30000 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.")
-            wrapMode: Text.Wrap
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSizeSmall
-        }
+            Text {
+                id: namesTitle
+                Layout.fillWidth: true
+                text: qsTr("Button names")
+                color: Theme.text
+                font.pixelSize: Theme.fontSizeLarge
+                font.bold: true
+            }
+            Text {
+                id: lblNamesRule
+                objectName: "lblNamesRule"
+                Layout.fillWidth: true
+                text: qsTr("A number up to 30000 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.")
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
+            }
 
-        FormScroll {
-            id: namesScroll
-            Layout.fillWidth: true
-            // What the window leaves once the callout's other parts are in.
-            readonly property real room: (calloutNames.parent ? calloutNames.parent.height : contentHeight)
-                                         - 2 * Theme.margin - calloutNames.topPadding - calloutNames.bottomPadding
-                                         - namesTitle.height - lblNamesRule.height - btnSaveNames.height
-                                         - 3 * Theme.spacing
-            Layout.preferredHeight: Math.max(Theme.inputHeight, Math.min(contentHeight, room))
-            margin: 0
-            spacing: Theme.spacing / 2
-            // Always shown: the rows below the fold are easy to miss.
-            scrollerAlwaysShown: true
+            FormScroll {
+                id: namesScroll
+                Layout.fillWidth: true
+                // What the window leaves once the callout's other parts are in.
+                readonly property real room: (calloutNames.parent ? calloutNames.parent.height : contentHeight)
+                                             - 2 * Theme.margin - calloutNames.topPadding - calloutNames.bottomPadding
+                                             - namesTitle.height - lblNamesRule.height - btnSaveNames.height
+                                             - 3 * Theme.spacing
+                Layout.preferredHeight: Math.max(Theme.inputHeight, Math.min(contentHeight, room))
+                margin: 0
+                spacing: Theme.spacing / 2
+                // Always shown: the rows below the fold are easy to miss.
+                scrollerAlwaysShown: true
 
-            Repeater {
-                model: 10
-                RowLayout {
-                    required property int index
-                    Layout.fillWidth: true
-                    spacing: Theme.spacing / 2
-                    Text {
-                        Layout.preferredWidth: Theme.captionColumn
-                        text: qsTr("Button %1").arg(index + 1)
-                        color: Theme.text
-                        font.pixelSize: Theme.fontSize
-                    }
-                    CustomTextInput {
-                        id: nameNumber
-                        objectName: "txtNumber" + (index + 1)
+                Repeater {
+                    model: 10
+                    RowLayout {
+                        required property int index
                         Layout.fillWidth: true
-                        prompt: String(index + 1)
-                        softKeyboardType: "number"
-                        restrict: "0-9"
-                        maxChars: 5
-                        onTextEdited: vm.setNameNumber(index + 1, text)
+                        spacing: Theme.spacing / 2
+                        Text {
+                            Layout.preferredWidth: Theme.captionColumn
+                            text: qsTr("Button %1").arg(index + 1)
+                            color: Theme.text
+                            font.pixelSize: Theme.fontSize
+                        }
+                        CustomTextInput {
+                            id: nameNumber
+                            objectName: "txtNumber" + (index + 1)
+                            Layout.fillWidth: true
+                            prompt: String(index + 1)
+                            softKeyboardType: "number"
+                            restrict: "0-9"
+                            maxChars: 5
+                            onTextEdited: vm.setNameNumber(index + 1, text)
+                        }
+                        Binding { target: nameNumber; property: "text"; value: vm.nameNumbers[index] }
+                        CustomTextInput {
+                            id: nameLetter
+                            objectName: "txtLetter" + (index + 1)
+                            Layout.preferredWidth: Theme.touch
+                            prompt: "A"
+                            restrict: "A-Za-z"
+                            maxChars: 1
+                            autoCapitalize: "all"
+                            onTextEdited: vm.setNameLetter(index + 1, text)
+                        }
+                        Binding { target: nameLetter; property: "text"; value: vm.nameLetters[index] }
                     }
-                    Binding { target: nameNumber; property: "text"; value: vm.nameNumbers[index] }
-                    CustomTextInput {
-                        id: nameLetter
-                        objectName: "txtLetter" + (index + 1)
-                        Layout.preferredWidth: Theme.touch
-                        prompt: "A"
-                        restrict: "A-Za-z"
-                        maxChars: 1
-                        autoCapitalize: "all"
-                        onTextEdited: vm.setNameLetter(index + 1, text)
-                    }
-                    Binding { target: nameLetter; property: "text"; value: vm.nameLetters[index] }
                 }
             }
-        }
 
-        FlatButton {
-            id: btnSaveNames
-            objectName: "btnSaveNames"
-            Layout.fillWidth: true
-            tint: "green"
-            text: qsTr("SAVE NAMES")
-            onClicked: vm.saveNames()
+            FlatButton {
+                id: btnSaveNames
+                objectName: "btnSaveNames"
+                Layout.fillWidth: true
+                tint: "green"
+                text: qsTr("SAVE NAMES")
+                onClicked: vm.saveNames()
+            }
         }
     }
 

@@ -274,11 +274,13 @@ Screen {
         objectName: "calloutHelp"
         text: qsTr("The serial number is printed on the label of the device, after S/N. Type it exactly as printed.")
         closeButtonName: "btnCloseHelp"
-        SerialNumberPicture {
-            id: imgSerialNumber
-            objectName: "imgSerialNumber"
-            Layout.fillWidth: true
-            Layout.preferredHeight: width * aspect
+        body: Item {
+            implicitHeight: picture.width * picture.aspect
+            SerialNumberPicture {
+                id: picture
+                objectName: "imgSerialNumber"
+                anchors.fill: parent
+            }
         }
     }
 
@@ -288,11 +290,9 @@ Screen {
         warning: true
         text: qsTr("Remove \"%1\" from this phone? The device itself keeps its settings.").arg(vm.selectedName)
         closeText: ""
-        RowLayout {
-            Layout.fillWidth: true
+        body: RowLayout {
             spacing: Theme.spacing
             FlatButton {
-                id: btnCancel
                 objectName: "btnCancel"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -300,7 +300,6 @@ Screen {
                 onClicked: calloutDelete.close()
             }
             FlatButton {
-                id: btnDelete
                 objectName: "btnDelete"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
