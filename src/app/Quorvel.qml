@@ -106,6 +106,7 @@ ApplicationWindow {
         }
     }
 
-    Loader { id: composerLoader; active: false; sourceComponent: ComposerSheet { } }
-    Loader { id: contactPickerLoader; active: false; sourceComponent: ContactPickerSheet { } }
+    // By address, not by type: even a type that is not built costs its loading.
+    Loader { id: composerLoader; active: false; source: "components/ComposerSheet.qml" }
+    Loader { id: contactPickerLoader; active: false; source: "components/ContactPickerSheet.qml" }
 }

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // The address-book image beside a number field.
-AbstractButton {
+T.AbstractButton {
     id: control
 
     implicitWidth: Theme.touch

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // A round-touch icon control of the action bar: "back" or "help".
-AbstractButton {
+T.AbstractButton {
     id: control
     property string kind: "back"
 

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // The registry's image controls: "help" (a ringed ?), "modify" (a pencil)
 // and "delete" (a bin), drawn so they stay crisp at any density.
-AbstractButton {
+T.AbstractButton {
     id: control
 
     property string kind: "help"

@@ -1,11 +1,17 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // A flat push button: "default", "green" or "red" fills, square corners. The
 // look is the flat button skin of its tint; twoLines lets the label wrap.
-Button {
+// On the template, not the style's button: its face is replaced anyway.
+T.Button {
     id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     property string tint: "default"
     property bool twoLines: false

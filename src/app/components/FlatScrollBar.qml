@@ -1,17 +1,25 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // The scroll bar of forms and long lists: a thin bar, shown while needed.
-ScrollBar {
+T.ScrollBar {
     id: control
-    policy: ScrollBar.AsNeeded
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 2
+    visible: policy !== T.ScrollBar.AlwaysOff
+    minimumSize: orientation === Qt.Horizontal ? height / width : width / height
+    policy: T.ScrollBar.AsNeeded
     contentItem: Rectangle {
         implicitWidth: Theme.scrollerWidth
         implicitHeight: Theme.scrollerWidth
         radius: width / 2
         color: Theme.scroller
-        opacity: control.size < 1.0 && (control.policy === ScrollBar.AlwaysOn || control.active) ? 1.0 : 0.0
+        opacity: control.size < 1.0 && (control.policy === T.ScrollBar.AlwaysOn || control.active) ? 1.0 : 0.0
         Behavior on opacity { NumberAnimation { duration: 250 } }
     }
 }

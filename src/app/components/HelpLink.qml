@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // A link of the help screen: opens its address in the system browser and
 // leaves the screen stack as it is.
-AbstractButton {
+T.AbstractButton {
     id: control
 
     property string url: ""

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // The face shared by the time and date fields: an input-like box with the
 // value and a small glyph ("time" or "date"); a press opens the field's sheet.
-AbstractButton {
+T.AbstractButton {
     id: control
 
     property string valueText: ""

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+import Quorvel.Core
+
+// The registry's device form, for adding and changing a device.
+FormScroll {
+    id: form
+
+    property MainViewModel vm: null
+    property string registryState: ""
+
+    signal helpRequested()
+
+    Binding { target: txtName; property: "text"; value: form.vm.name }
+    Binding { target: txtSerial; property: "text"; value: form.vm.serial }
+    Binding { target: txtPhone; property: "text"; value: form.vm.phone }
+
+    Text {
+        id: lblIntro
+        Layout.fillWidth: true
+        visible: form.registryState === "AddFirstDevice"
+        text: qsTr("Add the door or gate controller you want to set up. You can add more devices later.")
+        wrapMode: Text.Wrap
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontSize
+    }
+
+    FieldCaption { text: qsTr("Name") }
+    CustomTextInput {
+        id: txtName
+        objectName: "txtName"
+        Layout.fillWidth: true
+        prompt: qsTr("e.g. Front gate")
+        autoCapitalize: "words"
+        onTextEdited: form.vm.name = text
+        onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtName)
+    }
+
+    FieldCaption { text: qsTr("Serial Number") }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.spacing / 2
+        CustomTextInput {
+            id: txtSerial
+            objectName: "txtSerial"
+            Layout.fillWidth: true
+            prompt: qsTr("As on the device label")
+            displayAsPassword: form.registryState === "ModifyDevice"
+            onTextEdited: form.vm.serial = text
+            onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtSerial)
+        }
+        DeviceActionIcon {
+            id: imgHelp
+            objectName: "imgHelp"
+            kind: "help"
+            onClicked: form.helpRequested()
+        }
+    }
+
+    FieldCaption { text: qsTr("Phone Number") }
+    CustomTextInput {
+        id: txtPhone
+        objectName: "txtPhone"
+        Layout.fillWidth: true
+        prompt: qsTr("Number of the SIM in the device")
+        softKeyboardType: "phone"
+        onTextEdited: form.vm.phone = text
+        onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtPhone)
+    }
+
+    Item { Layout.preferredHeight: Theme.spacing }
+
+    FlatButton {
+        id: btnAddDevice
+        objectName: "btnAddDevice"
+        Layout.fillWidth: true
+        visible: form.registryState === "AddFirstDevice"
+        tint: "green"
+        text: qsTr("ADD DEVICE")
+        onClicked: form.vm.confirmForm()
+    }
+    FlatButton {
+        id: btnNext1
+        objectName: "btnNext1"
+        Layout.fillWidth: true
+        visible: form.registryState === "AddDevice" || form.registryState === "ModifyDevice"
+        tint: "green"
+        text: form.registryState === "ModifyDevice" ? qsTr("MODIFY") : qsTr("CONTINUE")
+        onClicked: form.vm.confirmForm()
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+import Quorvel.Core
+
+// The registry's device list with the selected device's controls.
+Item {
+    id: pane
+
+    property MainViewModel vm: null
+    property string registryState: ""
+
+    signal deleteRequested()
+
+    ListSkin {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        // Edge to edge under the bar: the line above the bottom bar is enough.
+        borderVisible: false
+
+        ListView {
+            id: listDevices
+            objectName: "listDevices"
+            anchors.fill: parent
+            clip: true
+            model: pane.vm.devices
+            reuseItems: true
+            cacheBuffer: 400
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: FlatScrollBar { }
+            // The selection panel takes room: keep the picked row in sight.
+            onHeightChanged: if (pane.vm.selectedIndex >= 0) positionViewAtIndex(pane.vm.selectedIndex, ListView.Contain)
+            delegate: DeviceListRenderer {
+                selected: index === pane.vm.selectedIndex
+                onClicked: pane.vm.selectDevice(index)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        height: Theme.hairline
+        color: Theme.divider
+    }
+
+    ColumnLayout {
+        id: bottomBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: 0
+
+        // What is selected, with its modify and delete controls.
+        Rectangle {
+            id: selectionPanel
+            objectName: "selectionPanel"
+            Layout.fillWidth: true
+            Layout.preferredHeight: panelRow.implicitHeight + 2 * Theme.spacing
+            visible: pane.registryState === "DeviceSelected"
+            color: Theme.surface
+
+            RowLayout {
+                id: panelRow
+                anchors.fill: parent
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.spacing / 2
+                spacing: Theme.spacing / 2
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingTight
+                    Text {
+                        id: txtNameSelected
+                        objectName: "txtNameSelected"
+                        Layout.fillWidth: true
+                        text: pane.vm.selectedName
+                        color: Theme.text
+                        font.pixelSize: Theme.fontSizeLarge
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: txtPhoneSelected
+                        objectName: "txtPhoneSelected"
+                        Layout.fillWidth: true
+                        text: pane.vm.selectedPhone
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSize
+                        elide: Text.ElideRight
+                    }
+                }
+                DeviceActionIcon {
+                    id: imgModify
+                    objectName: "imgModify"
+                    kind: "modify"
+                    onClicked: pane.vm.modifyDevice()
+                }
+                DeviceActionIcon {
+                    id: imgDelete
+                    objectName: "imgDelete"
+                    kind: "delete"
+                    onClicked: pane.deleteRequested()
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacing
+            spacing: Theme.spacing
+            FlatButton {
+                id: btnAddNewDevice
+                objectName: "btnAddNewDevice"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("ADD DEVICE")
+                onClicked: pane.vm.addNewDevice()
+            }
+            FlatButton {
+                id: btnNext2
+                objectName: "btnNext2"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                visible: pane.registryState === "DeviceSelected"
+                enabled: pane.vm.next2Enabled
+                tint: "green"
+                text: qsTr("CONTINUE")
+                onClicked: pane.vm.next()
+            }
+        }
+    }
+}
