@@ -81,10 +81,15 @@ ApplicationWindow {
         onActivated: app.goBack()
     }
 
+    // The top screen hears of each return to the foreground. Becoming active
+    // at start is not one: the screens have just been built.
+    property bool leftForeground: false
     Connections {
         target: Qt.application
         function onStateChanged() {
-            if (Qt.application.state === Qt.ApplicationActive && stack.currentItem)
+            if (Qt.application.state !== Qt.ApplicationActive)
+                app.leftForeground = true
+            else if (app.leftForeground && stack.currentItem)
                 stack.currentItem.activated()
         }
     }

@@ -4,6 +4,22 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// A stored row with these columns, in this order.
+StoreRow storedRow(const QList<QPair<QString, QVariant>> &columns)
+{
+    QStringList names;
+    QVariantList values;
+    for (const auto &[name, value] : columns) {
+        names << name;
+        values << value;
+    }
+    return StoreRow(names, values);
+}
+
+} // namespace
+
 class TestAlertForm : public QObject
 {
     Q_OBJECT
@@ -210,10 +226,10 @@ private slots:
 
         form->setDateStart(QDateTime(QDate(2025, 3, 4), QTime(17, 42, 0)));
         form->setTimeStart(QDateTime(QDate(2024, 12, 31), QTime(0, 15, 0)));
-        const QVariantMap row = {{"startDate", form->storedStartDate()},
-                                 {"startTime", form->storedStartTime()},
-                                 {"months", 3}, {"days", 10}};
-        QVERIFY(row["startDate"].toString().startsWith("Tue Mar 4 17:42:00 GMT"));
+        const StoreRow row = storedRow({{"startDate", form->storedStartDate()},
+                                        {"startTime", form->storedStartTime()},
+                                        {"months", 3}, {"days", 10}});
+        QVERIFY(row.value("startDate").toString().startsWith("Tue Mar 4 17:42:00 GMT"));
 
         AlertForm *other = newForm();
         other->fillScheduleFromRow(row);
@@ -228,7 +244,7 @@ private slots:
     {
         AlertForm *form = newForm();
         const QDateTime before = form->dateStart();
-        form->fillScheduleFromRow({{"startDate", "yesterday"}, {"startTime", ""}, {"months", 0}, {"days", 0}});
+        form->fillScheduleFromRow(storedRow({{"startDate", "yesterday"}, {"startTime", ""}, {"months", 0}, {"days", 0}}));
         QCOMPARE(form->dateStart(), before);
         QVERIFY(form->timeStart().isValid());
     }
@@ -317,8 +333,8 @@ private slots:
     {
         AlertForm *form = newForm();
         form->setMessage("keep");
-        form->fillFromRow({{"phone1", "1"}, {"name1", "A"}, {"phone2", "2"}, {"name2", "B"},
-                           {"phone3", ""}, {"name3", ""}, {"dailyQuota", "5"}});
+        form->fillFromRow(storedRow({{"phone1", "1"}, {"name1", "A"}, {"phone2", "2"}, {"name2", "B"},
+                                     {"phone3", ""}, {"name3", ""}, {"dailyQuota", "5"}}));
         QCOMPARE(form->message(), QString("keep")); // a row without a message column
         QCOMPARE(form->secondName(), QString("B"));
         QCOMPARE(form->quota(), QString("5"));

@@ -13,7 +13,7 @@ namespace {
 // A stored entry as the columns the screen writes, in insertAuthorised order
 // after device_id and phone.
 // A column stored as NULL shows as "<null>".
-QStringList entryColumns(const QVariantMap &row)
+QStringList entryColumns(const StoreRow &row)
 {
     QStringList values;
     for (const char *c : {"name", "mode", "relay1", "relay2", "relay3", "delay", "period1",
@@ -24,9 +24,9 @@ QStringList entryColumns(const QVariantMap &row)
     return values;
 }
 
-QList<QVariantMap> storedEntries(const QString &deviceId = QStringLiteral("7"))
+QList<StoreRow> storedEntries(const QString &deviceId = QStringLiteral("7"))
 {
-    QList<QVariantMap> rows;
+    QList<StoreRow> rows;
     UtilDB().getAuthoriseds(deviceId, [&](const StatementResult &r) { rows = r.rows; });
     return rows;
 }

@@ -29,9 +29,9 @@ class TestAuxAlertsViewModel : public QObject
         return vm;
     }
 
-    static QList<QVariantMap> storedRows()
+    static QList<StoreRow> storedRows()
     {
-        QList<QVariantMap> rows;
+        QList<StoreRow> rows;
         UtilDB db;
         db.getAuxInputAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
         return rows;
@@ -130,17 +130,17 @@ private slots:
         QCOMPARE(bodies(), QStringList{text});
         QCOMPARE(handOffs->first().at(1).toString(), QString("07000111222"));
 
-        const QList<QVariantMap> rows = storedRows();
+        const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
-        const QVariantMap &row = rows.first();
-        QCOMPARE(row["alert"].toInt(), input + 1);
-        QCOMPARE(row["input"].toInt(), input + 1);
-        QCOMPARE(row["trigger"].toInt(), trigger);
-        QCOMPARE(row["triggerDelay"].toInt(), delay[0] * 3600 + delay[1] * 60 + delay[2]);
-        QCOMPARE(row["message"].toString(), message);
-        QCOMPARE(row["dailyQuota"].toString(), quota);
-        QCOMPARE(row["phone2"].toString(), numbers.value(1));
-        QCOMPARE(row["name3"].toString(), numbers.value(2).isEmpty() ? QString() : QString("Name 3"));
+        const StoreRow &row = rows.first();
+        QCOMPARE(row.value("alert").toInt(), input + 1);
+        QCOMPARE(row.value("input").toInt(), input + 1);
+        QCOMPARE(row.value("trigger").toInt(), trigger);
+        QCOMPARE(row.value("triggerDelay").toInt(), delay[0] * 3600 + delay[1] * 60 + delay[2]);
+        QCOMPARE(row.value("message").toString(), message);
+        QCOMPARE(row.value("dailyQuota").toString(), quota);
+        QCOMPARE(row.value("phone2").toString(), numbers.value(1));
+        QCOMPARE(row.value("name3").toString(), numbers.value(2).isEmpty() ? QString() : QString("Name 3"));
         QCOMPARE(vm->arrayAuxInputAlerts().size(), 1);
         // The form is not refilled or cleared after a set.
         QCOMPARE(vm->form()->message(), message);
@@ -213,9 +213,9 @@ private slots:
         vm->form()->setSetSelected(false);
         vm->send();
         QCOMPARE(bodies().last(), QString("820001 delete alert 3"));
-        const QList<QVariantMap> rows = storedRows();
+        const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first()["input"].toInt(), 1);
+        QCOMPARE(rows.first().value("input").toInt(), 1);
         QCOMPARE(vm->arrayAuxInputAlerts().size(), 1);
         // The form is not cleared by a delete.
         QCOMPARE(vm->form()->firstNumber(), QString("311"));

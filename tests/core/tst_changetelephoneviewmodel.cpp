@@ -92,7 +92,7 @@ class TestChangeTelephoneViewModel : public QObject
         QStringList names;
         UtilDB db;
         db.getButtonNames("4", [&](const StatementResult &r) {
-            for (const QVariantMap &row : r.rows)
+            for (const StoreRow &row : r.rows)
                 names << row.value("number").toString() + "|"
                              + (row.value("letter").isNull() ? QString("NULL")
                                                              : row.value("letter").toString());

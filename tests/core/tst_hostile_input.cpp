@@ -179,9 +179,9 @@ void seedNeighbours()
     });
 }
 
-QList<QVariantMap> devicesOf(MainViewModel &vm)
+QList<StoreRow> devicesOf(MainViewModel &vm)
 {
-    QList<QVariantMap> rows;
+    QList<StoreRow> rows;
     for (int i = 0; i < vm.devices()->count(); ++i)
         rows << vm.devices()->row(i);
     return rows;
@@ -212,7 +212,7 @@ QPair<int, QString> modifyDeviceName(const QString &name)
 {
     MainViewModel vm;
     vm.start();
-    const QList<QVariantMap> rows = devicesOf(vm);
+    const QList<StoreRow> rows = devicesOf(vm);
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].value(QStringLiteral("device_id")).toInt() == 7)
             vm.selectDevice(i);

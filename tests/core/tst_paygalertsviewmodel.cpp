@@ -20,9 +20,9 @@ class TestPaygAlertsViewModel : public QObject
         return vm;
     }
 
-    static QList<QVariantMap> storedRows()
+    static QList<StoreRow> storedRows()
     {
-        QList<QVariantMap> rows;
+        QList<StoreRow> rows;
         UtilDB db;
         db.getPaygBalanceAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
         return rows;
@@ -138,18 +138,18 @@ private slots:
         QCOMPARE(vm->msgText(), QString());
         QCOMPARE(bodies(), QStringList{text});
 
-        const QList<QVariantMap> rows = storedRows();
+        const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
-        const QVariantMap &row = rows.first();
+        const StoreRow &row = rows.first();
         // Stored as typed, also when the number is not sent.
-        QCOMPARE(row["command"].toString(), vm->balanceCommand());
-        QCOMPARE(row["phoneBalance"].toString(), vm->balanceNumber());
-        QCOMPARE(row["nameBalance"].toString(), QString("Balance line"));
-        QCOMPARE(row["months"].toLongLong(), AlertForm::wholeNumber(months));
-        QCOMPARE(row["days"].toLongLong(), AlertForm::wholeNumber(days));
-        QCOMPARE(row["phone1"].toString(), QString("0711"));
-        QCOMPARE(row["phone2"].toString(), QString());
-        QCOMPARE(row["dailyQuota"].toString(), QString());
+        QCOMPARE(row.value("command").toString(), vm->balanceCommand());
+        QCOMPARE(row.value("phoneBalance").toString(), vm->balanceNumber());
+        QCOMPARE(row.value("nameBalance").toString(), QString("Balance line"));
+        QCOMPARE(row.value("months").toLongLong(), AlertForm::wholeNumber(months));
+        QCOMPARE(row.value("days").toLongLong(), AlertForm::wholeNumber(days));
+        QCOMPARE(row.value("phone1").toString(), QString("0711"));
+        QCOMPARE(row.value("phone2").toString(), QString());
+        QCOMPARE(row.value("dailyQuota").toString(), QString());
     }
 
     void failedChecks_data()

@@ -14,7 +14,7 @@ QStringList storedCodes()
 {
     QStringList codes;
     UtilDB().getPinCodes("7", [&](const StatementResult &r) {
-        for (const QVariantMap &row : r.rows)
+        for (const StoreRow &row : r.rows)
             codes << row.value("pin_code").toString() + ":" + row.value("relay1").toString() + ","
                          + row.value("relay2").toString() + "," + row.value("relay3").toString();
     });

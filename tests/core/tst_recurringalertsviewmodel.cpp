@@ -20,9 +20,9 @@ class TestRecurringAlertsViewModel : public QObject
         return vm;
     }
 
-    static QList<QVariantMap> storedRows()
+    static QList<StoreRow> storedRows()
     {
-        QList<QVariantMap> rows;
+        QList<StoreRow> rows;
         UtilDB db;
         db.getRecurringAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
         return rows;
@@ -109,19 +109,19 @@ private slots:
         QCOMPARE(vm->msgText(), QString());
         QCOMPARE(bodies(), QStringList{text});
 
-        const QList<QVariantMap> rows = storedRows();
+        const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
-        const QVariantMap &row = rows.first();
-        QCOMPARE(row["months"].toString(), storedMonths);
-        QCOMPARE(row["days"].toString(), storedDays);
-        QCOMPARE(row["message"].toString(), QString("Hi"));
-        QCOMPARE(row["dailyQuota"].toString(), quota);
-        QCOMPARE(Commands::parseStoredDateTime(row["startDate"].toString()),
+        const StoreRow &row = rows.first();
+        QCOMPARE(row.value("months").toString(), storedMonths);
+        QCOMPARE(row.value("days").toString(), storedDays);
+        QCOMPARE(row.value("message").toString(), QString("Hi"));
+        QCOMPARE(row.value("dailyQuota").toString(), quota);
+        QCOMPARE(Commands::parseStoredDateTime(row.value("startDate").toString()),
                  QDateTime(QDate(2025, 3, 4), QTime(13, 30)));
-        QCOMPARE(Commands::parseStoredDateTime(row["startTime"].toString()),
+        QCOMPARE(Commands::parseStoredDateTime(row.value("startTime").toString()),
                  QDateTime(QDate(2025, 2, 1), time));
-        QCOMPARE(row["phone3"].toString(), numbers.value(2));
-        QCOMPARE(row["name2"].toString(), numbers.size() > 1 ? QString("Name 2") : QString());
+        QCOMPARE(row.value("phone3").toString(), numbers.value(2));
+        QCOMPARE(row.value("name2").toString(), numbers.size() > 1 ? QString("Name 2") : QString());
 
         // The form shows the row as stored: parsed months and days.
         QCOMPARE(vm->arrayRecurringAlerts().size(), 1);

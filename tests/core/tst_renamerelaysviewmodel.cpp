@@ -33,7 +33,7 @@ class TestRenameRelaysViewModel : public QObject
         QStringList names;
         UtilDB db;
         db.getRelays(device, [&](const StatementResult &r) {
-            for (const QVariantMap &row : r.rows)
+            for (const StoreRow &row : r.rows)
                 names << row.value("relay_id").toString() + "=" + row.value("name").toString();
         });
         return names;

@@ -36,7 +36,7 @@ class TestSettingsViewModel : public QObject
         QStringList out;
         UtilDB db;
         db.getSettings(device, [&](const StatementResult &r) {
-            for (const QVariantMap &row : r.rows)
+            for (const StoreRow &row : r.rows)
                 out << row.value("relay").toString() + "=" + row.value("strike").toString();
         });
         return out;

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(all.result.rows.size(), 2);
         QCOMPARE(all.result.rows[1].value("name").toString(), QStringLiteral("Back door"));
         QCOMPARE(all.result.rows[1].value("sms").toInt(), 1);
-        QCOMPARE(all.result.rows[0].keys(), QStringList({"device_id", "name", "phone", "serial", "sms"}));
+        QCOMPARE(all.result.rows[0].columns(), QStringList({"device_id", "name", "serial", "phone", "sms"}));
 
         // Deleting a device leaves its relays; a new device never reuses its id.
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(2, ok, err); }).result.rowsAffected, 1);
@@ -170,6 +170,107 @@ private slots:
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getRelay("1", "2", ok, err); }).result.rows[0].value("name").toString(),
                  QStringLiteral("Garage"));
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteRelays("1", ok, err); }).result.rowsAffected, 3);
+    }
+
+    // A get's rows read as maps of their records did: the names in column
+    // order, the driver's values and types (NULL too), the fallback only for
+    // a column the row lacks, and one list of names for all rows.
+    void rowsReadAsTheirRecords_data()
+    {
+        QTest::addColumn<QString>("get");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("nullColumn");
+        QTest::newRow("devices") << "getDevices" << "SELECT * FROM devices ORDER BY device_id" << 2 << "";
+        QTest::newRow("alias column") << "getRelays"
+            << "SELECT *, name AS label FROM relays WHERE device_id = 1 ORDER BY relay_id" << 3 << "";
+        QTest::newRow("count") << "numDevices" << "SELECT COUNT(*) AS num FROM devices" << 1 << "";
+        QTest::newRow("null columns") << "getAuthoriseds"
+            << "SELECT * FROM authorised WHERE device_id = 1 ORDER BY phone" << 2 << "period1";
+        QTest::newRow("no rows") << "getPinCodes" << "SELECT * FROM pin_codes WHERE device_id = 1" << 0 << "";
+    }
+    void rowsReadAsTheirRecords()
+    {
+        QFETCH(QString, get);
+        QFETCH(QString, sql);
+        QFETCH(int, count);
+        QFETCH(QString, nullColumn);
+        UtilDB db;
+        db.insertDevice("Gate", "8200", "+1");
+        db.insertDevice("Door", "9", "+2", 0);
+        for (int r = 1; r <= 3; ++r)
+            db.insertRelay("1", QString::number(r), QStringLiteral("Relay %1").arg(r));
+        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QVERIFY(q.exec("INSERT INTO authorised (device_id, phone, name) VALUES (1, '+44', 'Ann')"));
+        db.insertAuthorised("1", "+45", "Bob", "2", "pulse", "", "", "0", "1", "0", "1");
+        const QHash<QString, Op> gets = {
+            {"getDevices", [](UtilDB &d, auto ok, auto err) { d.getDevices(ok, err); }},
+            {"getRelays", [](UtilDB &d, auto ok, auto err) { d.getRelays("1", ok, err); }},
+            {"numDevices", [](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); }},
+            {"getAuthoriseds", [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("1", ok, err); }},
+            {"getPinCodes", [](UtilDB &d, auto ok, auto err) { d.getPinCodes("1", ok, err); }},
+        };
+        const Outcome got = run(db, gets.value(get));
+        QVERIFY2(got.ok, qPrintable(got.error));
+        QCOMPARE(got.result.rows.size(), count);
+
+        QVERIFY(q.exec(sql));
+        QStringList names;
+        for (int i = 0; i < q.record().count(); ++i)
+            names << q.record().fieldName(i);
+        for (const StoreRow &row : got.result.rows) {
+            QVERIFY(q.next());
+            QVariantMap map;
+            for (int i = 0; i < names.size(); ++i) {
+                const QVariant expected = q.value(i);
+                map.insert(names[i], expected);
+                const QVariant v = row.value(names[i], QStringLiteral("fallback"));
+                QCOMPARE(v, expected);
+                QCOMPARE(v.typeId(), expected.typeId());
+                QCOMPARE(v.isNull(), expected.isNull());
+                QVERIFY(row.contains(names[i]));
+            }
+            QCOMPARE(row.columns(), names);
+            QCOMPARE(row.toMap(), map);
+            QVERIFY(!row.contains("absent"));
+            QVERIFY(!row.value("absent").isValid());
+            QCOMPARE(row.value("absent", 7), QVariant(7));
+            QVERIFY(row.columns().constData() == got.result.rows.first().columns().constData());
+        }
+        QVERIFY(!q.next());
+        if (!nullColumn.isEmpty())
+            QVERIFY(got.result.rows.first().value(nullColumn, QStringLiteral("fallback")).isNull());
+    }
+
+    // Rows made by hand (as a test or an empty selection holds them) read as
+    // their maps do, also by a Latin-1 name.
+    void handMadeRowsReadAsTheirMaps_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("empty row") << QStringList() << QVariantList() << "name" << QVariant();
+        QTest::newRow("later of two names") << QStringList{"a", "b", "a"} << QVariantList{1, 2, 3} << "a"
+                                            << QVariant(3);
+        QTest::newRow("case matters") << QStringList{"Name"} << QVariantList{"x"} << "name" << QVariant();
+        QTest::newRow("last column") << QStringList{"a", "b"} << QVariantList{1, "two"} << "b"
+                                     << QVariant("two");
+    }
+    void handMadeRowsReadAsTheirMaps()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, lookup);
+        QFETCH(QVariant, expected);
+        const StoreRow row(names, values);
+        const QByteArray latin = lookup.toLatin1();
+        QCOMPARE(row.isEmpty(), names.isEmpty());
+        QCOMPARE(row.value(lookup), expected);
+        QCOMPARE(row.value(QLatin1String(latin)), expected);
+        QCOMPARE(row.contains(lookup), expected.isValid());
+        QCOMPARE(row.toMap().value(lookup), expected);
+        QCOMPARE(row.toMap().size(), QSet<QString>(names.begin(), names.end()).size());
     }
 
     // Each insert writes its arguments into the columns of the same name,
@@ -262,7 +363,7 @@ private slots:
         for (const char *phone : {"9", "10", "+44"})
             db.insertAuthorised("5", phone, "n", "1", "pulse", "", "", "0", "0", "0", "0");
         QStringList phones;
-        for (const QVariantMap &r : run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("5", ok, err); }).result.rows)
+        for (const StoreRow &r : run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("5", ok, err); }).result.rows)
             phones << r.value("phone").toString();
         QCOMPARE(phones, QStringList({"+44", "10", "9"}));
     }
@@ -299,7 +400,7 @@ private slots:
                  }).result.rowsAffected, 1);
         const Outcome got = run(db, [](UtilDB &d, auto ok, auto err) { d.getAuthoriseds("1", ok, err); });
         QCOMPARE(got.result.rows.size(), 1);
-        const QVariantMap row = got.result.rows[0];
+        const StoreRow row = got.result.rows[0];
         QCOMPARE(row.value("phone").toString(), QStringLiteral("+442"));
         QCOMPARE(row.value("delay").toInt(), 15);
         QCOMPARE(row.value("period1").toInt(), 1);

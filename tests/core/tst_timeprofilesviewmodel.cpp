@@ -60,9 +60,9 @@ class TestTimeProfilesViewModel : public QObject
         QVariantMap row;
         UtilDB db;
         db.getProfiles("3", [&](const StatementResult &r) {
-            for (const QVariantMap &each : r.rows) {
+            for (const StoreRow &each : r.rows) {
                 if (each.value("num").toInt() == num)
-                    row = each;
+                    row = each.toMap();
             }
         });
         return row;
@@ -97,7 +97,7 @@ private slots:
                  QStringList({"TIME PROFILE 1", "TIME PROFILE 2", "TIME PROFILE 3"}));
         QCOMPARE(vm->selectedIndex(), 0);
         QCOMPARE(ticks(*vm), QString("00000000000"));
-        QCOMPARE(vm->rows(), QList<QVariantMap>());
+        QVERIFY(vm->rows().isEmpty());
     }
 
     void timeTexts_data()

@@ -21,15 +21,15 @@ class TestTradeButtonViewModel : public QObject
         return vm;
     }
 
-    static QList<QVariantMap> storedRows(const QString &device = QStringLiteral("5"))
+    static QList<StoreRow> storedRows(const QString &device = QStringLiteral("5"))
     {
-        QList<QVariantMap> rows;
+        QList<StoreRow> rows;
         UtilDB db;
         db.getTradeButton(device, [&](const StatementResult &r) { rows = r.rows; });
         return rows;
     }
 
-    static QString storedValues(const QVariantMap &row)
+    static QString storedValues(const StoreRow &row)
     {
         QStringList values;
         for (const char *column : {"relay1", "relay2", "relay3", "profile1", "profile2", "profile3",
@@ -105,7 +105,7 @@ private slots:
 
         QCOMPARE(bodies(), QStringList{text});
         QCOMPARE(handOffs->first().at(1).toString(), QStringLiteral("07000111222"));
-        const QList<QVariantMap> rows = storedRows();
+        const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(storedValues(rows.first()), row);
         // No confirmation, no warning, and the form shows what was sent.
@@ -124,7 +124,7 @@ private slots:
         vm->relays()->setRelay(3, 2);
         vm->relays()->setChk(2, true);
         vm->send();
-        const QList<QVariantMap> rows = storedRows();
+        const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(storedValues(rows.first()), QStringLiteral("1,0,2,0,1,0,0,0,0,0,0,0"));
     }

@@ -246,17 +246,20 @@ void UtilDB::execQuery(const QString &statement, const QVariantList &values,
 
     StatementResult result;
     if (query.isSelect()) {
-        // The column names once: asking the record for each costs a copy
-        // of the field.
+        // The column names once, shared by every row: asking the record for
+        // each costs a copy of the field.
         const QSqlRecord record = query.record();
+        const int columns = record.count();
         QStringList names;
-        for (int i = 0; i < record.count(); ++i)
+        names.reserve(columns);
+        for (int i = 0; i < columns; ++i)
             names.append(record.fieldName(i));
         while (query.next()) {
-            QVariantMap row;
-            for (int i = 0; i < names.size(); ++i)
-                row.insert(names.at(i), query.value(i));
-            result.rows.append(row);
+            QList<QVariant> values;
+            values.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                values.append(query.value(i));
+            result.rows.append(StoreRow(names, std::move(values)));
         }
     } else {
         result.rowsAffected = query.numRowsAffected();

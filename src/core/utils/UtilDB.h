@@ -1,15 +1,16 @@
 #pragma once
 
+#include "StoreRow.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 #include <functional>
 
 // What a result callback receives.
 struct StatementResult
 {
-    QList<QVariantMap> rows;
+    QList<StoreRow> rows;
     int rowsAffected = 0;
     QVariant lastInsertRowId;
 };

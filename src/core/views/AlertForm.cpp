@@ -257,7 +257,7 @@ QString AlertForm::storedStartTime() const
     return Commands::storedDateTime(m_timeStart);
 }
 
-void AlertForm::fillFromRow(const QVariantMap &row)
+void AlertForm::fillFromRow(const StoreRow &row)
 {
     const auto text = [&](const char *column) { return row.value(QLatin1String(column)).toString(); };
     setFirstName(text("name1"));
@@ -271,7 +271,7 @@ void AlertForm::fillFromRow(const QVariantMap &row)
     setQuota(text("dailyQuota"));
 }
 
-void AlertForm::fillScheduleFromRow(const QVariantMap &row)
+void AlertForm::fillScheduleFromRow(const StoreRow &row)
 {
     setDateStart(Commands::parseStoredDateTime(row.value(QStringLiteral("startDate")).toString()));
     setTimeStart(Commands::parseStoredDateTime(row.value(QStringLiteral("startTime")).toString()));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "contacts/NumberPicking.h"
+#include "utils/StoreRow.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -168,10 +168,10 @@ public:
 
     // The recipients, message and quota from a stored row (message only when
     // the row has one).
-    void fillFromRow(const QVariantMap &row);
+    void fillFromRow(const StoreRow &row);
     // Months, days and the two pickers from a stored row; a date text that
     // does not parse leaves its picker as it was.
-    void fillScheduleFromRow(const QVariantMap &row);
+    void fillScheduleFromRow(const StoreRow &row);
     // Recipients, message and quota emptied.
     void clear();
 

@@ -221,7 +221,7 @@ void AuthorisedIncomingCallsViewModel::send()
 
 void AuthorisedIncomingCallsViewModel::selectEntry(int index)
 {
-    const QVariantMap row = m_rows.row(index);
+    const StoreRow row = m_rows.row(index);
     if (row.isEmpty())
         return;
     setSelectedIndex(index);

@@ -14,7 +14,7 @@ QString AuthorisedListModel::modeCaption(int mode, const QString &delay)
     }
 }
 
-QVariant AuthorisedListModel::roleValue(const QVariantMap &row, int role) const
+QVariant AuthorisedListModel::roleValue(const StoreRow &row, int role) const
 {
     const int mode = row.value(QStringLiteral("mode")).toInt();
     switch (role) {

@@ -30,5 +30,5 @@ public:
     static QString modeCaption(int mode, const QString &delay);
 
 protected:
-    QVariant roleValue(const QVariantMap &row, int role) const override;
+    QVariant roleValue(const StoreRow &row, int role) const override;
 };

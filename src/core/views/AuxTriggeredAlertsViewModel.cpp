@@ -20,10 +20,7 @@ QStringList AuxTriggeredAlertsViewModel::triggerLabels() const
 
 QVariantList AuxTriggeredAlertsViewModel::arrayAuxInputAlerts() const
 {
-    QVariantList list;
-    for (const QVariantMap &row : m_rows)
-        list << row;
-    return list;
+    return toVariantList(m_rows);
 }
 
 void AuxTriggeredAlertsViewModel::setTriggerIndex(int index)
@@ -134,7 +131,7 @@ void AuxTriggeredAlertsViewModel::searchForProfile(int n)
     m_form->clear();
     m_trigger = 0;
     setDelay(kDefaultSeconds);
-    for (const QVariantMap &row : m_rows) {
+    for (const StoreRow &row : m_rows) {
         if (row.value(QStringLiteral("alert")).toInt() != n)
             continue;
         m_form->fillFromRow(row);

@@ -48,7 +48,7 @@ public:
     int delaySeconds() const { return m_hours * 3600 + m_minutes * 60 + m_seconds; }
     QString delayNote() const { return m_delayNote; }
     QVariantList arrayAuxInputAlerts() const;
-    QList<QVariantMap> rows() const { return m_rows; }
+    QList<StoreRow> rows() const { return m_rows; }
 
     void setTriggerIndex(int index);
     void setHours(int v);
@@ -92,5 +92,5 @@ private:
     int m_minutes = 0;
     int m_seconds = kDefaultSeconds;
     QString m_delayNote;
-    QList<QVariantMap> m_rows;
+    QList<StoreRow> m_rows;
 };

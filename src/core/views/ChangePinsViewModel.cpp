@@ -168,7 +168,7 @@ void ChangePinsViewModel::send()
 
 void ChangePinsViewModel::selectCode(int index)
 {
-    const QVariantMap row = m_rows.row(index);
+    const StoreRow row = m_rows.row(index);
     if (row.isEmpty())
         return;
     setSelectedIndex(index);

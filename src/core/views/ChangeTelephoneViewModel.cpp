@@ -76,7 +76,7 @@ void ChangeTelephoneViewModel::setSelectedIndex(int index)
 
 void ChangeTelephoneViewModel::loadButton(int position)
 {
-    QVariantMap row;
+    StoreRow row;
     store()->getCallButton(deviceId(), QString::number(position),
                            [&](const StatementResult &r) { row = r.rows.value(0); });
     if (row.isEmpty()) {
@@ -101,7 +101,7 @@ void ChangeTelephoneViewModel::loadNames()
 {
     QList<Name> names = CallButtonNames::defaults();
     store()->getButtonNames(deviceId(), [&](const StatementResult &r) {
-        for (const QVariantMap &row : r.rows) {
+        for (const StoreRow &row : r.rows) {
             const int index = row.value(QStringLiteral("button_id")).toInt();
             if (index < 0 || index >= names.size())
                 continue;

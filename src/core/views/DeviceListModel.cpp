@@ -4,7 +4,7 @@ namespace {
 const char *const kColumns[] = {"device_id", "name", "serial", "phone", "sms"};
 }
 
-QVariant DeviceListModel::roleValue(const QVariantMap &row, int role) const
+QVariant DeviceListModel::roleValue(const StoreRow &row, int role) const
 {
     if (role < DeviceIdRole || role > SmsRole)
         return {};

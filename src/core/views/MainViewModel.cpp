@@ -180,7 +180,7 @@ void MainViewModel::addDevice()
 
 void MainViewModel::selectDevice(int index)
 {
-    const QVariantMap row = m_devices.row(index);
+    const StoreRow row = m_devices.row(index);
     if (row.isEmpty())
         return;
     setState(QStringLiteral("DeviceSelected"));

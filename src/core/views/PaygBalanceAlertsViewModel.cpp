@@ -43,10 +43,7 @@ QStringList PaygBalanceAlertsViewModel::networkLabels() const
 
 QVariantList PaygBalanceAlertsViewModel::arrayPaygBalanceAlerts() const
 {
-    QVariantList list;
-    for (const QVariantMap &row : m_rows)
-        list << row;
-    return list;
+    return toVariantList(m_rows);
 }
 
 void PaygBalanceAlertsViewModel::setBalanceField(QString &field, const QString &value)
@@ -99,7 +96,7 @@ void PaygBalanceAlertsViewModel::load()
         emit rowsChanged();
         if (m_rows.isEmpty())
             return;
-        const QVariantMap &row = m_rows.first();
+        const StoreRow &row = m_rows.first();
         m_form->fillScheduleFromRow(row);
         m_form->fillFromRow(row);
         setBalanceCommand(row.value(QStringLiteral("command")).toString());

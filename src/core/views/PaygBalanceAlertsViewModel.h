@@ -77,5 +77,5 @@ private:
     QString m_balanceCommand;
     QString m_balanceNumber;
     QString m_balanceName;
-    QList<QVariantMap> m_rows;
+    QList<StoreRow> m_rows;
 };

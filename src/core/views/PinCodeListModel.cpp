@@ -1,6 +1,6 @@
 #include "PinCodeListModel.h"
 
-QVariant PinCodeListModel::roleValue(const QVariantMap &row, int role) const
+QVariant PinCodeListModel::roleValue(const StoreRow &row, int role) const
 {
     switch (role) {
     case PinCodeRole:

@@ -17,5 +17,5 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QVariant roleValue(const QVariantMap &row, int role) const override;
+    QVariant roleValue(const StoreRow &row, int role) const override;
 };

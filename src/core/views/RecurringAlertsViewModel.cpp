@@ -12,10 +12,7 @@ RecurringAlertsViewModel::RecurringAlertsViewModel(QObject *parent)
 
 QVariantList RecurringAlertsViewModel::arrayRecurringAlerts() const
 {
-    QVariantList list;
-    for (const QVariantMap &row : m_rows)
-        list << row;
-    return list;
+    return toVariantList(m_rows);
 }
 
 void RecurringAlertsViewModel::start()

@@ -35,5 +35,5 @@ signals:
 
 private:
     AlertForm *m_form;
-    QList<QVariantMap> m_rows;
+    QList<StoreRow> m_rows;
 };

@@ -35,7 +35,7 @@ void SettingsViewModel::loadRelays()
     QVariantList entries;
     if (db()) {
         db()->getRelays(deviceId(), [&entries](const StatementResult &result) {
-            for (const QVariantMap &row : result.rows) {
+            for (const StoreRow &row : result.rows) {
                 entries << QVariantMap{{QStringLiteral("label"), row.value(QStringLiteral("name")).toString()},
                                        {QStringLiteral("relay_id"), row.value(QStringLiteral("relay_id")).toString()}};
             }
@@ -57,7 +57,7 @@ void SettingsViewModel::loadPulseTimes()
     if (!db())
         return;
     db()->getSettings(deviceId(), [this](const StatementResult &result) {
-        for (const QVariantMap &row : result.rows) {
+        for (const StoreRow &row : result.rows) {
             m_pulseTimes.insert(row.value(QStringLiteral("relay")).toString(),
                                 row.value(QStringLiteral("strike")).toString());
         }

@@ -14,7 +14,7 @@ QVariant StoreRowsModel::data(const QModelIndex &index, int role) const
     return roleValue(m_rows.at(index.row()), role);
 }
 
-void StoreRowsModel::setRows(const QList<QVariantMap> &rows)
+void StoreRowsModel::setRows(const QList<StoreRow> &rows)
 {
     const int before = count();
     beginResetModel();
@@ -24,12 +24,12 @@ void StoreRowsModel::setRows(const QList<QVariantMap> &rows)
         emit countChanged();
 }
 
-QVariantMap StoreRowsModel::row(int index) const
+StoreRow StoreRowsModel::row(int index) const
 {
-    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : QVariantMap();
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : StoreRow();
 }
 
-QString StoreRowsModel::actionWord(const QVariantMap &row, int relay)
+QString StoreRowsModel::actionWord(const StoreRow &row, int relay)
 {
     const QString word = row.value(QStringLiteral("relay%1").arg(relay)).toString();
     return Commands::relayWord(Commands::relayIndexForWord(word));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "utils/StoreRow.h"
+
 #include <QAbstractListModel>
 #include <QList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // Store rows (as a get hands them over) behind a list view: the view only
@@ -20,20 +21,20 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     int count() const { return int(m_rows.size()); }
-    void setRows(const QList<QVariantMap> &rows);
+    void setRows(const QList<StoreRow> &rows);
     // The stored row; empty for a row that does not exist.
-    QVariantMap row(int index) const;
+    StoreRow row(int index) const;
 
 signals:
     void countChanged();
 
 protected:
     // The value of a role for one stored row.
-    virtual QVariant roleValue(const QVariantMap &row, int role) const = 0;
+    virtual QVariant roleValue(const StoreRow &row, int role) const = 0;
     // The relay action word of a stored row's relay column ("no action" for
     // a word that is not in the list).
-    static QString actionWord(const QVariantMap &row, int relay);
+    static QString actionWord(const StoreRow &row, int relay);
 
 private:
-    QList<QVariantMap> m_rows;
+    QList<StoreRow> m_rows;
 };

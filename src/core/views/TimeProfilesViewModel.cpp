@@ -63,7 +63,7 @@ void TimeProfilesViewModel::start()
 
 void TimeProfilesViewModel::reload()
 {
-    QList<QVariantMap> rows;
+    QList<StoreRow> rows;
     if (db())
         db()->getProfiles(deviceId(), [&](const StatementResult &r) { rows = r.rows; });
     m_rows = rows;
@@ -100,7 +100,7 @@ void TimeProfilesViewModel::showProfile(int profile)
     for (int d = 0; d < kDays; ++d)
         setDay(d, false);
 
-    for (const QVariantMap &row : std::as_const(m_rows)) {
+    for (const StoreRow &row : std::as_const(m_rows)) {
         if (row.value(QStringLiteral("num")).toInt() != profile)
             continue;
         const char *const columns[][2] = {{"startTimeChk", "startTime"},

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The device's three time profiles: listProfile, the four limits with their
@@ -44,7 +43,7 @@ public:
     QVariantList days() const;
     QStringList dayLabels() const;
     bool day(int index) const { return m_days[index]; }
-    QList<QVariantMap> rows() const { return m_rows; }
+    QList<StoreRow> rows() const { return m_rows; }
 
     // Store object and rows, then profile 1.
     Q_INVOKABLE void start() override;
@@ -76,5 +75,5 @@ private:
     TimeProfileLimit m_startDate;
     TimeProfileLimit m_endDate;
     bool m_days[kDays] = {false, false, false, false, false, false, false};
-    QList<QVariantMap> m_rows;
+    QList<StoreRow> m_rows;
 };

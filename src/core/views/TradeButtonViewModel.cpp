@@ -27,7 +27,7 @@ void TradeButtonViewModel::load()
     db()->getTradeButton(deviceId(), [this](const StatementResult &result) {
         if (result.rows.isEmpty())
             return;
-        const QVariantMap &row = result.rows.first();
+        const StoreRow &row = result.rows.first();
         const int actions = Commands::relayActions().size();
         for (int k = 1; k <= 3; ++k) {
             bool ok = false;
