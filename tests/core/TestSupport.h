@@ -29,6 +29,16 @@ public:
         Variables::getInstance()->reset();
     }
 
+    // The same, with a device current as the registry leaves one it picked.
+    void clear(int deviceId, const QString &serial, const QString &phone)
+    {
+        clear();
+        Variables *vars = Variables::getInstance();
+        vars->setDevice_id(deviceId);
+        vars->setSerial(serial);
+        vars->setPhone(phone);
+    }
+
 private:
     QTemporaryDir m_dir;
 };

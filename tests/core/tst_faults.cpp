@@ -326,11 +326,7 @@ private slots:
     void init()
     {
         qputenv("QUORVEL_DATA_DIR", store.path().toUtf8());
-        store.clear();
-        Variables *vars = Variables::getInstance();
-        vars->setDevice_id(7);
-        vars->setSerial(QStringLiteral("S1"));
-        vars->setPhone(QStringLiteral("+447700900001"));
+        store.clear(7, QStringLiteral("S1"), QStringLiteral("+447700900001"));
     }
 
     void cleanup()

@@ -36,11 +36,7 @@ class TestPinsViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        Variables *vars = Variables::getInstance();
-        vars->setDevice_id(7);
-        vars->setSerial("S1");
-        vars->setPhone("+447700900001");
+        store.clear(7, "S1", "+447700900001");
     }
 
     void firstVisitShowsTheAddForm()

@@ -52,11 +52,7 @@ class TestRecurringAlertsViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(7);
-        v->setSerial("820001");
-        v->setPhone("07000111222");
+        store.clear(7, "820001", "07000111222");
         handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
     }
 

@@ -53,11 +53,7 @@ class TestRenameRelaysViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(3);
-        v->setSerial("812345");
-        v->setPhone("07000111222");
+        store.clear(3, "812345", "07000111222");
         handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
     }
 

@@ -53,11 +53,7 @@ class TestSettingsViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(2);
-        v->setSerial("812345");
-        v->setPhone("07000111222");
+        store.clear(2, "812345", "07000111222");
         handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
     }
 

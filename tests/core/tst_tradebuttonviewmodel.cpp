@@ -50,11 +50,7 @@ class TestTradeButtonViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(5);
-        v->setSerial("812345");
-        v->setPhone("07000111222");
+        store.clear(5, "812345", "07000111222");
         handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
     }
 
