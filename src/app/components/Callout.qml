@@ -16,7 +16,6 @@ Popup {
     property string closeText: qsTr("CLOSE")
     property string closeButtonName: ""
     property Component body: null
-    readonly property bool built: face.status === Loader.Ready
 
     parent: Overlay.overlay
     modal: true

@@ -9,7 +9,6 @@ FormScroll {
     id: form
 
     property MainViewModel vm: null
-    property string registryState: ""
 
     signal helpRequested()
 
@@ -20,7 +19,7 @@ FormScroll {
     Text {
         id: lblIntro
         Layout.fillWidth: true
-        visible: form.registryState === "AddFirstDevice"
+        visible: form.vm.state === "AddFirstDevice"
         text: qsTr("Add the door or gate controller you want to set up. You can add more devices later.")
         wrapMode: Text.Wrap
         color: Theme.textMuted
@@ -47,7 +46,7 @@ FormScroll {
             objectName: "txtSerial"
             Layout.fillWidth: true
             prompt: qsTr("As on the device label")
-            displayAsPassword: form.registryState === "ModifyDevice"
+            displayAsPassword: form.vm.state === "ModifyDevice"
             onTextEdited: form.vm.serial = text
             onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtSerial)
         }
@@ -76,7 +75,7 @@ FormScroll {
         id: btnAddDevice
         objectName: "btnAddDevice"
         Layout.fillWidth: true
-        visible: form.registryState === "AddFirstDevice"
+        visible: form.vm.state === "AddFirstDevice"
         tint: "green"
         text: qsTr("ADD DEVICE")
         onClicked: form.vm.confirmForm()
@@ -85,9 +84,9 @@ FormScroll {
         id: btnNext1
         objectName: "btnNext1"
         Layout.fillWidth: true
-        visible: form.registryState === "AddDevice" || form.registryState === "ModifyDevice"
+        visible: form.vm.state === "AddDevice" || form.vm.state === "ModifyDevice"
         tint: "green"
-        text: form.registryState === "ModifyDevice" ? qsTr("MODIFY") : qsTr("CONTINUE")
+        text: form.vm.state === "ModifyDevice" ? qsTr("MODIFY") : qsTr("CONTINUE")
         onClicked: form.vm.confirmForm()
     }
 }

@@ -9,7 +9,6 @@ Item {
     id: pane
 
     property MainViewModel vm: null
-    property string registryState: ""
 
     signal deleteRequested()
 
@@ -61,7 +60,7 @@ Item {
             objectName: "selectionPanel"
             Layout.fillWidth: true
             Layout.preferredHeight: panelRow.implicitHeight + 2 * Theme.spacing
-            visible: pane.registryState === "DeviceSelected"
+            visible: pane.vm.state === "DeviceSelected"
             color: Theme.surface
 
             RowLayout {
@@ -125,7 +124,7 @@ Item {
                 objectName: "btnNext2"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                visible: pane.registryState === "DeviceSelected"
+                visible: pane.vm.state === "DeviceSelected"
                 enabled: pane.vm.next2Enabled
                 tint: "green"
                 text: qsTr("CONTINUE")

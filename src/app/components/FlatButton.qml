@@ -8,11 +8,6 @@ import Quorvel
 T.Button {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
-
     property string tint: "default"
     property bool twoLines: false
     // The corner-radius style. The skins draw square fills whatever it says
@@ -21,6 +16,11 @@ T.Button {
 
     // The skin drawing the button now.
     readonly property Item skin: background ? background.item : null
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     padding: 0
     opacity: skin ? skin.hostOpacity : 1.0

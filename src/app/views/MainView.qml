@@ -35,8 +35,7 @@ Screen {
     function buildPane(loader, file) {
         if (loader.status !== Loader.Null)
             return
-        loader.setSource(Qt.resolvedUrl("../components/" + file), { vm: vm, registryState: state })
-        loader.item.registryState = Qt.binding(function() { return root.state })
+        loader.setSource(Qt.resolvedUrl("../components/" + file), { vm: vm })
     }
     function buildPanes() {
         if (!started)

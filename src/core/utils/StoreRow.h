@@ -27,7 +27,6 @@ public:
 
     // The names in column order, as the statement gave them.
     const QStringList &columns() const { return m_columns; }
-    const QList<QVariant> &values() const { return m_values; }
 
     // The row as a map of column name to value, for QML and comparisons.
     QVariantMap toMap() const;
