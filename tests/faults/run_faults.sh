@@ -124,6 +124,34 @@ same() {
     if [ "$1" = "$2" ]; then echo "yes"; else echo "no"; fi
 }
 
+# A seeded store in $3 whose $4 (the directory or data.db) is immutable
+# while the app runs; $1 and $2 name the case.
+immutable() {
+    seeded "$3"
+    before=$(fingerprint "$4"); rows=$("$helper" dump "$3/data.db")
+    if chattr +i "$4" 2>/dev/null; then
+        start "$3"; alive "$3"
+        chattr -i "$4"
+        report "$1" "$2" "$(same "$before$rows" "$(fingerprint "$4")$("$helper" dump "$3/data.db")")"
+    else
+        skip "$1" "$2" "no immutable flag here"
+    fi
+}
+
+# The same with $4 in mode $5 (back to $6 after), run without the DAC
+# capability so that the mode counts for root too.
+locked_mode() {
+    seeded "$3"
+    before=$(fingerprint "$4"); rows=$("$helper" dump "$3/data.db")
+    chmod "$5" "$4"
+    # shellcheck disable=SC2046 # the wrapper's words, split on purpose
+    start "$3" $(no_dac)
+    # shellcheck disable=SC2046
+    alive "$3" $(no_dac)
+    chmod "$6" "$4"
+    report "$1" "$2" "$(same "$before$rows" "$(fingerprint "$4")$("$helper" dump "$3/data.db")")"
+}
+
 echo "| fault | made by | first screen | kept running | data kept | outcome |"
 echo "|---|---|---|---|---|---|"
 
@@ -137,30 +165,10 @@ alive "$d/plain/data"
 report "dir-under-file" "QUORVEL_DATA_DIR under a regular file" "$(same "$before" "$(fingerprint "$d")")"
 
 # 2. The directory is there with the store in it, but immutable.
-d="$work/dir-immutable"
-seeded "$d"
-before=$(fingerprint "$d"); rows=$("$helper" dump "$d/data.db")
-if chattr +i "$d" 2>/dev/null; then
-    start "$d"; alive "$d"
-    chattr -i "$d"
-    report "dir-immutable" "chattr +i on the directory" \
-        "$(same "$before$rows" "$(fingerprint "$d")$("$helper" dump "$d/data.db")")"
-else
-    skip "dir-immutable" "chattr +i on the directory" "no immutable flag here"
-fi
+immutable "dir-immutable" "chattr +i on the directory" "$work/dir-immutable" "$work/dir-immutable"
 
 # 3. The directory is there with the store in it, mode 0500.
-d="$work/dir-mode"
-seeded "$d"
-before=$(fingerprint "$d"); rows=$("$helper" dump "$d/data.db")
-chmod 500 "$d"
-# shellcheck disable=SC2046 # the wrapper's words, split on purpose
-start "$d" $(no_dac)
-# shellcheck disable=SC2046
-alive "$d" $(no_dac)
-chmod 700 "$d"
-report "dir-mode-0500" "chmod 500, run without CAP_DAC_OVERRIDE" \
-    "$(same "$before$rows" "$(fingerprint "$d")$("$helper" dump "$d/data.db")")"
+locked_mode "dir-mode-0500" "chmod 500, run without CAP_DAC_OVERRIDE" "$work/dir-mode" "$work/dir-mode" 500 700
 
 # 4. data.db is a directory (with a file in it).
 d="$work/db-dir"
@@ -188,30 +196,10 @@ start "$d"; alive "$d"
 report "db-damaged" "first page kept, the rest random" "$(same "$before" "$(fingerprint "$d")")"
 
 # 7. data.db immutable.
-d="$work/db-immutable"
-seeded "$d"
-before=$(fingerprint "$d/data.db"); rows=$("$helper" dump "$d/data.db")
-if chattr +i "$d/data.db" 2>/dev/null; then
-    start "$d"; alive "$d"
-    chattr -i "$d/data.db"
-    report "db-immutable" "chattr +i on data.db" \
-        "$(same "$before$rows" "$(fingerprint "$d/data.db")$("$helper" dump "$d/data.db")")"
-else
-    skip "db-immutable" "chattr +i on data.db" "no immutable flag here"
-fi
+immutable "db-immutable" "chattr +i on data.db" "$work/db-immutable" "$work/db-immutable/data.db"
 
 # 8. data.db mode 0400.
-d="$work/db-mode"
-seeded "$d"
-before=$(fingerprint "$d/data.db"); rows=$("$helper" dump "$d/data.db")
-chmod 400 "$d/data.db"
-# shellcheck disable=SC2046 # the wrapper's words, split on purpose
-start "$d" $(no_dac)
-# shellcheck disable=SC2046
-alive "$d" $(no_dac)
-chmod 600 "$d/data.db"
-report "db-mode-0400" "chmod 400, run without CAP_DAC_OVERRIDE" \
-    "$(same "$before$rows" "$(fingerprint "$d/data.db")$("$helper" dump "$d/data.db")")"
+locked_mode "db-mode-0400" "chmod 400, run without CAP_DAC_OVERRIDE" "$work/db-mode" "$work/db-mode/data.db" 400 600
 
 # 9. The whole directory on a read-only mount.
 d="$work/ro-source"
