@@ -1,11 +1,15 @@
 #pragma once
 
+#include "com/sms/ane/SmsAne.h"
+#include "utils/UtilDB.h"
 #include "utils/Variables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 // A private storage directory of the test's own, emptied between cases.
 class TempStore
@@ -42,3 +46,38 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Every hand-off to the SMS composer since construction or clear(): one
+// (function, number, body) a call.
+class HandOffs : public QSignalSpy
+{
+public:
+    HandOffs() : QSignalSpy(SmsAne::getInstance(), &SmsAne::handedOff) {}
+
+    QStringList bodies() const
+    {
+        QStringList out;
+        for (const QList<QVariant> &call : *this)
+            out << call.at(2).toString();
+        return out;
+    }
+};
+
+// A view model as its face leaves it once shown.
+template <typename ViewModel>
+std::unique_ptr<ViewModel> opened()
+{
+    auto vm = std::make_unique<ViewModel>();
+    vm->start();
+    return vm;
+}
+
+// The rows one device's read hands its callback, e.g. rowsOf(&UtilDB::getSettings, "2").
+inline QList<StoreRow> rowsOf(void (UtilDB::*read)(const QString &, UtilDB::ResultFn, UtilDB::ErrorFn),
+                              const QString &deviceId)
+{
+    QList<StoreRow> rows;
+    UtilDB db;
+    (db.*read)(deviceId, [&](const StatementResult &r) { rows = r.rows; }, {});
+    return rows;
+}

@@ -26,9 +26,7 @@ QStringList entryColumns(const StoreRow &row)
 
 QList<StoreRow> storedEntries(const QString &deviceId = QStringLiteral("7"))
 {
-    QList<StoreRow> rows;
-    UtilDB().getAuthoriseds(deviceId, [&](const StatementResult &r) { rows = r.rows; });
-    return rows;
+    return rowsOf(&UtilDB::getAuthoriseds, deviceId);
 }
 
 void seed(const QString &phone, const QString &mode, const QString &r1 = {},
@@ -172,7 +170,7 @@ private slots:
             vm.relays()->setRelay(k, relays[k - 1]);
             vm.relays()->setChk(k, profiles[k - 1]);
         }
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         vm.send();
 
@@ -247,7 +245,7 @@ private slots:
         vm.setName("Ann");
         vm.setDelay(delay);
         const QString state = vm.state();
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send();
         QCOMPARE(advert.size(), 1);
@@ -285,7 +283,7 @@ private slots:
         vm.setCommand(command);
         vm.setNumber("0771");
         vm.setDelay("5");
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy memory(&vm, &VM::calloutMemoryAdvert);
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send(); // with no name typed
@@ -305,7 +303,7 @@ private slots:
         vm.setCommand(VM::Answer);
         vm.setNumber("0771");
         vm.setDelay("20");
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         vm.send();
         QCOMPARE(handed[0][2].toString(),
                  QStringLiteral("S1 delete number 0771 number 0771 delay 20 relay 1 pulse"));
@@ -425,7 +423,7 @@ private slots:
         vm.start();
         vm.selectEntry(0);
         vm.setCommand(VM::Delete);
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         vm.send();
         QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete number +4477"));
@@ -446,7 +444,7 @@ private slots:
         vm.selectEntry(0);          // +111
         vm.setCommand(VM::Delete);
         vm.setNumber("+222");      // edited after the tap
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         vm.send();
         QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete number +222"));
         const auto rows = storedEntries();
@@ -462,7 +460,7 @@ private slots:
         vm.addNew();
         vm.setCommand(VM::Delete);
         vm.setNumber("+999");
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send();

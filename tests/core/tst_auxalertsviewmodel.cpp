@@ -8,34 +8,15 @@
 #include <QSqlQuery>
 #include <memory>
 
+using VM = AuxTriggeredAlertsViewModel;
+
 class TestAuxAlertsViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
+    HandOffs handOffs;
 
-    static void device(const QString &serial = "820001")
-    {
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(7);
-        v->setSerial(serial);
-        v->setPhone("07000111222");
-    }
-
-    static std::unique_ptr<AuxTriggeredAlertsViewModel> opened()
-    {
-        auto vm = std::make_unique<AuxTriggeredAlertsViewModel>();
-        vm->start();
-        return vm;
-    }
-
-    static QList<StoreRow> storedRows()
-    {
-        QList<StoreRow> rows;
-        UtilDB db;
-        db.getAuxInputAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
-        return rows;
-    }
+    static QList<StoreRow> storedRows() { return rowsOf(&UtilDB::getAuxInputAlerts, "7"); }
 
     static void fill(AuxTriggeredAlertsViewModel &vm, const QStringList &numbers, const QString &quota,
                      const QString &message)
@@ -48,20 +29,11 @@ class TestAuxAlertsViewModel : public QObject
         vm.form()->setMessage(message);
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
 private slots:
     void init()
     {
-        store.clear();
-        device();
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        store.clear(7, "820001", "07000111222");
+        handOffs.clear();
     }
 
     void inputsBySerial_data()
@@ -81,8 +53,8 @@ private slots:
     {
         QFETCH(QString, serial);
         QFETCH(QStringList, labels);
-        device(serial);
-        auto vm = opened();
+        Variables::getInstance()->setSerial(serial);
+        auto vm = opened<VM>();
         QCOMPARE(vm->inputLabels(), labels);
         QCOMPARE(vm->inputIndex(), 0);
         QCOMPARE(vm->triggerLabels(), QStringList({"When normally open contacts go closed",
@@ -117,7 +89,7 @@ private slots:
         QFETCH(QString, quota);
         QFETCH(QString, message);
         QFETCH(QString, text);
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->pickInput(input);
         fill(*vm, numbers, quota, message);
         vm->setTriggerIndex(trigger);
@@ -127,8 +99,8 @@ private slots:
         QCOMPARE(vm->form()->commandLength(), text.size());
         vm->send();
         QCOMPARE(vm->msgText(), QString());
-        QCOMPARE(bodies(), QStringList{text});
-        QCOMPARE(handOffs->first().at(1).toString(), QString("07000111222"));
+        QCOMPARE(handOffs.bodies(), QStringList{text});
+        QCOMPARE(handOffs.first().at(1).toString(), QString("07000111222"));
 
         const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
@@ -168,7 +140,7 @@ private slots:
         QFETCH(QList<int>, delay);
         QFETCH(int, messageLength);
         QFETCH(QString, failure);
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(*vm, numbers, "", "");
         vm->setHours(delay[0]);
         vm->setMinutes(delay[1]);
@@ -182,27 +154,27 @@ private slots:
         vm->send();
         QCOMPARE(advert.count(), 1);
         QCOMPARE(vm->msgText(), failure);
-        QVERIFY(handOffs->isEmpty());
+        QVERIFY(handOffs.isEmpty());
         QVERIFY(storedRows().isEmpty());
         QCOMPARE(vm->form()->firstNumber(), numbers.value(0)); // form kept
     }
 
     void exactly160IsSent()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(*vm, {"0711"}, "", "");
         vm->form()->setMessage(QString(160 - vm->setCommand().size(), 'm'));
         QCOMPARE(vm->form()->lengthText(), QString("160 / 160"));
         QVERIFY(!vm->form()->overLimit());
         vm->send();
-        QCOMPARE(bodies().size(), 1);
-        QCOMPARE(bodies().first().size(), 160);
+        QCOMPARE(handOffs.bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().first().size(), 160);
         QCOMPARE(storedRows().size(), 1);
     }
 
     void setAndDeleteTouchOnlyTheirInput()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         for (int input : {0, 2}) {
             vm->pickInput(input);
             fill(*vm, {QString::number(input + 1) + "11"}, "", "m");
@@ -212,7 +184,7 @@ private slots:
         vm->pickInput(2);
         vm->form()->setSetSelected(false);
         vm->send();
-        QCOMPARE(bodies().last(), QString("820001 delete alert 3"));
+        QCOMPARE(handOffs.bodies().last(), QString("820001 delete alert 3"));
         const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().value("input").toInt(), 1);
@@ -226,7 +198,7 @@ private slots:
         UtilDB db;
         db.insertAuxInputAlerts("7", "2", "2", "1", "3725", "p1", "n1", "p2", "n2", "", "", "msg", "4");
         db.insertAuxInputAlerts("8", "1", "1", "0", "99", "other", "device", "", "", "", "", "", "");
-        auto vm = opened();
+        auto vm = opened<VM>();
         // Input 1 has no row for this device: the reset values.
         QCOMPARE(vm->form()->firstNumber(), QString());
         QCOMPARE(vm->triggerIndex(), 0);
@@ -255,13 +227,13 @@ private slots:
     void triggerSurvivesReopening()
     {
         {
-            auto vm = opened();
+            auto vm = opened<VM>();
             vm->pickInput(1);
             fill(*vm, {"1"}, "", "");
             vm->setTriggerIndex(1);
             vm->send();
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->triggerIndex(), 0);
         vm->pickInput(1);
         QCOMPARE(vm->triggerIndex(), 1);
@@ -282,7 +254,7 @@ private slots:
         QFETCH(int, shown);
         UtilDB db;
         db.insertAuxInputAlerts("7", "1", "1", "0", stored, "p1", "", "", "", "", "", "", "");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->delaySeconds(), shown);
         QVERIFY(vm->hours() <= AuxTriggeredAlertsViewModel::kMaxHours);
         QCOMPARE(vm->delayNote().isEmpty(), QString::number(shown) == stored);
@@ -296,7 +268,7 @@ private slots:
 
     void failedWriteShowsDetailAndKeepsForm()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         {
             QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
             QVERIFY(q.exec("DROP TABLE auxInputAlerts"));
@@ -304,7 +276,7 @@ private slots:
         fill(*vm, {"0711"}, "", "keep me");
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->send();
-        QCOMPARE(bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().size(), 1);
         QCOMPARE(advert.count(), 1);
         QVERIFY2(vm->msgText().contains("auxInputAlerts"), qPrintable(vm->msgText()));
         QCOMPARE(vm->form()->message(), QString("keep me"));

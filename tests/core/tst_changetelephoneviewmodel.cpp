@@ -25,26 +25,13 @@ struct Slot
 Q_DECLARE_METATYPE(Slot)
 Q_DECLARE_METATYPE(QList<Slot>)
 
+using VM = ChangeTelephoneViewModel;
+
 class TestChangeTelephoneViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
-
-    static void device()
-    {
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(4);
-        v->setSerial("820001");
-        v->setPhone("07000111222");
-    }
-
-    static std::unique_ptr<ChangeTelephoneViewModel> opened()
-    {
-        auto vm = std::make_unique<ChangeTelephoneViewModel>();
-        vm->start();
-        return vm;
-    }
+    HandOffs handOffs;
 
     static void fill(ChangeTelephoneViewModel &vm, const QList<Slot> &sequence)
     {
@@ -113,14 +100,6 @@ class TestChangeTelephoneViewModel : public QObject
             .exec(QString("DROP TABLE ") + table);
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
     static QList<Name> typedNames(const QStringList &numbers, const QStringList &letters)
     {
         QList<Name> typed;
@@ -145,14 +124,13 @@ class TestChangeTelephoneViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        device();
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        store.clear(4, "820001", "07000111222");
+        handOffs.clear();
     }
 
     void opensWithDefaults()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->helpTopic(), QString("CallButton"));
         QCOMPARE(vm->buttonEntries(),
                  QStringList({"Button 1", "Button 2", "Button 3", "Button 4", "Button 5",
@@ -161,7 +139,7 @@ private slots:
         QCOMPARE(vm->selectedIndex(), 0);
         for (int s = 1; s <= 3; ++s)
             QCOMPARE(slotValues(*vm, s), QStringList({"", "", "20", "000"}));
-        QCOMPARE(bodies(), QStringList());
+        QCOMPARE(handOffs.bodies(), QStringList());
     }
 
     void opensWithStoredNamesAndButtonOne()
@@ -172,7 +150,7 @@ private slots:
         db.updateButtonName("5", "1", "99", "Z");   // another device
         db.insertCallButton("4", "1", "Ann", "0711", "5", "1", "0", "1", "Bob", "0722", "7", "0",
                             "1", "0", "", "", "20", "0", "0", "0");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->buttonEntries().first(), QString("Button 12B"));
         QCOMPARE(vm->buttonEntries().at(1), QString("Button 2"));
         QCOMPARE(vm->buttonEntries().at(9), QString("Button 300"));
@@ -187,7 +165,7 @@ private slots:
         UtilDB db;
         db.insertCallButton("4", "3", "Ann", "0711", "5", "1", "1", "1", "Bob", "0722", "7", "1",
                             "1", "1", "Cy", "0733", "9", "1", "1", "1");
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->pickEntry(2);
         QCOMPARE(vm->selectedIndex(), 2);
         QCOMPARE(slotValues(*vm, 3), QStringList({"Cy", "0733", "9", "111"}));
@@ -232,18 +210,18 @@ private slots:
     {
         QFETCH(QList<Slot>, sequence);
         QFETCH(QString, message);
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         fill(*vm, sequence);
         vm->update();
         if (message.isEmpty()) {
             QCOMPARE(advert.count(), 0);
-            QCOMPARE(bodies().size(), 1);
+            QCOMPARE(handOffs.bodies().size(), 1);
             return;
         }
         QCOMPARE(advert.count(), 1);
         QCOMPARE(vm->msgText(), message);
-        QCOMPARE(bodies(), QStringList());
+        QCOMPARE(handOffs.bodies(), QStringList());
         QCOMPARE(storedButton(1), QStringList());
     }
 
@@ -284,13 +262,13 @@ private slots:
         QFETCH(QList<Slot>, sequence);
         QFETCH(QString, body);
         QFETCH(QStringList, row);
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy message(vm.get(), &ViewModelBase::calloutMessage);
         vm->pickEntry(index);
         fill(*vm, sequence);
         vm->update();
-        QCOMPARE(bodies(), QStringList({body}));
-        QCOMPARE(handOffs->first().at(1).toString(), QString("07000111222"));
+        QCOMPARE(handOffs.bodies(), QStringList({body}));
+        QCOMPARE(handOffs.first().at(1).toString(), QString("07000111222"));
         QCOMPARE(storedButton(index + 1), row);
         QCOMPARE(message.count(), 1);
         QCOMPARE(vm->msgText(), QString("Button Updated"));
@@ -302,14 +280,14 @@ private slots:
     {
         UtilDB db;
         db.updateButtonName("4", "1", "7", "B");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->buttonEntries().at(1), QString("Button 7B"));
         vm->pickEntry(1);
         fill(*vm, {{"0711", "", "5", "000"}});
         vm->update();
         QSignalSpy message(vm.get(), &ViewModelBase::calloutMessage);
         vm->remove();
-        QCOMPARE(bodies(), QStringList({"820001 button 7B dial 0711 ring 5",
+        QCOMPARE(handOffs.bodies(), QStringList({"820001 button 7B dial 0711 ring 5",
                                         "820001 delete button 2"}));
         QCOMPARE(storedButton(2), QStringList());
         QCOMPARE(message.count(), 1);
@@ -319,24 +297,24 @@ private slots:
 
     void deleteOfNothingStoredShowsNoMessage()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy message(vm.get(), &ViewModelBase::calloutMessage);
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->pickEntry(5);
         vm->remove();
-        QCOMPARE(bodies(), QStringList({"820001 delete button 6"}));
+        QCOMPARE(handOffs.bodies(), QStringList({"820001 delete button 6"}));
         QCOMPARE(message.count(), 0);
         QCOMPARE(advert.count(), 0);
     }
 
     void failedSetShowsTheStoreDetail()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         dropTable("call_buttons");
         QSignalSpy message(vm.get(), &ViewModelBase::calloutMessage);
         fill(*vm, {{"0711", "Ann", "5", "000"}});
         vm->update();
-        QCOMPARE(bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().size(), 1);
         QCOMPARE(message.count(), 1);
         QVERIFY2(vm->msgText().contains("call_buttons"), qPrintable(vm->msgText()));
         QCOMPARE(vm->slot1()->number(), QString("0711"));
@@ -344,11 +322,11 @@ private slots:
 
     void failedDeleteShowsTheStoreDetail()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         dropTable("call_buttons");
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->remove();
-        QCOMPARE(bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().size(), 1);
         QCOMPARE(advert.count(), 1);
         QVERIFY2(vm->msgText().contains("call_buttons"), qPrintable(vm->msgText()));
     }
@@ -357,7 +335,7 @@ private slots:
     {
         UtilDB db;
         db.updateButtonName("4", "2", "33", "C");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy names(vm.get(), &ChangeTelephoneViewModel::calloutNames);
         QSignalSpy closed(vm.get(), &ChangeTelephoneViewModel::calloutNamesClose);
         fill(*vm, {{"0711", "Ann", "5", "000"}});
@@ -376,12 +354,12 @@ private slots:
         QCOMPARE(vm->msgText(), QString("Please, select a button"));
         vm->remove();
         QCOMPARE(vm->msgText(), QString("Select a call button"));
-        QCOMPARE(bodies(), QStringList());
+        QCOMPARE(handOffs.bodies(), QStringList());
 
         vm->pickEntry(2);
         fill(*vm, {{"0711", "Ann", "5", "000"}});
         vm->update();
-        QCOMPARE(bodies(), QStringList({"820001 button 33C dial 0711 ring 5"}));
+        QCOMPARE(handOffs.bodies(), QStringList({"820001 button 33C dial 0711 ring 5"}));
     }
 
     void nameRowsAreEmptyBeforeTheNamesAreLoaded()
@@ -459,7 +437,7 @@ private slots:
 
     void savingNamesWritesTenRowsAndRebuildsTheList()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->pickEntry(ChangeTelephoneViewModel::kChangeEntry);
         vm->setNameNumber(1, " 12 ");
         vm->setNameLetter(1, " b ");
@@ -472,17 +450,17 @@ private slots:
         QCOMPARE(vm->buttonEntries().first(), QString("Button 12B"));
         QCOMPARE(vm->buttonEntries().at(6), QString("Button 7"));
         QCOMPARE(vm->buttonEntries().last(), QString("Change..."));
-        QCOMPARE(bodies(), QStringList());   // names are never sent
+        QCOMPARE(handOffs.bodies(), QStringList());   // names are never sent
 
         // A new screen reads them back.
-        auto again = opened();
+        auto again = opened<VM>();
         QCOMPARE(again->buttonEntries(), vm->buttonEntries());
     }
 
     void failedNameWritesKeepTheList()
     {
         storeNames({{"11", ""}});
-        auto vm = opened();
+        auto vm = opened<VM>();
         dropTable("button_names");
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         QSignalSpy closed(vm.get(), &ChangeTelephoneViewModel::calloutNamesClose);
@@ -499,7 +477,7 @@ private slots:
     void addressBookFillsTheTargetSlot()
     {
         FakeAddressBook book;
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->picking()->pick(2);
         QCOMPARE(book.pickerShown, 1);
         book.reportContact("Ann", "Lee", {"+44 (0)7700-900123"});

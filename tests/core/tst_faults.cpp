@@ -96,6 +96,41 @@ private:
     bool m_dropped = false;
 };
 
+// A file or directory made read-only the way a data row names it: "immutable"
+// (the flag) or "mode" (its permissions, obeyed), until release().
+class ReadOnly
+{
+public:
+    ReadOnly(const QString &how, const QString &path, QFileDevice::Permissions mode) : m_path(path)
+    {
+        if (how == QLatin1String("immutable")) {
+            m_immutable = std::make_unique<Immutable>(path);
+            if (!m_immutable->on())
+                m_unavailable = "no immutable flag here (needs CAP_LINUX_IMMUTABLE and ext4 or alike)";
+        } else {
+            m_modes = std::make_unique<ObeyFileModes>();
+            if (!m_modes->ok())
+                m_unavailable = "cannot drop CAP_DAC_OVERRIDE";
+            else
+                QFile::setPermissions(path, mode);
+        }
+    }
+    // Why it cannot be done here; null when it was.
+    const char *unavailable() const { return m_unavailable; }
+    void release(QFileDevice::Permissions mode)
+    {
+        m_immutable.reset();
+        m_modes.reset();
+        QFile::setPermissions(m_path, mode);
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<Immutable> m_immutable;
+    std::unique_ptr<ObeyFileModes> m_modes;
+    const char *m_unavailable = nullptr;
+};
+
 // A file-size limit, as a full disk: writes past it fail with EFBIG instead
 // of killing the process.
 class FileSizeLimit
@@ -381,18 +416,9 @@ private slots:
         const QStringList rows = StoreLook::snapshot(db());
         const QByteArray before = StoreLook::sha256(db());
 
-        std::unique_ptr<Immutable> immutable;
-        std::unique_ptr<ObeyFileModes> modes;
-        if (how == QLatin1String("immutable")) {
-            immutable = std::make_unique<Immutable>(store.path());
-            if (!immutable->on())
-                QSKIP("no immutable flag here (needs CAP_LINUX_IMMUTABLE and ext4 or alike)");
-        } else {
-            modes = std::make_unique<ObeyFileModes>();
-            if (!modes->ok())
-                QSKIP("cannot drop CAP_DAC_OVERRIDE");
-            QFile::setPermissions(store.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        }
+        ReadOnly readOnly(how, store.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (readOnly.unavailable())
+            QSKIP(readOnly.unavailable());
 
         MainViewModel vm;
         const Told opened = watch(vm, [&] { vm.start(); });
@@ -405,10 +431,7 @@ private slots:
         qInfo("adding: %s", qPrintable(added.text));
         QVERIFY(!added.text.isEmpty());
 
-        immutable.reset();
-        modes.reset();
-        QFile::setPermissions(store.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ExeOwner);
+        readOnly.release(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(StoreLook::sha256(db()), before);
         QCOMPARE(StoreLook::snapshot(db()), rows);
     }
@@ -517,18 +540,9 @@ private slots:
         const QStringList rows = StoreLook::snapshot(db());
         const QByteArray before = StoreLook::sha256(db());
 
-        std::unique_ptr<Immutable> immutable;
-        std::unique_ptr<ObeyFileModes> modes;
-        if (how == QLatin1String("immutable")) {
-            immutable = std::make_unique<Immutable>(db());
-            if (!immutable->on())
-                QSKIP("no immutable flag here (needs CAP_LINUX_IMMUTABLE and ext4 or alike)");
-        } else {
-            modes = std::make_unique<ObeyFileModes>();
-            if (!modes->ok())
-                QSKIP("cannot drop CAP_DAC_OVERRIDE");
-            QFile::setPermissions(db(), QFileDevice::ReadOwner);
-        }
+        ReadOnly readOnly(how, db(), QFileDevice::ReadOwner);
+        if (readOnly.unavailable())
+            QSKIP(readOnly.unavailable());
 
         for (const Screen &s : screens()) {
             std::unique_ptr<ViewModelBase> vm(s.make());
@@ -543,9 +557,7 @@ private slots:
         registry.start();
         QCOMPARE(registry.devices()->count(), 2);
 
-        immutable.reset();
-        modes.reset();
-        QFile::setPermissions(db(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        readOnly.release(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(StoreLook::sha256(db()), before);
         QCOMPARE(StoreLook::snapshot(db()), rows);
     }

@@ -772,7 +772,7 @@ private slots:
         QList<StoreLook::Except> except = f.alsoWritten;
         except << StoreLook::Except{f.table, f.where, f.keys(text)};
         const int outboxBefore = int(outboxLines(store.outboxPath()).size());
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
 
         const QStringList before = StoreLook::snapshot(db, except);
         const QPair<int, QString> adverts = f.act(text);
@@ -892,7 +892,7 @@ private slots:
         QCOMPARE(kept, shown);
         QCOMPARE(QSet<QString>(kept.begin(), kept.end()).size(), CallButtonNames::kButtons);
 
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         again.pickEntry(0);
         again.slot(1)->setNumber(kFirst);
         again.update();

@@ -7,26 +7,15 @@
 #include <QSignalSpy>
 #include <memory>
 
+using VM = PaygBalanceAlertsViewModel;
+
 class TestPaygAlertsViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
+    HandOffs handOffs;
 
-    static std::unique_ptr<PaygBalanceAlertsViewModel> opened()
-    {
-        auto vm = std::make_unique<PaygBalanceAlertsViewModel>();
-        vm->start();
-        return vm;
-    }
-
-    static QList<StoreRow> storedRows()
-    {
-        QList<StoreRow> rows;
-        UtilDB db;
-        db.getPaygBalanceAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
-        return rows;
-    }
+    static QList<StoreRow> storedRows() { return rowsOf(&UtilDB::getPaygBalanceAlerts, "7"); }
 
     static void fill(PaygBalanceAlertsViewModel &vm, const QString &months = "", const QString &days = "")
     {
@@ -39,19 +28,11 @@ class TestPaygAlertsViewModel : public QObject
         form->setTimeStart(QDateTime(QDate(2025, 2, 1), QTime(9, 5)));
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
 private slots:
     void init()
     {
         store.clear(7, "820001", "07000111222");
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        handOffs.clear();
     }
 
     void networksFillCommandAndNumber_data()
@@ -75,7 +56,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, command);
         QFETCH(QString, number);
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->networkLabels().size(), 8);
         QCOMPARE(vm->networkLabels().at(index), label);
         QCOMPARE(PaygBalanceAlertsViewModel::networks().at(index).id, index + 1);
@@ -121,7 +102,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, number);
         QFETCH(QString, text);
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(*vm, months, days);
         vm->pickNetwork(network);
         if (!command.isEmpty())
@@ -132,7 +113,7 @@ private slots:
         QCOMPARE(vm->form()->commandLength(), text.size());
         vm->send();
         QCOMPARE(vm->msgText(), QString());
-        QCOMPARE(bodies(), QStringList{text});
+        QCOMPARE(handOffs.bodies(), QStringList{text});
 
         const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
@@ -168,7 +149,7 @@ private slots:
         QFETCH(QString, months);
         QFETCH(int, length);
         QFETCH(QString, failure);
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(*vm, months);
         for (int k = 1; k <= 3; ++k)
             vm->form()->setNumber(k, numbers.value(k - 1));
@@ -179,27 +160,27 @@ private slots:
         vm->send();
         QCOMPARE(advert.count(), 1);
         QCOMPARE(vm->msgText(), failure);
-        QVERIFY(handOffs->isEmpty());
+        QVERIFY(handOffs.isEmpty());
         QVERIFY(storedRows().isEmpty());
     }
 
     void exactly160IsSent()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(*vm);
         vm->setBalanceCommand("BAL");
         vm->setBalanceNumber(QString(160 - vm->setCommand().size(), '9'));
         QCOMPARE(vm->form()->lengthText(), QString("160 / 160"));
         vm->send();
-        QCOMPARE(bodies().size(), 1);
-        QCOMPARE(bodies().first().size(), 160);
+        QCOMPARE(handOffs.bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().first().size(), 160);
         QCOMPARE(storedRows().size(), 1);
     }
 
     void reopeningShowsTheStoredAlert()
     {
         {
-            auto vm = opened();
+            auto vm = opened<VM>();
             fill(*vm, "", "14");
             vm->form()->setSecondNumber("0722");
             vm->form()->setSecondName("You");
@@ -208,7 +189,7 @@ private slots:
             vm->setBalanceName("EE line");
             vm->send();
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->arrayPaygBalanceAlerts().size(), 1);
         QCOMPARE(vm->balanceCommand(), QString("BALANCE"));
         QCOMPARE(vm->balanceNumber(), QString("150"));
@@ -226,13 +207,13 @@ private slots:
 
     void deleteKeepsTheForm()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(*vm);
         vm->pickNetwork(0);
         vm->send();
         vm->form()->setSetSelected(false);
         vm->send();
-        QCOMPARE(bodies().last(), QString("820001 delete alert 6"));
+        QCOMPARE(handOffs.bodies().last(), QString("820001 delete alert 6"));
         QVERIFY(storedRows().isEmpty());
         QCOMPARE(vm->balanceCommand(), QString("*#10#"));
         QCOMPARE(vm->form()->firstNumber(), QString("0711"));
@@ -241,7 +222,7 @@ private slots:
     void fourthPickerTargetFillsBalanceFields()
     {
         FakeAddressBook book;
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->form()->picking()->pick(4);
         book.reportContact("Top", "Up", {"1 50"});
         QCOMPARE(vm->balanceNumber(), QString("150"));

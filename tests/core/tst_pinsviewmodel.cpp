@@ -134,7 +134,7 @@ private slots:
             vm.relays()->setRelay(k, relays[k - 1]);
             vm.relays()->setChk(k, profiles[k - 1]);
         }
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send();
@@ -200,7 +200,7 @@ private slots:
         vm.setCode(code);
         vm.setNewCode(newCode);
         const QString state = vm.state();
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send();
         QCOMPARE(advert.size(), 1);
@@ -236,7 +236,7 @@ private slots:
         vm.setCommand(command);
         vm.setCode("1000");
         vm.setNewCode("0001");
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy memory(&vm, &VM::calloutMemoryAdvert);
         vm.send();
         QCOMPARE(handed.size(), accepted ? 1 : 0);
@@ -256,7 +256,7 @@ private slots:
         vm.selectCode(0);
         vm.setCommand(VM::ChangeCode);
         vm.setNewCode("2222");
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send();
         QCOMPARE(handed.size(), 1);
@@ -278,7 +278,7 @@ private slots:
         vm.selectCode(0);           // 1111
         vm.setCommand(VM::Delete);
         vm.setCode("2222");        // edited after the selection
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         vm.send();
         QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete PIN 2222"));
         QCOMPARE(storedCodes(), QStringList({"1111:pulse,,"}));

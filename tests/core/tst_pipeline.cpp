@@ -51,7 +51,7 @@ private slots:
     {
         ProbeViewModel vm;
         vm.open();
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
         Trace t;
         QVERIFY(vm.confirm(command(t)));
@@ -67,7 +67,7 @@ private slots:
     {
         ProbeViewModel vm;
         vm.open();
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
         Trace t;
         QVERIFY(!vm.confirm(command(t, "PIN Code is mandatory")));
@@ -82,7 +82,7 @@ private slots:
         ProbeViewModel vm;
         vm.open();
         QSignalSpy memory(&vm, &ViewModelBase::calloutMemoryAdvert);
-        QSignalSpy handed(SmsAne::getInstance(), &SmsAne::handedOff);
+        HandOffs handed;
         Trace t;
         QVERIFY(!vm.confirm(command(t, {}, true)));
         QCOMPARE(t.steps, QStringList({"validate", "limit"}));

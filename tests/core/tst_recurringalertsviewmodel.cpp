@@ -7,26 +7,15 @@
 #include <QSignalSpy>
 #include <memory>
 
+using VM = RecurringAlertsViewModel;
+
 class TestRecurringAlertsViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
+    HandOffs handOffs;
 
-    static std::unique_ptr<RecurringAlertsViewModel> opened()
-    {
-        auto vm = std::make_unique<RecurringAlertsViewModel>();
-        vm->start();
-        return vm;
-    }
-
-    static QList<StoreRow> storedRows()
-    {
-        QList<StoreRow> rows;
-        UtilDB db;
-        db.getRecurringAlerts("7", [&](const StatementResult &r) { rows = r.rows; });
-        return rows;
-    }
+    static QList<StoreRow> storedRows() { return rowsOf(&UtilDB::getRecurringAlerts, "7"); }
 
     static void fill(AlertForm *form, const QStringList &numbers, const QString &months,
                      const QString &days, const QTime &time = QTime(9, 5))
@@ -41,19 +30,11 @@ class TestRecurringAlertsViewModel : public QObject
         form->setTimeStart(QDateTime(QDate(2025, 2, 1), time));
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
 private slots:
     void init()
     {
         store.clear(7, "820001", "07000111222");
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        handOffs.clear();
     }
 
     void setCommandText_data()
@@ -96,14 +77,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, storedMonths);
         QFETCH(QString, storedDays);
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(vm->form(), numbers, months, days, time);
         vm->form()->setQuota(quota);
         vm->form()->setMessage("Hi");
         QCOMPARE(vm->form()->commandLength(), text.size());
         vm->send();
         QCOMPARE(vm->msgText(), QString());
-        QCOMPARE(bodies(), QStringList{text});
+        QCOMPARE(handOffs.bodies(), QStringList{text});
 
         const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
@@ -147,7 +128,7 @@ private slots:
         QFETCH(QString, months);
         QFETCH(int, length);
         QFETCH(QString, failure);
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(vm->form(), numbers, months, "");
         if (length > 0)
             vm->form()->setMessage(QString(length - vm->setCommand().size(), 'm'));
@@ -155,19 +136,19 @@ private slots:
         vm->send();
         QCOMPARE(advert.count(), 1);
         QCOMPARE(vm->msgText(), failure);
-        QVERIFY(handOffs->isEmpty());
+        QVERIFY(handOffs.isEmpty());
         QVERIFY(storedRows().isEmpty());
         QCOMPARE(vm->form()->months(), months);
     }
 
     void exactly160IsSent()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(vm->form(), {"0711"}, "", "");
         vm->form()->setMessage(QString(160 - vm->setCommand().size(), 'm'));
         vm->send();
-        QCOMPARE(bodies().size(), 1);
-        QCOMPARE(bodies().first().size(), 160);
+        QCOMPARE(handOffs.bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().first().size(), 160);
     }
 
     void openingFillsFromTheStoredRow()
@@ -177,7 +158,7 @@ private slots:
         UtilDB db;
         db.insertRecurringAlerts("7", Commands::storedDateTime(date), Commands::storedDateTime(time), "2",
                                  "10", "p1", "n1", "p2", "n2", "p3", "n3", "Service due", "1");
-        auto vm = opened();
+        auto vm = opened<VM>();
         AlertForm *f = vm->form();
         QCOMPARE(f->dateStart(), date);
         QCOMPARE(f->timeStart(), time);
@@ -190,7 +171,7 @@ private slots:
 
     void openingWithoutRowKeepsInitialForm()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         AlertForm *f = vm->form();
         QVERIFY(vm->arrayRecurringAlerts().isEmpty());
         QCOMPARE(f->months() + f->days() + f->firstNumber() + f->message() + f->quota(), QString());
@@ -200,14 +181,14 @@ private slots:
 
     void deleteKeepsTheForm()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         fill(vm->form(), {"0711"}, "3", "");
         vm->send();
         QCOMPARE(storedRows().size(), 1);
         vm->form()->setMessage("still here");
         vm->form()->setSetSelected(false);
         vm->send();
-        QCOMPARE(bodies().last(), QString("820001 delete alert 5"));
+        QCOMPARE(handOffs.bodies().last(), QString("820001 delete alert 5"));
         QVERIFY(storedRows().isEmpty());
         QVERIFY(vm->arrayRecurringAlerts().isEmpty());
         QCOMPARE(vm->form()->message(), QString("still here"));

@@ -8,18 +8,13 @@
 #include <QSqlQuery>
 #include <memory>
 
+using VM = RenameRelaysViewModel;
+
 class TestRenameRelaysViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
-
-    static std::unique_ptr<RenameRelaysViewModel> opened()
-    {
-        auto vm = std::make_unique<RenameRelaysViewModel>();
-        vm->start();
-        return vm;
-    }
+    HandOffs handOffs;
 
     static void storeNames(const QString &device, const QStringList &names)
     {
@@ -54,7 +49,7 @@ private slots:
     void init()
     {
         store.clear(3, "812345", "07000111222");
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        handOffs.clear();
     }
 
     void opening_data()
@@ -86,7 +81,7 @@ private slots:
             Variables::getInstance()->setRelayName(k, QStringLiteral("Old %1").arg(k));
         storeNames("3", stored);
         storeNames("4", {"Other 1", "Other 2", "Other 3"});
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(TestRenameRelaysViewModel::fields(*vm), fields);
         QCOMPARE(TestRenameRelaysViewModel::variables(), variables);
     }
@@ -107,7 +102,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, message);
         storeNames("3", {"Relay 1", "Relay 2", "Relay 3"});
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
         for (int k = 1; k <= 3; ++k)
@@ -138,7 +133,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QStringList, typed);
         storeNames("3", before);
-        auto vm = opened();
+        auto vm = opened<VM>();
         const QStringList varsBefore = variables();
         QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
@@ -149,7 +144,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(adverts.size(), 0);
         QCOMPARE(vm->msgText(), QStringLiteral("Relays saved"));
-        QCOMPARE(handOffs->size(), 0);
+        QCOMPARE(handOffs.size(), 0);
         QCOMPARE(variables(), varsBefore);
     }
 
@@ -157,18 +152,18 @@ private slots:
     {
         storeNames("3", {"Gate", "Door", "Light"});
         {
-            auto vm = opened();
+            auto vm = opened<VM>();
             vm->setRelay2("Relay 2");
             vm->save();
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(fields(*vm), QStringList({"Gate", "", "Light"}));
     }
 
     void failedWriteShowsTheStoreDetail()
     {
         storeNames("3", {"Relay 1", "Relay 2", "Relay 3"});
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE relays");
         QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);

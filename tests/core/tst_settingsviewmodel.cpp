@@ -8,18 +8,13 @@
 #include <QSqlQuery>
 #include <memory>
 
+using VM = SettingsViewModel;
+
 class TestSettingsViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
-
-    static std::unique_ptr<SettingsViewModel> opened()
-    {
-        auto vm = std::make_unique<SettingsViewModel>();
-        vm->start();
-        return vm;
-    }
+    HandOffs handOffs;
 
     static QStringList labels(const SettingsViewModel &vm)
     {
@@ -42,25 +37,17 @@ class TestSettingsViewModel : public QObject
         return out;
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
 private slots:
     void init()
     {
         store.clear(2, "812345", "07000111222");
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        handOffs.clear();
     }
 
     void openingWithNothingStored()
     {
         Variables::getInstance()->setRelay1("Elsewhere");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(labels(*vm), QStringList({"Relay 1#1", "Relay 2#2", "Relay 3#3"}));
         QCOMPARE(vm->selectedRelay(), 0);
         QCOMPARE(vm->time(), QStringLiteral("3"));
@@ -97,7 +84,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, stored);
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
         vm->pickRelay(1);
@@ -106,13 +93,13 @@ private slots:
         QCOMPARE(messages.size(), 0);
         if (message.isEmpty()) {
             QCOMPARE(adverts.size(), 0);
-            QCOMPARE(bodies(), QStringList{"812345 relay 2 strike " + typed});
-            QCOMPARE(handOffs->first().at(1).toString(), QStringLiteral("07000111222"));
+            QCOMPARE(handOffs.bodies(), QStringList{"812345 relay 2 strike " + typed});
+            QCOMPARE(handOffs.first().at(1).toString(), QStringLiteral("07000111222"));
             QCOMPARE(storedTimes(), QStringList{"2=" + stored});
         } else {
             QCOMPARE(adverts.size(), 1);
             QCOMPARE(vm->msgText(), message);
-            QVERIFY(bodies().isEmpty());
+            QVERIFY(handOffs.bodies().isEmpty());
             QVERIFY(storedTimes().isEmpty());
         }
         // Field and slider keep their values either way.
@@ -121,12 +108,12 @@ private slots:
 
     void noRelaySelectedComesFirst()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->typeTime("999");
         vm->setSelectedRelay(-1);
         vm->send();
         QCOMPARE(vm->msgText(), QStringLiteral("Relay number is mandatory"));
-        QVERIFY(bodies().isEmpty());
+        QVERIFY(handOffs.bodies().isEmpty());
     }
 
     void fieldAndSliderInStep_data()
@@ -146,7 +133,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, slider);
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->typeTime(typed);
         QCOMPARE(vm->time(), typed);
         QCOMPARE(vm->sliderValue(), slider);
@@ -154,13 +141,13 @@ private slots:
 
     void sliderWritesTheField()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->typeTime("100");
         vm->slide(14);
         QCOMPARE(vm->time(), QStringLiteral("14"));
         QCOMPARE(vm->sliderValue(), 14);
         vm->send();
-        QCOMPARE(bodies(), QStringList{"812345 relay 1 strike 14"});
+        QCOMPARE(handOffs.bodies(), QStringList{"812345 relay 1 strike 14"});
     }
 
     void relaysByNameCarryTheirNumber()
@@ -173,7 +160,7 @@ private slots:
             db.insertSetting("2", "3", "45");
             db.insertSetting("9", "2", "60");
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(labels(*vm), QStringList({"Gate#2", "Door#3"}));
         QCOMPARE(vm->time(), QStringLiteral("3"));
 
@@ -187,14 +174,14 @@ private slots:
         vm->pickRelay(0);
         vm->typeTime("8");
         vm->send();
-        QCOMPARE(bodies(), QStringList{"812345 relay 2 strike 8"});
+        QCOMPARE(handOffs.bodies(), QStringList{"812345 relay 2 strike 8"});
         QCOMPARE(storedTimes(), QStringList({"2=8", "3=45"}));
     }
 
     void aSentTimeShowsOnTheNextPick()
     {
         {
-            auto vm = opened();
+            auto vm = opened<VM>();
             vm->typeTime("30");
             vm->send();
             vm->pickRelay(2);
@@ -203,7 +190,7 @@ private slots:
             QCOMPARE(vm->time(), QStringLiteral("30"));
             QCOMPARE(vm->sliderValue(), 20);
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->time(), QStringLiteral("30"));
         vm->pickRelay(1);
         QCOMPARE(vm->time(), QStringLiteral("3"));
@@ -211,12 +198,12 @@ private slots:
 
     void failedWriteShowsTheStoreDetail()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE settings");
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->typeTime("5");
         vm->send();
-        QCOMPARE(bodies(), QStringList{"812345 relay 1 strike 5"});
+        QCOMPARE(handOffs.bodies(), QStringList{"812345 relay 1 strike 5"});
         QCOMPARE(adverts.size(), 1);
         QVERIFY2(vm->msgText().contains("settings"), qPrintable(vm->msgText()));
         QCOMPARE(vm->time(), QStringLiteral("5"));

@@ -9,26 +9,13 @@
 #include <QSqlQuery>
 #include <memory>
 
+using VM = TimeProfilesViewModel;
+
 class TestTimeProfilesViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
-
-    static void device()
-    {
-        Variables *v = Variables::getInstance();
-        v->setDevice_id(3);
-        v->setSerial("820001");
-        v->setPhone("07000111222");
-    }
-
-    static std::unique_ptr<TimeProfilesViewModel> opened()
-    {
-        auto vm = std::make_unique<TimeProfilesViewModel>();
-        vm->start();
-        return vm;
-    }
+    HandOffs handOffs;
 
     static QList<TimeProfileLimit *> limits(TimeProfilesViewModel &vm)
     {
@@ -68,14 +55,6 @@ class TestTimeProfilesViewModel : public QObject
         return row;
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
     static QDateTime at(const QString &date, const QString &time)
     {
         return QDateTime(QDate::fromString(date, Qt::ISODate), QTime::fromString(time, "HH:mm"));
@@ -84,14 +63,13 @@ class TestTimeProfilesViewModel : public QObject
 private slots:
     void init()
     {
-        store.clear();
-        device();
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        store.clear(3, "820001", "07000111222");
+        handOffs.clear();
     }
 
     void opensOnProfileOne()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->helpTopic(), QString("TimeProfiles"));
         QCOMPARE(vm->profileEntries(),
                  QStringList({"TIME PROFILE 1", "TIME PROFILE 2", "TIME PROFILE 3"}));
@@ -114,14 +92,14 @@ private slots:
     {
         QFETCH(QString, time);
         QFETCH(QString, text);
-        auto vm = opened();
+        auto vm = opened<VM>();
         const QTime t = QTime::fromString(time, "HH:mm");
         vm->startTime()->setTime(t.hour(), t.minute());
         QCOMPARE(vm->startTime()->text(), text);
         QCOMPARE(vm->startTime()->hours(), t.hour());
         tick(*vm, "1000", "0000000");
         vm->send();
-        QCOMPARE(bodies(), QStringList({"820001 profile 1 start " + text}));
+        QCOMPARE(handOffs.bodies(), QStringList({"820001 profile 1 start " + text}));
     }
 
     void setCommandAndRow_data()
@@ -151,7 +129,7 @@ private slots:
         QFETCH(QString, limitTicks);
         QFETCH(QString, dayTicks);
         QFETCH(QString, body);
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSignalSpy message(vm.get(), &ViewModelBase::calloutMessage);
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->pickProfile(index);
@@ -163,8 +141,8 @@ private slots:
         tick(*vm, limitTicks, dayTicks);
         vm->send();
 
-        QCOMPARE(bodies(), QStringList({body}));
-        QCOMPARE(handOffs->first().at(1).toString(), QString("07000111222"));
+        QCOMPARE(handOffs.bodies(), QStringList({body}));
+        QCOMPARE(handOffs.first().at(1).toString(), QString("07000111222"));
         QVERIFY2(message.count() + advert.count() == 0, qPrintable(vm->msgText()));
 
         const QVariantMap row = storedRow(index + 1);
@@ -188,7 +166,7 @@ private slots:
 
     void storedFormRoundTrip()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->pickProfile(1);
         vm->startTime()->setValue(at("2025-03-03", "00:15"));
         vm->endTime()->setValue(at("2025-07-14", "23:59"));
@@ -209,7 +187,7 @@ private slots:
         QCOMPARE(ticks(*vm), QString("11110101010"));
 
         // A new screen reads the same back.
-        auto again = opened();
+        auto again = opened<VM>();
         again->pickProfile(1);
         QCOMPARE(ticks(*again), QString("11110101010"));
         QCOMPARE(again->startTime()->value(), at("2025-03-03", "00:15"));
@@ -225,7 +203,7 @@ private slots:
         UtilDB db;
         db.insertProfiles("3", "1", "0", "", "1", Commands::storedDateTime(at("2025-01-02", "18:45")),
                           "0", "", "0", "", "1", "0", "0", "0", "0", "0", "1");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(ticks(*vm), QString("01001000001"));
         QCOMPARE(vm->endTime()->text(), QString("18:45"));
 
@@ -243,7 +221,7 @@ private slots:
 
     void pickerEditsKeepTheOtherHalf()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->startDate()->setValue(at("2025-03-03", "10:20"));
         vm->startDate()->setDate(2026, 2, 28);
         QCOMPARE(vm->startDate()->value(), at("2026-02-28", "10:20"));
@@ -259,13 +237,13 @@ private slots:
         UtilDB db;
         db.insertProfiles("3", "3", "0", "", "0", "", "0", "", "0", "", "1", "1", "1", "1", "1",
                           "0", "0");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->rows().size(), 1);
         vm->pickProfile(2);
         QCOMPARE(ticks(*vm), QString("00001111100"));
         QSignalSpy message(vm.get(), &ViewModelBase::calloutMessage);
         vm->remove();
-        QCOMPARE(bodies(), QStringList({"820001 delete profile 3"}));
+        QCOMPARE(handOffs.bodies(), QStringList({"820001 delete profile 3"}));
         QCOMPARE(storedRow(3), QVariantMap());
         QCOMPARE(vm->rows().size(), 0);
         QCOMPARE(message.count(), 0);
@@ -273,7 +251,7 @@ private slots:
 
         // Nothing stored: sent all the same, still no message.
         vm->remove();
-        QCOMPARE(bodies().size(), 2);
+        QCOMPARE(handOffs.bodies().size(), 2);
         QCOMPARE(message.count(), 0);
     }
 
@@ -282,16 +260,16 @@ private slots:
         UtilDB db;
         db.insertProfiles("3", "1", "0", "", "0", "", "0", "", "0", "", "1", "0", "0", "0", "0",
                           "0", "0");
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE profiles");
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->send();
-        QCOMPARE(bodies().size(), 1);
+        QCOMPARE(handOffs.bodies().size(), 1);
         QCOMPARE(advert.count(), 1);
         QVERIFY2(vm->msgText().contains("profiles"), qPrintable(vm->msgText()));
         QCOMPARE(vm->rows().size(), 1);   // the loaded rows stay
         vm->remove();
-        QCOMPARE(bodies().size(), 2);
+        QCOMPARE(handOffs.bodies().size(), 2);
         QCOMPARE(advert.count(), 2);
     }
 };

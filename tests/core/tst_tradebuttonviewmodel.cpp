@@ -8,25 +8,17 @@
 #include <QSqlQuery>
 #include <memory>
 
+using VM = TradeButtonViewModel;
+
 class TestTradeButtonViewModel : public QObject
 {
     Q_OBJECT
     TempStore store;
-    std::unique_ptr<QSignalSpy> handOffs;
-
-    static std::unique_ptr<TradeButtonViewModel> opened()
-    {
-        auto vm = std::make_unique<TradeButtonViewModel>();
-        vm->start();
-        return vm;
-    }
+    HandOffs handOffs;
 
     static QList<StoreRow> storedRows(const QString &device = QStringLiteral("5"))
     {
-        QList<StoreRow> rows;
-        UtilDB db;
-        db.getTradeButton(device, [&](const StatementResult &r) { rows = r.rows; });
-        return rows;
+        return rowsOf(&UtilDB::getTradeButton, device);
     }
 
     static QString storedValues(const StoreRow &row)
@@ -39,19 +31,11 @@ class TestTradeButtonViewModel : public QObject
         return values.join(',');
     }
 
-    QStringList bodies() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &call : *handOffs)
-            out << call.at(2).toString();
-        return out;
-    }
-
 private slots:
     void init()
     {
         store.clear(5, "812345", "07000111222");
-        handOffs = std::make_unique<QSignalSpy>(SmsAne::getInstance(), &SmsAne::handedOff);
+        handOffs.clear();
     }
 
     void setSendsAndStores_data()
@@ -89,7 +73,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, row);
 
-        auto vm = opened();
+        auto vm = opened<VM>();
         QVERIFY(vm->commandSet());
         QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
@@ -99,8 +83,8 @@ private slots:
         }
         vm->send();
 
-        QCOMPARE(bodies(), QStringList{text});
-        QCOMPARE(handOffs->first().at(1).toString(), QStringLiteral("07000111222"));
+        QCOMPARE(handOffs.bodies(), QStringList{text});
+        QCOMPARE(handOffs.first().at(1).toString(), QStringLiteral("07000111222"));
         const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(storedValues(rows.first()), row);
@@ -115,7 +99,7 @@ private slots:
 
     void aSecondSetReplacesTheRow()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->send();
         vm->relays()->setRelay(3, 2);
         vm->relays()->setChk(2, true);
@@ -127,7 +111,7 @@ private slots:
 
     void deleteSendsRemovesAndKeepsTheForm()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         vm->relays()->setRelay(2, 3);
         vm->relays()->setChk(1, true);
         vm->send();
@@ -135,7 +119,7 @@ private slots:
 
         vm->setCommandSet(false);
         vm->send();
-        QCOMPARE(bodies().last(), QStringLiteral("812345 delete trade "));
+        QCOMPARE(handOffs.bodies().last(), QStringLiteral("812345 delete trade "));
         QVERIFY(storedRows().isEmpty());
         QCOMPARE(vm->relays()->relay(1), 1);
         QCOMPARE(vm->relays()->relay(2), 3);
@@ -143,8 +127,8 @@ private slots:
 
         // Deleting what is not stored still hands the command off.
         vm->send();
-        QCOMPARE(bodies().size(), 3);
-        QCOMPARE(bodies().last(), QStringLiteral("812345 delete trade "));
+        QCOMPARE(handOffs.bodies().size(), 3);
+        QCOMPARE(handOffs.bodies().last(), QStringLiteral("812345 delete trade "));
     }
 
     void openingShowsTheStoredSetting_data()
@@ -179,7 +163,7 @@ private slots:
             db.insertTradeButton(device, values[0], values[1], values[2], values[3], values[4],
                                  values[5], "1", "1", "1", "1", "1", "1");
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(vm->relays()->relay(k), relays[k - 1]);
             QCOMPARE(vm->relays()->chk(k), profiles[k - 1]);
@@ -194,19 +178,19 @@ private slots:
             db.insertRelay("5", "2", "Door");
             db.insertRelay("5", "3", "Light");
         }
-        auto vm = opened();
+        auto vm = opened<VM>();
         QCOMPARE(vm->relays()->relayNames(), QStringList({"Gate", "Door", "Light"}));
         QCOMPARE(Variables::getInstance()->relay2(), QStringLiteral("Door"));
     }
 
     void failedWriteShowsTheStoreDetail()
     {
-        auto vm = opened();
+        auto vm = opened<VM>();
         QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE tradeButton");
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->relays()->setRelay(3, 4);
         vm->send();
-        QCOMPARE(bodies(), QStringList{"812345 trade  relay 1 pulse relay 3 toggle"});
+        QCOMPARE(handOffs.bodies(), QStringList{"812345 trade  relay 1 pulse relay 3 toggle"});
         QCOMPARE(adverts.size(), 1);
         QVERIFY2(vm->msgText().contains("tradeButton"), qPrintable(vm->msgText()));
         QCOMPARE(vm->relays()->relay(3), 4);
