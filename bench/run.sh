@@ -7,8 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 QUORVEL_EXTRA="bench ${QUORVEL_EXTRA:-}" ./scripts/install-deps.sh
 build="${BENCH_BUILD_DIR:-build-bench}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target benchmarks >/dev/null
+BUILD_DIR="$build" BUILD_TYPE=Release BUILD_TARGET=benchmarks ./scripts/build.sh >/dev/null
 runs="${BENCH_RUNS:-15}"
 bin="$build/bench"
 app="$build/src/app/quorvel"

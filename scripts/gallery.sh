@@ -9,8 +9,7 @@ root=$(pwd)
 build=${1:-${BUILD_DIR:-build}}
 out=${GALLERY_DIR:-$root/docs/screens}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-Debug} >/dev/null
-cmake --build "$build" --target tst_ui -j"$(nproc)"
+BUILD_DIR="$build" BUILD_TYPE=${CMAKE_BUILD_TYPE:-Debug} BUILD_TARGET=tst_ui ./scripts/build.sh
 mkdir -p "$out"
 rm -f "$out"/*.png
 

@@ -3,7 +3,7 @@
 # that are missing. Run as root on Debian 12.
 set -eu
 
-packages="cmake make g++ pkg-config
+packages="cmake ninja-build g++ pkg-config
 qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6sql6-sqlite libgl-dev
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
@@ -14,7 +14,7 @@ for extra in ${QUORVEL_EXTRA:-}; do
     case "$extra" in
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
         bench) packages="$packages valgrind time libsqlite3-dev" ;;
-        gui) packages="$packages xvfb xauth" ;;
+        gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
     esac
 done
 

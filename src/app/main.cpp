@@ -1,3 +1,4 @@
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -36,22 +37,87 @@ void quitAfterFirstFrame(QQuickWindow *window)
     }, Qt::QueuedConnection);
 }
 
+const QCommandLineOption &quitOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("quit-after-first-screen"),
+        QStringLiteral("Quit once the first screen is drawn; print its name (or write it to "
+                       "the file QUORVEL_FIRST_SCREEN_FILE names)."));
+    return option;
+}
+
+const QCommandLineOption &sizeOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("size"),
+        QStringLiteral("Open the window at this size in pixels (default 360x640)."),
+        QStringLiteral("WIDTHxHEIGHT"));
+    return option;
+}
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Configures an SMS-controlled door and gate controller.\n\n"
+        "Settings (environment):\n"
+        "  QUORVEL_DATA_DIR     folder of data.db and the selected-device record\n"
+        "  QUORVEL_SMS_OUTBOX   append each message as a JSON line to this file\n"
+        "                       instead of opening a composer\n"
+        "  QUORVEL_CONTACTS     vCard file of the desktop address book\n"
+        "  QUORVEL_THEME        dark or light"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(quitOption());
+    parser.addOption(sizeOption());
+}
+
+// Help and version need no display, so they are answered before the GUI
+// application exists.
+void answerWithoutDisplay(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") {
+            QCoreApplication app(argc, argv);
+            AppSetup::configureApplication();
+            QCommandLineParser parser;
+            describe(parser);
+            parser.process(app);   // prints and exits
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    answerWithoutDisplay(argc, argv);
     QGuiApplication app(argc, argv);
     AppSetup::configureApplication();
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(app);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    if (parser.isSet(sizeOption())) {
+        const QStringList parts = parser.value(sizeOption()).split(QLatin1Char('x'));
+        bool okW = false, okH = false;
+        const int w = parts.size() == 2 ? parts.at(0).toInt(&okW) : 0;
+        const int h = parts.size() == 2 ? parts.at(1).toInt(&okH) : 0;
+        if (!okW || !okH || w < 200 || h < 200 || w > 10000 || h > 10000) {
+            qCritical("quorvel: --size takes WIDTHxHEIGHT, e.g. 640x360 (200 to 10000 each)");
+            return 1;
+        }
+        engine.setInitialProperties({{QStringLiteral("width"), w}, {QStringLiteral("height"), h}});
+    }
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Quorvel/Quorvel.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
 
-    if (app.arguments().contains(QStringLiteral("--quit-after-first-screen"))) {
+    if (parser.isSet(quitOption())) {
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
             quitAfterFirstFrame(window);
     }

@@ -17,10 +17,7 @@ TestCase {
     Component { id: appComponent; Quorvel { } }
 
     property var app: null
-    readonly property string dir: {
-        var d = testSupport.env("GALLERY_DIR")
-        return (d.length > 0 ? d : "/tmp/quorvel-gallery") + "/"
-    }
+    readonly property string dir: testSupport.shotDir()
     readonly property string suffix: testSupport.env("GALLERY_SUFFIX")
     readonly property var only: {
         var o = testSupport.env("GALLERY_ONLY")
@@ -122,6 +119,8 @@ TestCase {
     function shot(name, keepPointer) {
         if (!wanted(name))
             return
+        if (gallery.dir === "")
+            skip("set GALLERY_DIR to the folder for the pictures")
         if (!keepPointer)
             mouseMove(app.contentItem, app.width - 2, app.height - 2)  // no stale hover
         wait(120)

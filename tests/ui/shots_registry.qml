@@ -4,7 +4,7 @@ import Quorvel
 import Quorvel.Core
 
 // Screenshots of the registry, the menu and help, for looking at them:
-//   tst_ui -input tests/ui/shots_registry.qml   (writes /tmp/shots-registry/*.png)
+//   GALLERY_DIR=DIR tst_ui -input tests/ui/shots_registry.qml   (writes DIR/*.png)
 TestCase {
     id: test
     name: "RegistryShots"
@@ -13,7 +13,7 @@ TestCase {
     Component { id: appComponent; Quorvel {} }
 
     property var app: null
-    readonly property string dir: "/tmp/shots-registry/"
+    readonly property string dir: testSupport.shotDir()
 
     function currentScreen() { return app.stack.currentItem }
 
@@ -50,6 +50,8 @@ TestCase {
     }
 
     function shot(name) {
+        if (test.dir === "")
+            skip("set GALLERY_DIR to the folder for the pictures")
         mouseMove(app.header, 2, 2) // no stale hover in the picture
         wait(350) // let callout and stack transitions finish
         var root = app.contentItem.parent

@@ -14,7 +14,6 @@ TestCase {
     Component { id: appComponent; Quorvel { } }
 
     property var app: null
-    readonly property string shotDir: "/tmp/shots-authpins/"
 
     function init() {
         testSupport.clear()
@@ -79,14 +78,16 @@ TestCase {
         tryVerify(function () { return !callout.visible })
     }
 
-    // Phone-sized pictures of each state, for looking at. They are written
-    // only where the folder exists (mkdir /tmp/shots-authpins); elsewhere the
-    // save fails quietly and the test goes on.
+    // Phone-sized pictures of each state, for looking at, taken only when
+    // GALLERY_DIR names a folder.
     function shot(name) {
+        var dir = testSupport.shotDir()
+        if (dir === "")
+            return
         waitForRendering(app.contentItem)
         var grabbed = false
         app.contentItem.parent.grabToImage(function (result) {
-            result.saveToFile(tc.shotDir + name + ".png")
+            result.saveToFile(dir + name + ".png")
             grabbed = true
         }, Qt.size(360, 640))
         tryVerify(function () { return grabbed }, 5000, name)
@@ -95,7 +96,7 @@ TestCase {
         if (form && form.visible) {
             var fullGrabbed = false
             form.contentItem.children[0].grabToImage(function (result) {
-                result.saveToFile(tc.shotDir + name + "-full.png")
+                result.saveToFile(dir + name + "-full.png")
                 fullGrabbed = true
             })
             tryVerify(function () { return fullGrabbed }, 5000, name + "-full")

@@ -10,9 +10,12 @@ Item {
     height: 640
 
     function shoot(testCase, item, name) {
+        var dir = testSupport.shotDir()
+        if (dir === "")
+            return
         var done = false
         item.grabToImage(function (result) {
-            result.saveToFile("/tmp/shots-buttons/" + name + ".png")
+            result.saveToFile(dir + name + ".png")
             done = true
         })
         testCase.tryVerify(function () { return done }, 5000)
@@ -249,10 +252,13 @@ Item {
         }
 
         function shot(name) {
+            var dir = testSupport.shotDir()
+            if (dir === "")
+                return
             wait(50)   // let a closing popup or a scroll settle
             var saved = false
             app.contentItem.parent.grabToImage(function (result) {
-                saved = result.saveToFile("/tmp/shots-buttons/" + name + ".png")
+                saved = result.saveToFile(dir + name + ".png")
             }, Qt.size(360, 640))
             tryVerify(function () { return saved }, 5000, name)
         }

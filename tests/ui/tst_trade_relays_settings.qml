@@ -51,10 +51,13 @@ Item {
         }
 
         function shoot(app, name) {
+            var dir = testSupport.shotDir()
+            if (dir === "")
+                return
             var done = false
             wait(50)
             app.contentItem.parent.grabToImage(function (result) {
-                result.saveToFile("/tmp/shots-trade/" + name + ".png")
+                result.saveToFile(dir + name + ".png")
                 done = true
             })
             tryVerify(function () { return done }, 5000)

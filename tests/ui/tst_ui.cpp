@@ -97,6 +97,16 @@ public:
 
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
 
+    // Where pictures taken for looking at go: the folder GALLERY_DIR names,
+    // created on demand, or "" (take none) when it is not set.
+    Q_INVOKABLE QString shotDir() const
+    {
+        const QString dir = qEnvironmentVariable("GALLERY_DIR");
+        if (dir.isEmpty() || !QDir().mkpath(dir))
+            return QString();
+        return dir + QLatin1Char('/');
+    }
+
 private:
     QTemporaryDir m_dir;
 };
