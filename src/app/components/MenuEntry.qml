@@ -45,7 +45,6 @@ Item {
                 height: width
                 kind: root.icon
                 ink: root.pressedPicture ? Theme.menuTile : Theme.menuInk
-                paper: tile.color
             }
         }
 
