@@ -8,6 +8,7 @@
 #include "utils/AppSetup.h"
 #include "utils/UtilDB.h"
 #include "utils/Variables.h"
+#include "views/ScreenTable.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -23,12 +24,6 @@ Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
-
-const char *const kScreens[] = {
-    "AuthorisedIncomingCallsView", "ChangePinsView", "TradeButtonView", "ChangeTelephoneView",
-    "TimeProfilesView", "RenameRelaysView", "SettingsView", "AuxTriggeredAlertsView",
-    "RecurringAlertsView", "PaygBalanceAlertsView",
-};
 
 [[noreturn]] void die(const QString &why)
 {
@@ -179,9 +174,8 @@ int main(int argc, char *argv[])
     QList<Push> pushes;
     pushes.append({QStringLiteral("empty page (floor)"), QStringLiteral("EmptyPage"),
                    QStringLiteral("stack.push('qrc:/QuorvelBench/EmptyPage.qml', {})")});
-    for (const char *name : kScreens)
-        pushes.append({QString::fromLatin1(name), QString::fromLatin1(name),
-                       QStringLiteral("pushScreen('%1')").arg(QLatin1String(name))});
+    for (const ScreenInfo &screen : ScreenTable::menuScreens())
+        pushes.append({screen.view, screen.view, QStringLiteral("pushScreen('%1')").arg(screen.view)});
 
     auto once = [&](Push &p, double *ms, double *store, const QString &label = {}) {
         const double before = storeNs();

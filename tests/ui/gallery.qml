@@ -436,10 +436,7 @@ TestCase {
     }
 
     function helpShots() {
-        var topics = ["AddDevice", "EditDevice", "SelectDevice", "MainMenu", "AuthorisedList",
-                      "Authorised", "ChangePIN", "PINList", "CallButton", "TimeProfiles",
-                      "TradeButton", "RenameRelays", "Settings", "AuxTriggeredAlerts",
-                      "RecurringAlerts", "PaygBalanceAlerts"]
+        var topics = Screens.helpTopics
         for (var i = 0; i < topics.length; ++i) {
             var s = open("HelpView", topics[i])
             tryVerify(function () { return s.state === topics[i] })

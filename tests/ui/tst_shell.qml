@@ -141,6 +141,21 @@ Item {
             verify(app.stack.currentItem !== menuBefore, "the menu is built anew when uncovered")
         }
 
+        // Every screen's help control lands on its own topic, for every
+        // topic the screen table lists.
+        function test_everyHelpTopicHasItsState() {
+            var app = makeApp()
+            var topics = Screens.helpTopics
+            verify(topics.length > 0)
+            for (var i = 0; i < topics.length; ++i) {
+                app.pushScreen("HelpView", topics[i])
+                settle(app)
+                compare(app.stack.currentItem.state, topics[i])
+                app.popScreen()
+                settle(app)
+            }
+        }
+
         function test_registryIsRebuiltWhenUncovered() {
             var app = makeApp()
             var first = app.stack.currentItem

@@ -32,28 +32,8 @@ Screen {
         }
     }
 
-    readonly property var entries: [
-        { name: "btnChangeTelephones", screen: "ChangeTelephoneView", icon: "callButtons",
-          caption: qsTr("Call Buttons"), detail: qsTr("Numbers each panel button dials") },
-        { name: "btnChangePins", screen: "ChangePinsView", icon: "pins",
-          caption: qsTr("PIN Codes"), detail: qsTr("Keypad codes and their relays") },
-        { name: "btnAuthorisedCalls", screen: "AuthorisedIncomingCallsView", icon: "authorised",
-          caption: qsTr("Authorised Calls"), detail: qsTr("Who may call the device") },
-        { name: "btnTimeProfiles", screen: "TimeProfilesView", icon: "profiles",
-          caption: qsTr("Time Profiles"), detail: qsTr("Times when settings apply") },
-        { name: "btnTradeButton", screen: "TradeButtonView", icon: "trade",
-          caption: qsTr("Trade Button"), detail: qsTr("Entry for trades at set times") },
-        { name: "btnAuxTriggeredAlerts", screen: "AuxTriggeredAlertsView", icon: "auxAlerts",
-          caption: qsTr("Aux Triggered Alerts"), detail: qsTr("Texts when an input changes") },
-        { name: "btnRecurringAlerts", screen: "RecurringAlertsView", icon: "recurring",
-          caption: qsTr("Recurring Alerts"), detail: qsTr("A reminder, once or at intervals") },
-        { name: "btnPaygBalanceAlerts", screen: "PaygBalanceAlertsView", icon: "payg",
-          caption: qsTr("PAYG Balance Alerts"), detail: qsTr("Checks of the SIM card's credit") },
-        { name: "btnSystemSettings", screen: "SettingsView", icon: "settings",
-          caption: qsTr("System Settings"), detail: qsTr("Relay pulse times") },
-        { name: "btnRenameRelays", screen: "RenameRelaysView", icon: "relays",
-          caption: qsTr("Rename Relays"), detail: qsTr("Relay names shown in this app") }
-    ]
+    // One entry per feature screen, from the screen table.
+    readonly property var entries: Screens.menu
 
     function showAllNormal() {
         for (var i = 0; i < menuEntries.count; ++i)

@@ -10,7 +10,6 @@ Screen {
     objectName: "HelpView"
 
     viewModel: vm
-    state: vm.state
     helpVisible: false
     rebuildWhenUncovered: true
     titleContent: Component { TitleText { text: qsTr("Help") } }
@@ -19,27 +18,16 @@ Screen {
         id: vm
         topic: root.pushData
     }
-    Component.onCompleted: vm.start()
+    Component.onCompleted: {
+        root.states = Screens.helpTopics.map(function (topic) {
+            return topicState.createObject(root, { name: topic })
+        })
+        vm.start()
+        root.state = Qt.binding(function () { return vm.state })
+    }
 
-    // One state per topic; the text comes with the state.
-    states: [
-        State { name: "AddDevice" },
-        State { name: "Authorised" },
-        State { name: "AuthorisedList" },
-        State { name: "CallButton" },
-        State { name: "ChangePIN" },
-        State { name: "EditDevice" },
-        State { name: "MainMenu" },
-        State { name: "PINList" },
-        State { name: "SelectDevice" },
-        State { name: "RenameRelays" },
-        State { name: "TimeProfiles" },
-        State { name: "TradeButton" },
-        State { name: "AuxTriggeredAlerts" },
-        State { name: "RecurringAlerts" },
-        State { name: "Settings" },
-        State { name: "PaygBalanceAlerts" }
-    ]
+    // One state per help topic of the screen table; the text comes with the state.
+    Component { id: topicState; State { } }
 
     FormScroll {
         id: scroll

@@ -1,6 +1,7 @@
 #include "HelpViewModel.h"
 
 #include "HelpTexts.h"
+#include "ScreenTable.h"
 #include "utils/AppSetup.h"
 
 HelpViewModel::HelpViewModel(QObject *parent) : ViewModelBase(parent)
@@ -10,14 +11,7 @@ HelpViewModel::HelpViewModel(QObject *parent) : ViewModelBase(parent)
 
 QStringList HelpViewModel::topics()
 {
-    return {QStringLiteral("AddDevice"),      QStringLiteral("Authorised"),
-            QStringLiteral("AuthorisedList"), QStringLiteral("CallButton"),
-            QStringLiteral("ChangePIN"),      QStringLiteral("EditDevice"),
-            QStringLiteral("MainMenu"),       QStringLiteral("PINList"),
-            QStringLiteral("SelectDevice"),   QStringLiteral("RenameRelays"),
-            QStringLiteral("TimeProfiles"),   QStringLiteral("TradeButton"),
-            QStringLiteral("AuxTriggeredAlerts"), QStringLiteral("RecurringAlerts"),
-            QStringLiteral("Settings"),       QStringLiteral("PaygBalanceAlerts")};
+    return ScreenTable::allHelpTopics();
 }
 
 QString HelpViewModel::matchTopic(const QVariant &topic)

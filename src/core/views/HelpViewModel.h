@@ -22,7 +22,7 @@ class HelpViewModel : public ViewModelBase
 public:
     explicit HelpViewModel(QObject *parent = nullptr);
 
-    // The sixteen topics in the order they are tested.
+    // Every screen's help topics, from the screen table.
     static QStringList topics();
     // The topic that equals the handed value exactly, else "AddDevice".
     static QString matchTopic(const QVariant &topic);
