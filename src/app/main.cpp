@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "BackupCli.h"
 #include "utils/AppSetup.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
@@ -40,6 +41,8 @@ void quitAfterFirstFrame(QQuickWindow *window)
 
 int main(int argc, char *argv[])
 {
+    if (const int rc = BackupCli::run(argc, argv); rc >= 0)
+        return rc;
     QGuiApplication app(argc, argv);
     AppSetup::configureApplication();
 
