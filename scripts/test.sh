@@ -37,7 +37,7 @@ if [ "$fuzz" = 1 ]; then
     CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo CMAKE_ARGS="-DQUORVEL_FUZZ=ON" ./scripts/build.sh
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    for target in stored_datetime vcard; do
+    for target in stored_datetime vcard backup; do
         mkdir -p "$work/$target"
         cp tests/fuzz/corpus/$target/* "$work/$target/"
         build-fuzz/tests/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-15}" \

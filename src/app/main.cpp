@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "BackupCli.h"
 #include "utils/AppSetup.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
@@ -64,7 +65,9 @@ void describe(QCommandLineParser &parser)
         "  QUORVEL_SMS_OUTBOX   append each message as a JSON line to this file\n"
         "                       instead of opening a composer\n"
         "  QUORVEL_CONTACTS     vCard file of the desktop address book\n"
-        "  QUORVEL_THEME        dark or light"));
+        "  QUORVEL_THEME        dark or light\n"
+        "  QUORVEL_PASSPHRASE   the backup passphrase, instead of asking for it\n\n")
+        + QString::fromUtf8(BackupCli::usageText()));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(quitOption());
@@ -92,6 +95,8 @@ void answerWithoutDisplay(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     answerWithoutDisplay(argc, argv);
+    if (const int rc = BackupCli::run(argc, argv); rc >= 0)
+        return rc;
     QGuiApplication app(argc, argv);
     AppSetup::configureApplication();
     QCommandLineParser parser;

@@ -39,11 +39,18 @@ private slots:
         QCOMPARE(HelpViewModel::matchTopic(topic), state);
     }
 
-    void sixteenTopicsEachWithItsOwnText()
+    void everyTopicWithItsOwnText()
     {
         const QStringList keys = HelpViewModel::topics();
-        QCOMPARE(keys.size(), 16);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 16);
+        const QSet<QString> unique(keys.begin(), keys.end());
+        QCOMPARE(unique.size(), keys.size());
+        // The sixteen topics of the original screens are all there.
+        for (const char *key : {"AddDevice", "Authorised", "AuthorisedList", "CallButton",
+                                "ChangePIN", "EditDevice", "MainMenu", "PINList", "SelectDevice",
+                                "RenameRelays", "TimeProfiles", "TradeButton",
+                                "AuxTriggeredAlerts", "RecurringAlerts", "Settings",
+                                "PaygBalanceAlerts"})
+            QVERIFY2(unique.contains(QString::fromLatin1(key)), key);
         QSet<QString> bodies;
         for (const QString &key : keys) {
             HelpViewModel vm;
@@ -54,7 +61,7 @@ private slots:
             QVERIFY2(vm.text().startsWith("<p>"), qPrintable(key));
             bodies.insert(vm.text());
         }
-        QCOMPARE(bodies.size(), 16);
+        QCOMPARE(bodies.size(), keys.size());
     }
 
     void commandScreensWarnAboutTheCommandText_data()

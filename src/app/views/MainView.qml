@@ -15,7 +15,24 @@ Screen {
     state: vm.state
     backVisible: state === "AddDevice" || state === "ModifyDevice"
     rebuildWhenUncovered: true
-    titleContent: Component { TitleText { text: root.heading } }
+    titleContent: Component {
+        RowLayout {
+            TitleText { text: root.heading; Layout.fillWidth: true }
+            // Backup and hand-over of the stored devices.
+            FlatButton {
+                objectName: "btnBackupMenu"
+                text: "\u22EE"
+                onClicked: backupMenu.open()
+                Menu {
+                    id: backupMenu
+                    x: parent.width - width
+                    y: parent.height
+                    MenuItem { objectName: "menuExport"; text: qsTr("Export…"); enabled: root.listShown; onTriggered: root.pushRequested("ExportView", undefined) }
+                    MenuItem { objectName: "menuImport"; text: qsTr("Import…"); onTriggered: root.pushRequested("ImportView", undefined) }
+                }
+            }
+        }
+    }
 
     // The registry's back control never pops: it returns to the list.
     function back() { vm.back() }

@@ -268,6 +268,24 @@ QHash<QString, Topic> buildTopics()
         "<p><b>Delete</b> switches the balance alert off.</p>",
         kSending, kSpaces})});
 
+    t.insert(QStringLiteral("Export"), {"Exporting devices", join({
+        "<p>Saves every device on this phone, or only the selected one, with everything stored "
+        "for it (relay names, authorised numbers, PIN codes, call buttons, time profiles and "
+        "alerts) to one file. Import the file on another phone to hand the devices over, or "
+        "keep it as a backup.</p>",
+        "<p><b>Passphrase.</b> The file holds door codes, so it is encrypted with a passphrase "
+        "of at least 8 characters, typed twice. Without the passphrase nobody can read the "
+        "file, you included: it cannot be recovered.</p>",
+        "<p><b>Without encryption.</b> Only for a file you keep under your own control: anyone "
+        "who gets a copy can read the codes and numbers.</p>"})});
+    t.insert(QStringLiteral("Import"), {"Importing devices", join({
+        "<p>Reads a file made with <i>Export</i>, shows the devices it holds and how many rows "
+        "each brings, and stores them only when you press <i>Import</i>: all of it, or nothing "
+        "when anything in the file is wrong.</p>",
+        "<p><b>A device already on this phone</b> (same serial number) is replaced by the "
+        "file's settings, merged (the file's rows are added and win where they overlap), or "
+        "added as a second device.</p>",
+        "<p>Importing changes only this phone. Nothing is sent to the devices.</p>"})});
     return t;
 }
 

@@ -35,6 +35,8 @@ QList<ScreenInfo> buildTable()
          "settings", {"Settings"}},
         {"RenameRelaysView", "btnRenameRelays", tr("Rename Relays"),
          tr("Relay names shown in this app"), "relays", {"RenameRelays"}},
+        {"ExportView", {}, {}, {}, {}, {"Export"}},
+        {"ImportView", {}, {}, {}, {}, {"Import"}},
         {"HelpView", {}, {}, {}, {}, {}},
     };
 }

@@ -1,0 +1,211 @@
+#include "BackupCli.h"
+
+#include "backup/BackupService.h"
+#include "backup/BackupViewModel.h"
+#include "utils/AppSetup.h"
+#include "utils/UtilDB.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+#include <termios.h>
+#include <unistd.h>
+
+namespace BackupCli {
+
+namespace {
+
+enum ExitCode {
+    kOk = 0,
+    kUsage = 1,
+    kWrongPassphrase = 2,
+    kBadFile = 3,
+    kStoreError = 4,
+    kFileError = 5,
+};
+
+const char kUsageText[] =
+    "Backup:\n"
+    "       quorvel --export FILE [--device SERIAL] [--plain]\n"
+    "       quorvel --import FILE [--mode replace|merge|new]\n"
+    "\n"
+    "  --export FILE    write every stored device (or only SERIAL) to FILE,\n"
+    "                   encrypted with a passphrase unless --plain is given\n"
+    "  --import FILE    read FILE into the store, all or nothing; a device whose\n"
+    "                   serial is already stored is replaced (default), merged\n"
+    "                   with the stored one, or added as a new device\n"
+    "  The passphrase is read from QUORVEL_PASSPHRASE, else asked for on the terminal.\n"
+    "\n"
+    "Exit codes: 0 done, 1 usage error, 2 wrong or missing passphrase,\n"
+    "  3 damaged, unsupported or unacceptable file, 4 store error,\n"
+    "  5 file could not be read or written.\n";
+
+int exitCode(Backup::Status status)
+{
+    switch (status) {
+    case Backup::Status::Ok: return kOk;
+    case Backup::Status::Usage: return kUsage;
+    case Backup::Status::WrongPassphrase: return kWrongPassphrase;
+    case Backup::Status::Damaged:
+    case Backup::Status::NewerVersion:
+    case Backup::Status::Rejected: return kBadFile;
+    case Backup::Status::StoreError: return kStoreError;
+    case Backup::Status::IoError: return kFileError;
+    }
+    return kStoreError;
+}
+
+int failed(const Backup::Error &error)
+{
+    fprintf(stderr, "quorvel: %s\n", qPrintable(error.message));
+    return exitCode(error.status);
+}
+
+int usage(const char *message)
+{
+    fprintf(stderr, "quorvel: %s\n\n%s", message, kUsageText);
+    return kUsage;
+}
+
+// No echo while typing; empty when there is no terminal.
+QString prompt(const char *text)
+{
+    FILE *tty = fopen("/dev/tty", "r+");
+    if (!tty)
+        return {};
+    fputs(text, tty);
+    fflush(tty);
+    termios saved;
+    const bool isTerminal = tcgetattr(fileno(tty), &saved) == 0;
+    if (isTerminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(fileno(tty), TCSAFLUSH, &quiet);
+    }
+    char line[1024] = {};
+    const bool read = fgets(line, sizeof line, tty) != nullptr;
+    if (isTerminal)
+        tcsetattr(fileno(tty), TCSAFLUSH, &saved);
+    fputs("\n", tty);
+    fclose(tty);
+    QString result = read ? QString::fromUtf8(line) : QString();
+    memset(line, 0, sizeof line);
+    while (result.endsWith(QLatin1Char('\n')) || result.endsWith(QLatin1Char('\r')))
+        result.chop(1);
+    return result;
+}
+
+QString passphrase(bool twice)
+{
+    if (qEnvironmentVariableIsSet("QUORVEL_PASSPHRASE"))
+        return qEnvironmentVariable("QUORVEL_PASSPHRASE");
+    const QString first = prompt("Passphrase: ");
+    if (twice && !first.isEmpty() && prompt("Passphrase again: ") != first)
+        return QStringLiteral("\n");   // never a typed one: the caller reports the mismatch
+    return first;
+}
+
+int doExport(const QString &file, const QString &serial, bool plain)
+{
+    UtilDB store;
+    if (!store.openError().isEmpty())
+        return failed({Backup::Status::StoreError, QStringLiteral("The store could not be opened: ") + store.openError()});
+    BackupService service(UtilDB::filePath());
+    QList<qint64> ids;
+    if (!serial.isEmpty()) {
+        ids = service.devicesWithSerial(serial);
+        if (ids.isEmpty())
+            return failed({Backup::Status::Usage, QStringLiteral("No stored device has the serial %1.").arg(serial)});
+    }
+    QString pass;
+    if (plain) {
+        fprintf(stderr, "quorvel: warning: %s is not encrypted; anyone who gets it can read the door codes.\n",
+                qPrintable(file));
+    } else {
+        pass = passphrase(true);
+        if (pass == QLatin1String("\n"))
+            return failed({Backup::Status::Usage, QStringLiteral("The two passphrases differ.")});
+        if (pass.size() < BackupViewModel::kMinPassphraseChars)
+            return failed({Backup::Status::Usage, QStringLiteral("The passphrase needs at least %1 characters.")
+                                                      .arg(BackupViewModel::kMinPassphraseChars)});
+    }
+    Backup::Error error;
+    int count = 0;
+    if (!service.exportToFile(file, ids, pass, &error, &count))
+        return failed(error);
+    fprintf(stderr, "quorvel: %d device(s) written to %s\n", count, qPrintable(file));
+    return kOk;
+}
+
+int doImport(const QString &file, BackupService::Mode mode)
+{
+    const QString pass = BackupService::isEncryptedFile(file) ? passphrase(false) : QString();
+    Backup::Document doc;
+    Backup::Error error;
+    if (!BackupService::readFile(file, pass, &doc, &error))
+        return failed(error);
+    UtilDB store;
+    if (!store.openError().isEmpty())
+        return failed({Backup::Status::StoreError, QStringLiteral("The store could not be opened: ") + store.openError()});
+    BackupService service(UtilDB::filePath());
+    BackupService::Summary summary;
+    if (!service.apply(doc, mode, &error, &summary))
+        return failed(error);
+    fprintf(stderr, "quorvel: %d added, %d replaced, %d merged; %d rows stored\n",
+            summary.added, summary.replaced, summary.merged, summary.rows);
+    return kOk;
+}
+
+} // namespace
+
+const char *usageText()
+{
+    return kUsageText;
+}
+
+int run(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool help = args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+    const bool exporting = args.contains(QLatin1String("--export"));
+    const bool importing = args.contains(QLatin1String("--import"));
+    if (help || (!exporting && !importing))
+        return -1;
+
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    AppSetup::configureApplication();
+
+    if (exporting && importing)
+        return usage("--export and --import cannot be combined");
+    QString file, serial, modeText = QStringLiteral("replace");
+    bool plain = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if ((a == QLatin1String("--export") || a == QLatin1String("--import")) && hasValue)
+            file = args.at(++i);
+        else if (a == QLatin1String("--device") && exporting && hasValue)
+            serial = args.at(++i);
+        else if (a == QLatin1String("--mode") && importing && hasValue)
+            modeText = args.at(++i);
+        else if (a == QLatin1String("--plain") && exporting)
+            plain = true;
+        else
+            return usage(qPrintable(QStringLiteral("unexpected argument %1").arg(a)));
+    }
+    if (file.isEmpty())
+        return usage("a file name is needed");
+    if (exporting)
+        return doExport(file, serial, plain);
+    BackupService::Mode mode;
+    if (!BackupService::parseMode(modeText, &mode))
+        return usage("--mode takes replace, merge or new");
+    return doImport(file, mode);
+}
+
+} // namespace BackupCli

@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel
+import Quorvel.Core
+
+// Reads a backup file, shows what it would change, then stores it all at once.
+Screen {
+    id: root
+    objectName: "ImportView"
+
+    viewModel: vm
+    state: vm.state
+    titleContent: Component { TitleText { text: qsTr("Import Devices") } }
+
+    // In the preview the back control returns to the file.
+    function back() {
+        if (state === "Preview")
+            vm.backToFile()
+        else
+            popRequested()
+    }
+
+    BackupViewModel { id: vm }
+    Component.onCompleted: vm.startImport()
+
+    Binding { target: txtFile; property: "text"; value: vm.importPath }
+    Binding { target: txtPassphrase; property: "text"; value: vm.passphrase }
+
+    states: [
+        State { name: "ChooseFile" },
+        State { name: "Preview" },
+        State { name: "Imported" }
+    ]
+
+    FormScroll {
+        id: form
+        anchors.fill: parent
+        visible: root.state === "ChooseFile"
+
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Choose a file exported by this app. Nothing is stored until you confirm what it holds.")
+            wrapMode: Text.Wrap
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSizeSmall
+        }
+        FieldCaption { text: qsTr("File") }
+        CustomTextInput {
+            id: txtFile
+            objectName: "txtFile"
+            Layout.fillWidth: true
+            prompt: qsTr("Path of the backup file")
+            onTextEdited: vm.importPath = text
+        }
+        FieldCaption { text: qsTr("Passphrase") }
+        CustomTextInput {
+            id: txtPassphrase
+            objectName: "txtPassphrase"
+            Layout.fillWidth: true
+            displayAsPassword: true
+            prompt: qsTr("Leave empty for an unencrypted file")
+            onTextEdited: vm.passphrase = text
+            onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtPassphrase)
+        }
+        Item { Layout.preferredHeight: Theme.spacing }
+        FlatButton {
+            id: btnOpen
+            objectName: "btnOpen"
+            Layout.fillWidth: true
+            text: qsTr("OPEN")
+            onClicked: vm.openFile()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+        visible: root.state === "Preview" || root.state === "Imported"
+
+        Text {
+            objectName: "lblImportSummary"
+            Layout.fillWidth: true
+            text: vm.importSummary
+            wrapMode: Text.Wrap
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            font.bold: true
+        }
+
+        ListSkin {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.state === "Preview"
+            ListView {
+                id: listImportDevices
+                objectName: "listImportDevices"
+                anchors.fill: parent
+                clip: true
+                model: vm.importDevices
+                ScrollBar.vertical: FlatScrollBar { }
+                delegate: Rectangle {
+                    required property var modelData
+                    width: ListView.view.width
+                    height: rowColumn.implicitHeight + 2 * Theme.spacing
+                    color: Theme.rowNormal
+                    Column {
+                        id: rowColumn
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.margins: Theme.spacing
+                        spacing: Theme.spacingTight
+                        Text {
+                            width: parent.width
+                            text: modelData.name + "  " + modelData.serial
+                            color: Theme.text
+                            font.pixelSize: Theme.fontSize
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            width: parent.width
+                            text: modelData.status + " · " + qsTr("%1 rows").arg(modelData.rows)
+                            color: modelData.stored ? Theme.warning : Theme.textMuted
+                            font.pixelSize: Theme.fontSizeSmall
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: Theme.hairline
+                        color: Theme.divider
+                    }
+                }
+            }
+        }
+
+        // Only asked when a serial in the file is stored already.
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: root.state === "Preview" && vm.importConflicts > 0
+            spacing: Theme.spacingTight
+            FieldCaption { text: qsTr("Devices already on this phone") }
+            ButtonGroup { id: modes }
+            FlatRadioButton {
+                objectName: "modeReplace"
+                Layout.fillWidth: true
+                ButtonGroup.group: modes
+                text: qsTr("Replace with the file's settings")
+                checked: vm.importMode === "replace"
+                onToggled: if (checked) vm.importMode = "replace"
+            }
+            FlatRadioButton {
+                objectName: "modeMerge"
+                Layout.fillWidth: true
+                ButtonGroup.group: modes
+                text: qsTr("Merge: add the file's, keep the others")
+                checked: vm.importMode === "merge"
+                onToggled: if (checked) vm.importMode = "merge"
+            }
+            FlatRadioButton {
+                objectName: "modeNew"
+                Layout.fillWidth: true
+                ButtonGroup.group: modes
+                text: qsTr("Add them as new devices")
+                checked: vm.importMode === "new"
+                onToggled: if (checked) vm.importMode = "new"
+            }
+        }
+
+        FlatButton {
+            id: btnImport
+            objectName: "btnImport"
+            Layout.fillWidth: true
+            visible: root.state === "Preview"
+            tint: "green"
+            text: qsTr("IMPORT")
+            onClicked: vm.importFile()
+        }
+        FlatButton {
+            id: btnDone
+            objectName: "btnDone"
+            Layout.fillWidth: true
+            visible: root.state === "Imported"
+            text: qsTr("DONE")
+            onClicked: root.popRequested()
+        }
+        Item { Layout.fillHeight: root.state === "Imported" }
+    }
+
+    MessageCallouts { viewModel: vm }
+}

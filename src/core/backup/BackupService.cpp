@@ -1,0 +1,581 @@
+#include "BackupService.h"
+
+#include "BackupCrypto.h"
+#include "utils/AppSetup.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using Backup::Error;
+using Backup::Status;
+
+namespace {
+
+int g_connectionCounter = 0;
+const QString kDevices = QStringLiteral("devices");
+const QString kDeviceId = QStringLiteral("device_id");
+
+QString quoted(const QString &identifier)
+{
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\""))
+        + QLatin1Char('"');
+}
+
+QString quotedList(const QStringList &identifiers)
+{
+    QStringList q;
+    for (const QString &id : identifiers)
+        q << quoted(id);
+    return q.join(QLatin1Char(','));
+}
+
+QString placeholders(qsizetype n)
+{
+    QStringList p;
+    for (qsizetype i = 0; i < n; ++i)
+        p << QStringLiteral("?");
+    return p.join(QLatin1Char(','));
+}
+
+bool fail(Error *error, Status status, const QString &message)
+{
+    if (error)
+        *error = {status, message};
+    return false;
+}
+
+bool storeFailure(Error *error, const QSqlError &sqlError)
+{
+    const QString detail = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
+    return fail(error, Status::StoreError, QStringLiteral("The store could not be read or written: %1").arg(detail));
+}
+
+// The driver's value in the form the file keeps: null, integer, real, text, blob.
+QVariant storedValue(const QVariant &v)
+{
+    if (v.isNull())
+        return QVariant();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QVariant(v.toLongLong());
+    case QMetaType::Double:
+        return QVariant(v.toDouble());
+    case QMetaType::QByteArray:
+        return v;
+    default:
+        return QVariant(v.toString());
+    }
+}
+
+bool isInteger(const QVariant &v)
+{
+    return !v.isNull() && v.typeId() == QMetaType::LongLong;
+}
+
+QString keyPart(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("n");
+    if (v.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("b") + QString::fromLatin1(v.toByteArray().toBase64());
+    return QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+}
+
+} // namespace
+
+bool BackupService::parseMode(const QString &text, Mode *mode)
+{
+    if (text == QLatin1String("replace"))
+        *mode = Mode::Replace;
+    else if (text == QLatin1String("merge"))
+        *mode = Mode::Merge;
+    else if (text == QLatin1String("new"))
+        *mode = Mode::AddNew;
+    else
+        return false;
+    return true;
+}
+
+BackupService::BackupService(const QString &databasePath, const Backup::Limits &limits)
+    : m_connection(QStringLiteral("quorvel-backup-%1").arg(++g_connectionCounter)), m_limits(limits)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(databasePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open())
+        m_openError = db.lastError().text();
+}
+
+BackupService::~BackupService()
+{
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool BackupService::loadSchema(Error *error)
+{
+    if (!m_openError.isEmpty())
+        return fail(error, Status::StoreError, QStringLiteral("The store could not be opened: %1").arg(m_openError));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
+        return storeFailure(error, q.lastError());
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    m_tables.clear();
+    for (const QString &name : names) {
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(name))))
+            return storeFailure(error, info.lastError());
+        TableInfo t;
+        t.name = name;
+        QMap<int, QString> keys;
+        QString integerKey;
+        while (info.next()) {
+            const QString column = info.value(1).toString();
+            t.columns << column;
+            const int pk = info.value(5).toInt();
+            if (pk > 0) {
+                keys.insert(pk, column);
+                if (info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                    integerKey = column;
+            }
+        }
+        t.keyColumns = keys.values();
+        if (t.keyColumns.size() == 1 && integerKey == t.keyColumns.first() && integerKey != kDeviceId)
+            t.ownId = integerKey;
+        t.perDevice = t.columns.contains(kDeviceId);
+        m_tables << t;
+    }
+    if (!tableInfo(kDevices) || !tableInfo(kDevices)->perDevice)
+        return fail(error, Status::StoreError, QStringLiteral("The store has no device table."));
+    return true;
+}
+
+const BackupService::TableInfo *BackupService::tableInfo(const QString &name) const
+{
+    for (const TableInfo &t : m_tables) {
+        if (t.name == name)
+            return &t;
+    }
+    return nullptr;
+}
+
+QList<qint64> BackupService::devicesWithSerial(const QString &serial)
+{
+    QList<qint64> ids;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT device_id FROM devices WHERE serial = ? ORDER BY device_id"));
+    q.addBindValue(serial);
+    if (q.exec()) {
+        while (q.next())
+            ids << q.value(0).toLongLong();
+    }
+    return ids;
+}
+
+bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Document *doc, Error *error)
+{
+    if (!loadSchema(error))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // One read transaction: every table from the same moment.
+    QSqlQuery begin(db);
+    begin.exec(QStringLiteral("BEGIN"));
+    auto finish = [&db] { QSqlQuery(db).exec(QStringLiteral("COMMIT")); };
+
+    QString filter = QStringLiteral("device_id IN (SELECT device_id FROM devices)");
+    QVariantList filterValues;
+    if (!deviceIds.isEmpty()) {
+        filter = QStringLiteral("device_id IN (%1)").arg(placeholders(deviceIds.size()));
+        for (qint64 id : deviceIds)
+            filterValues << id;
+    }
+
+    Backup::Document result;
+    result.app = AppSetup::version();
+    result.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    QList<const TableInfo *> order{tableInfo(kDevices)};
+    for (const TableInfo &t : m_tables) {
+        if (t.perDevice && t.name != kDevices)
+            order << &t;
+    }
+    for (const TableInfo *t : order) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        const bool all = deviceIds.isEmpty() && t->name == kDevices;
+        q.prepare(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
+                      .arg(quotedList(t->columns), quoted(t->name),
+                           all ? QString() : QStringLiteral(" WHERE ") + filter));
+        if (!all) {
+            for (const QVariant &v : filterValues)
+                q.addBindValue(v);
+        }
+        if (!q.exec()) {
+            finish();
+            return storeFailure(error, q.lastError());
+        }
+        Backup::Table table{t->name, t->columns, {}};
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(t->columns.size());
+            for (int c = 0; c < t->columns.size(); ++c)
+                row << storedValue(q.value(c));
+            table.rows << row;
+        }
+        result.tables << table;
+    }
+    finish();
+    if (!deviceIds.isEmpty() && result.tables.first().rows.size() != QSet<qint64>(deviceIds.begin(), deviceIds.end()).size())
+        return fail(error, Status::Usage, QStringLiteral("That device is not stored on this phone."));
+    *doc = result;
+    return true;
+}
+
+QString BackupService::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Door codes: owner-only from the first byte on.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool BackupService::exportToFile(const QString &path, const QList<qint64> &deviceIds,
+                                 const QString &passphrase, Error *error, int *deviceCount)
+{
+    Backup::Document doc;
+    if (!exportDocument(deviceIds, &doc, error))
+        return false;
+    QByteArray bytes = Backup::toJson(doc);
+    if (!passphrase.isEmpty()) {
+        QByteArray sealed;
+        const bool ok = BackupCrypto::encrypt(bytes, passphrase, &sealed, error);
+        bytes.fill('\0');
+        if (!ok)
+            return false;
+        bytes = sealed;
+    }
+    const QString why = writeFile(path, bytes);
+    if (!why.isEmpty())
+        return fail(error, Status::IoError, QStringLiteral("The file could not be written: %1").arg(why));
+    if (deviceCount)
+        *deviceCount = int(doc.tables.first().rows.size());
+    return true;
+}
+
+bool BackupService::isEncryptedFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && BackupCrypto::looksEncrypted(file.read(BackupCrypto::kHeaderSize));
+}
+
+bool BackupService::readFile(const QString &path, const QString &passphrase, Backup::Document *doc,
+                             Error *error, bool *encrypted, const Backup::Limits &limits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, Status::IoError, QStringLiteral("The file could not be opened: %1").arg(file.errorString()));
+    if (file.size() > limits.maxFileBytes + limits.maxFileBytes / 512)
+        return fail(error, Status::Rejected, QStringLiteral("The file is too large to be a backup of this app."));
+    const QByteArray data = file.readAll();
+    const bool sealed = BackupCrypto::looksEncrypted(data);
+    if (encrypted)
+        *encrypted = sealed;
+    if (!sealed)
+        return Backup::fromJson(data, doc, error, limits);
+    if (passphrase.isEmpty())
+        return fail(error, Status::WrongPassphrase, QStringLiteral("The file is encrypted: type its passphrase."));
+    QByteArray plain;
+    if (!BackupCrypto::decrypt(data, passphrase, &plain, error, limits.maxFileBytes))
+        return false;
+    const bool ok = Backup::fromJson(plain, doc, error, limits);
+    plain.fill('\0');
+    return ok;
+}
+
+bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *error)
+{
+    if (!loadSchema(error))
+        return false;
+    const auto rejected = [error](const QString &message) { return fail(error, Status::Rejected, message); };
+
+    Preview p;
+    const Backup::Table *devices = doc.table(kDevices);
+    const TableInfo *deviceInfo = tableInfo(kDevices);
+    if (devices->rows.size() > m_limits.maxDevices)
+        return rejected(QStringLiteral("The file lists %1 devices; at most %2 can be imported at once.")
+                            .arg(devices->rows.size()).arg(m_limits.maxDevices));
+    const int idColumn = int(devices->columns.indexOf(kDeviceId));
+    const auto column = [devices](const QString &name) { return int(devices->columns.indexOf(name)); };
+    const int nameColumn = column(QStringLiteral("name"));
+    const int serialColumn = column(QStringLiteral("serial"));
+    const int phoneColumn = column(QStringLiteral("phone"));
+    for (const QString &c : devices->columns) {
+        if (!deviceInfo->columns.contains(c))
+            p.skippedColumns << kDevices + QLatin1Char('.') + c;
+    }
+
+    // The stored device that each serial would meet: the oldest one.
+    QHash<QString, QPair<qint64, QString>> stored;
+    {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!q.exec(QStringLiteral("SELECT device_id, serial, name FROM devices ORDER BY device_id")))
+            return storeFailure(error, q.lastError());
+        while (q.next()) {
+            const QString serial = q.value(1).toString();
+            if (!serial.isEmpty() && !stored.contains(serial))
+                stored.insert(serial, {q.value(0).toLongLong(), q.value(2).toString()});
+        }
+    }
+
+    QHash<qint64, int> indexOfRef;
+    for (const QVariantList &row : devices->rows) {
+        const QVariant ref = row.at(idColumn);
+        if (!isInteger(ref))
+            return rejected(QStringLiteral("A device in the file has no usable id."));
+        if (indexOfRef.contains(ref.toLongLong()))
+            return rejected(QStringLiteral("Two devices in the file share the id %1.").arg(ref.toLongLong()));
+        DevicePreview d;
+        d.ref = ref.toLongLong();
+        const auto text = [&row](int c) { return c < 0 ? QString() : row.at(c).toString(); };
+        d.name = text(nameColumn);
+        d.serial = text(serialColumn);
+        d.phone = text(phoneColumn);
+        const auto match = stored.constFind(d.serial);
+        if (!d.serial.isEmpty() && match != stored.constEnd()) {
+            d.storedId = match->first;
+            d.storedName = match->second;
+            ++p.conflicts;
+        }
+        indexOfRef.insert(d.ref, int(p.devices.size()));
+        p.devices << d;
+    }
+
+    for (const Backup::Table &t : doc.tables) {
+        if (t.name == kDevices)
+            continue;
+        const TableInfo *info = tableInfo(t.name);
+        if (!info || !info->perDevice) {
+            p.skippedTables << t.name;
+            continue;
+        }
+        const int refColumn = int(t.columns.indexOf(kDeviceId));
+        if (refColumn < 0)
+            return fail(error, Status::Damaged,
+                        QStringLiteral("The file is damaged: table %1 does not say which device its rows belong to.").arg(t.name));
+        for (const QString &c : t.columns) {
+            if (!info->columns.contains(c))
+                p.skippedColumns << t.name + QLatin1Char('.') + c;
+        }
+        // Rows that would land on one key: the file is not a store's copy.
+        QList<int> keyColumns;
+        for (const QString &k : info->keyColumns) {
+            if (k != kDeviceId && k != info->ownId)
+                keyColumns << int(t.columns.indexOf(k));
+        }
+        const bool checkKeys = !info->keyColumns.isEmpty() && info->ownId.isEmpty() && !keyColumns.contains(-1);
+        QSet<QString> keys;
+        QHash<qint64, int> rowsPerRef;
+        for (qsizetype r = 0; r < t.rows.size(); ++r) {
+            const QVariantList &row = t.rows.at(r);
+            const QVariant ref = row.at(refColumn);
+            const auto device = isInteger(ref) ? indexOfRef.constFind(ref.toLongLong()) : indexOfRef.constEnd();
+            if (device == indexOfRef.constEnd())
+                return rejected(QStringLiteral("Row %1 of table %2 belongs to no device in the file.").arg(r + 1).arg(t.name));
+            DevicePreview &d = p.devices[*device];
+            if (++rowsPerRef[d.ref] > m_limits.maxRowsPerDeviceTable)
+                return rejected(QStringLiteral("The file holds more than %1 rows of table %2 for device \"%3\".")
+                                    .arg(m_limits.maxRowsPerDeviceTable).arg(t.name, d.name));
+            if (checkKeys) {
+                QString key = QString::number(d.ref);
+                for (int c : keyColumns)
+                    key += QChar(0x1f) + keyPart(row.at(c));
+                if (keys.contains(key))
+                    return rejected(QStringLiteral("Table %1 holds two rows with the same key for device \"%2\".")
+                                        .arg(t.name, d.name));
+                keys.insert(key);
+            }
+            ++d.rowsPerTable[t.name];
+            ++d.rows;
+            ++p.rows;
+        }
+    }
+    if (out)
+        *out = p;
+    return true;
+}
+
+bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, Summary *summary)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_openError.isEmpty())
+        return loadSchema(error);
+    QSqlQuery control(db);
+    // The write lock from the start: the preview below sees what will be changed.
+    if (!control.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return storeFailure(error, control.lastError());
+    Summary s;
+    const auto rollback = [&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); return false; };
+    // A constraint or type failure comes from the file's rows, anything else from the store.
+    const auto rowFailure = [&](const QSqlQuery &q, const QString &table, qsizetype row) {
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code == 19 || code == 20)
+            fail(error, Status::Rejected, QStringLiteral("Row %1 of table %2 cannot be stored: %3")
+                                              .arg(row + 1).arg(table, q.lastError().databaseText()));
+        else
+            storeFailure(error, q.lastError());
+        return rollback();
+    };
+
+    Preview p;
+    if (!preview(doc, &p, error))
+        return rollback();
+
+    const Backup::Table *devices = doc.table(kDevices);
+    const TableInfo *deviceInfo = tableInfo(kDevices);
+    QList<int> deviceColumns;
+    QStringList deviceNames;
+    for (int c = 0; c < devices->columns.size(); ++c) {
+        const QString &name = devices->columns.at(c);
+        if (name != kDeviceId && deviceInfo->columns.contains(name)) {
+            deviceColumns << c;
+            deviceNames << name;
+        }
+    }
+    QSqlQuery insertDevice(db);
+    if (!insertDevice.prepare(deviceNames.isEmpty()
+            ? QStringLiteral("INSERT INTO devices DEFAULT VALUES")
+            : QStringLiteral("INSERT INTO devices (%1) VALUES (%2)")
+                  .arg(quotedList(deviceNames), placeholders(deviceNames.size()))))
+        return storeFailure(error, insertDevice.lastError()) || rollback();
+    QStringList assignments;
+    for (const QString &name : deviceNames)
+        assignments << quoted(name) + QStringLiteral(" = ?");
+    QSqlQuery updateDevice(db);
+    if (!deviceNames.isEmpty()
+        && !updateDevice.prepare(QStringLiteral("UPDATE devices SET %1 WHERE device_id = ?").arg(assignments.join(QLatin1Char(',')))))
+        return storeFailure(error, updateDevice.lastError()) || rollback();
+
+    QHash<qint64, qint64> target;
+    QSet<qint64> merging;
+    for (qsizetype i = 0; i < devices->rows.size(); ++i) {
+        const QVariantList &row = devices->rows.at(i);
+        const DevicePreview &d = p.devices.at(i);
+        if (d.storedId && mode != Mode::AddNew) {
+            if (mode == Mode::Replace) {
+                for (const TableInfo &t : m_tables) {
+                    if (!t.perDevice || t.name == kDevices)
+                        continue;
+                    QSqlQuery del(db);
+                    del.prepare(QStringLiteral("DELETE FROM %1 WHERE device_id = ?").arg(quoted(t.name)));
+                    del.addBindValue(d.storedId);
+                    if (!del.exec())
+                        return storeFailure(error, del.lastError()) || rollback();
+                }
+                ++s.replaced;
+            } else {
+                merging.insert(d.ref);
+                ++s.merged;
+            }
+            if (!deviceNames.isEmpty()) {
+                for (int c : deviceColumns)
+                    updateDevice.addBindValue(row.at(c));
+                updateDevice.addBindValue(d.storedId);
+                if (!updateDevice.exec())
+                    return rowFailure(updateDevice, kDevices, i);
+            }
+            target.insert(d.ref, d.storedId);
+        } else {
+            // The store gives the id: ids in the file only link its rows.
+            for (int c : deviceColumns)
+                insertDevice.addBindValue(row.at(c));
+            if (!insertDevice.exec())
+                return rowFailure(insertDevice, kDevices, i);
+            target.insert(d.ref, insertDevice.lastInsertId().toLongLong());
+            ++s.added;
+        }
+    }
+
+    for (const TableInfo &info : m_tables) {
+        if (!info.perDevice || info.name == kDevices)
+            continue;
+        const Backup::Table *t = doc.table(info.name);
+        if (!t)
+            continue;
+        const int refColumn = int(t->columns.indexOf(kDeviceId));
+        QList<int> columns;
+        QStringList names;
+        for (int c = 0; c < t->columns.size(); ++c) {
+            const QString &name = t->columns.at(c);
+            if (info.columns.contains(name) && name != info.ownId) {
+                columns << c;
+                names << name;
+            }
+        }
+        const QString values = QStringLiteral("(%1) VALUES (%2)").arg(quotedList(names), placeholders(names.size()));
+        QSqlQuery insert(db), upsert(db), exists(db);
+        bool ok = insert.prepare(QStringLiteral("INSERT INTO %1 %2").arg(quoted(info.name), values))
+            && upsert.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 %2").arg(quoted(info.name), values));
+        if (ok && !info.ownId.isEmpty()) {
+            // Rows with an id of their own would come twice when the same file is merged again.
+            QStringList same;
+            for (const QString &name : names)
+                same << quoted(name) + QStringLiteral(" IS ?");
+            ok = exists.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                    .arg(quoted(info.name), same.join(QStringLiteral(" AND "))));
+        }
+        if (!ok)
+            return storeFailure(error, insert.lastError()) || rollback();
+        for (qsizetype r = 0; r < t->rows.size(); ++r) {
+            const QVariantList &row = t->rows.at(r);
+            const qint64 ref = row.at(refColumn).toLongLong();
+            const bool merge = merging.contains(ref);
+            QVariantList bound;
+            bound.reserve(columns.size());
+            for (int c : columns)
+                bound << (c == refColumn ? QVariant(target.value(ref)) : row.at(c));
+            if (merge && !info.ownId.isEmpty()) {
+                for (const QVariant &v : bound)
+                    exists.addBindValue(v);
+                if (!exists.exec())
+                    return storeFailure(error, exists.lastError()) || rollback();
+                const bool found = exists.next();
+                exists.finish();
+                if (found)
+                    continue;
+            }
+            QSqlQuery &q = merge ? upsert : insert;
+            for (const QVariant &v : bound)
+                q.addBindValue(v);
+            if (!q.exec())
+                return rowFailure(q, info.name, r);
+            ++s.rows;
+        }
+    }
+    if (!control.exec(QStringLiteral("COMMIT"))) {
+        storeFailure(error, control.lastError());
+        return rollback();
+    }
+    if (summary)
+        *summary = s;
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "BackupFormat.h"
+#include "views/ViewModelBase.h"
+
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The brain of the export and import screens. States: "Export"; for
+// import "ChooseFile", then "Preview", then "Imported".
+class BackupViewModel : public ViewModelBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString exportPath READ exportPath WRITE setExportPath NOTIFY formChanged)
+    Q_PROPERTY(QString passphrase READ passphrase WRITE setPassphrase NOTIFY formChanged)
+    Q_PROPERTY(QString passphrase2 READ passphrase2 WRITE setPassphrase2 NOTIFY formChanged)
+    Q_PROPERTY(bool plain READ plain WRITE setPlain NOTIFY formChanged)
+    Q_PROPERTY(bool onlyCurrent READ onlyCurrent WRITE setOnlyCurrent NOTIFY formChanged)
+    Q_PROPERTY(QString currentDeviceName READ currentDeviceName NOTIFY formChanged)
+    Q_PROPERTY(QString importPath READ importPath WRITE setImportPath NOTIFY formChanged)
+    Q_PROPERTY(QString importMode READ importMode WRITE setImportMode NOTIFY formChanged)
+    Q_PROPERTY(QVariantList importDevices READ importDevices NOTIFY previewChanged)
+    Q_PROPERTY(int importConflicts READ importConflicts NOTIFY previewChanged)
+    Q_PROPERTY(QString importSummary READ importSummary NOTIFY previewChanged)
+
+public:
+    explicit BackupViewModel(QObject *parent = nullptr);
+    ~BackupViewModel() override;
+
+    QString helpTopic() const override;
+
+    QString exportPath() const { return m_exportPath; }
+    void setExportPath(const QString &v);
+    QString passphrase() const { return m_passphrase; }
+    void setPassphrase(const QString &v);
+    QString passphrase2() const { return m_passphrase2; }
+    void setPassphrase2(const QString &v);
+    bool plain() const { return m_plain; }
+    void setPlain(bool v);
+    bool onlyCurrent() const { return m_onlyCurrent; }
+    void setOnlyCurrent(bool v);
+    QString currentDeviceName() const;
+    QString importPath() const { return m_importPath; }
+    void setImportPath(const QString &v);
+    QString importMode() const { return m_importMode; }
+    void setImportMode(const QString &v);
+    QVariantList importDevices() const { return m_importDevices; }
+    int importConflicts() const { return m_importConflicts; }
+    QString importSummary() const { return m_importSummary; }
+
+    static constexpr int kMinPassphraseChars = 8;
+    static QString defaultExportPath();
+
+    Q_INVOKABLE void startExport();
+    Q_INVOKABLE void startImport();
+    // True when the file was written.
+    Q_INVOKABLE bool exportFile();
+    // Reads the file and shows what it holds.
+    Q_INVOKABLE bool openFile();
+    Q_INVOKABLE bool importFile();
+    Q_INVOKABLE void backToFile();
+
+signals:
+    void formChanged();
+    void previewChanged();
+
+private:
+    void clearPassphrases();
+
+    QString m_exportPath;
+    QString m_passphrase;
+    QString m_passphrase2;
+    bool m_plain = false;
+    bool m_onlyCurrent = false;
+    QString m_importPath;
+    QString m_importMode = QStringLiteral("replace");
+    QVariantList m_importDevices;
+    int m_importConflicts = 0;
+    QString m_importSummary;
+    Backup::Document m_document;
+};
