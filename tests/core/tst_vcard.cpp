@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(number, QStringLiteral("old"));
         QCOMPARE(phones.count(), 1);
         picking.select(0);
-        QCOMPARE(number, QStringLiteral("+4407700900123"));
+        QCOMPARE(number, QStringLiteral("+447700900123"));
     }
 
     void searchFilters_data()
