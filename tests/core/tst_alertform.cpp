@@ -296,7 +296,7 @@ private slots:
         form->picking()->pick(option);
         book.reportContact("Ann", "Lee", {"+44 (0)7700-900.123"});
         for (int k = 1; k <= 3; ++k) {
-            QCOMPARE(form->number(k), k == option ? QString("+4407700900123") : QString());
+            QCOMPARE(form->number(k), k == option ? QString("+447700900123") : QString());
             QCOMPARE(form->name(k), k == option ? QString("Ann Lee") : QString());
         }
     }

@@ -480,7 +480,7 @@ private slots:
         vm.picking()->pick();
         QCOMPARE(book.pickerShown, 1);
         book.reportContact("Ann", "Lee", {"+44 (0) 7700-900.123"});
-        QCOMPARE(vm.number(), QStringLiteral("+4407700900123"));
+        QCOMPARE(vm.number(), QStringLiteral("+447700900123"));
         QCOMPARE(vm.name(), QStringLiteral("Ann Lee"));
 
         QSignalSpy phones(vm.picking(), &NumberPicking::calloutPhones);
@@ -488,7 +488,7 @@ private slots:
         book.reportContact("Bob", "", {"01", "02 2", "03"});
         QCOMPARE(phones.size(), 1);
         QCOMPARE(vm.name(), QStringLiteral("Bob"));
-        QCOMPARE(vm.number(), QStringLiteral("+4407700900123"));
+        QCOMPARE(vm.number(), QStringLiteral("+447700900123"));
         vm.picking()->select(1);
         QCOMPARE(vm.number(), QStringLiteral("022"));
     }

@@ -481,7 +481,7 @@ private slots:
         vm->picking()->pick(2);
         QCOMPARE(book.pickerShown, 1);
         book.reportContact("Ann", "Lee", {"+44 (0)7700-900123"});
-        QCOMPARE(vm->slot2()->number(), QString("+4407700900123"));
+        QCOMPARE(vm->slot2()->number(), QString("+447700900123"));
         QCOMPARE(vm->slot2()->name(), QString("Ann Lee"));
         QCOMPARE(vm->slot1()->number(), QString());
 
@@ -493,7 +493,7 @@ private slots:
         QCOMPARE(vm->slot3()->number(), QString());
         vm->picking()->select(1);
         QCOMPARE(vm->slot3()->number(), QString("0722222"));
-        QCOMPARE(vm->slot2()->number(), QString("+4407700900123"));
+        QCOMPARE(vm->slot2()->number(), QString("+447700900123"));
     }
 };
 

@@ -109,8 +109,78 @@ private slots:
         const QDateTime moment(QDate(2025, 3, 3), QTime(9, 5, 0), Qt::LocalTime);
         QCOMPARE(storedDateTime(moment), QStringLiteral("Mon Mar 3 09:05:00 GMT+0100 2025"));
         QCOMPARE(parseStoredDateTime(QStringLiteral("Mon Mar 3 09:05:00 GMT+0100 2025")), moment);
-        // The same moment written in another offset parses to the same instant.
-        QCOMPARE(parseStoredDateTime(QStringLiteral("Mon Mar 3 08:05:00 GMT+0000 2025")), moment);
+        qunsetenv("TZ");
+        tzset();
+    }
+
+    // Written in London, read after the phone moved zone: the device's clock
+    // did not move, so the wall-clock fields come back as they were written.
+    void storedDateTimeKeepsWallClockAcrossZoneChange_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("London") << QByteArray("Europe/London");
+        QTest::newRow("Kathmandu +0545") << QByteArray("Asia/Kathmandu");
+        QTest::newRow("Chatham +1345") << QByteArray("Pacific/Chatham");
+        QTest::newRow("Honolulu -1000") << QByteArray("Pacific/Honolulu");
+        QTest::newRow("St Johns -0330") << QByteArray("America/St_Johns");
+    }
+    void storedDateTimeKeepsWallClockAcrossZoneChange()
+    {
+        QFETCH(QByteArray, zone);
+        qputenv("TZ", "Europe/London");
+        tzset();
+        const QStringList written = {storedDateTime(QDateTime(QDate(2025, 1, 15), QTime(8, 0))),
+                                     storedDateTime(QDateTime(QDate(2025, 7, 1), QTime(18, 0)))};
+        QCOMPARE(written[0], QStringLiteral("Wed Jan 15 08:00:00 GMT+0000 2025"));
+        QCOMPARE(written[1], QStringLiteral("Tue Jul 1 18:00:00 GMT+0100 2025"));
+        qputenv("TZ", zone);
+        tzset();
+        const QDateTime start = parseStoredDateTime(written[0]);
+        const QDateTime end = parseStoredDateTime(written[1]);
+        QCOMPARE(timeText(start.time()), QStringLiteral("08:00"));
+        QCOMPARE(dateText(start.date()), QStringLiteral("15/01/2025"));
+        QCOMPARE(timeText(end.time()), QStringLiteral("18:00"));
+        QCOMPARE(dateText(end.date()), QStringLiteral("01/07/2025"));
+        // Written again in the new zone, it still names the same fields.
+        QVERIFY(storedDateTime(start).startsWith(QLatin1String("Wed Jan 15 08:00:00 GMT")));
+        QCOMPARE(parseStoredDateTime(storedDateTime(end)).time(), QTime(18, 0));
+        qunsetenv("TZ");
+        tzset();
+    }
+
+    // A wall-clock time that a spring-forward change skips in the phone's
+    // zone is still a time the device can be given.
+    void skippedLocalTimeIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("London 01:30") << QByteArray("Europe/London") << QDate(2025, 3, 30)
+                                      << QTime(1, 30) << "Sun Mar 30 01:30:00 GMT+0000 2025";
+        QTest::newRow("New York 02:15") << QByteArray("America/New_York") << QDate(2025, 3, 9)
+                                        << QTime(2, 15) << "Sun Mar 9 02:15:00 GMT-0500 2025";
+        QTest::newRow("Santiago midnight") << QByteArray("America/Santiago") << QDate(2025, 9, 7)
+                                           << QTime(0, 0) << "Sun Sep 7 00:00:00 GMT-0400 2025";
+    }
+    void skippedLocalTimeIsKept()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(QString, stored);
+        qputenv("TZ", zone);
+        tzset();
+        const QDateTime picked = wallClock(date, time);
+        QVERIFY(picked.isValid());
+        QCOMPARE(picked.date(), date);
+        QCOMPARE(picked.time(), time);
+        QCOMPARE(storedDateTime(picked), stored);
+        const QDateTime read = parseStoredDateTime(stored);
+        QVERIFY(sameWallClock(read, picked));
+        QCOMPARE(storedDateTime(read), stored);
+        // A time that exists is plain local time.
+        QCOMPARE(wallClock(date, QTime(12, 0)).timeSpec(), Qt::LocalTime);
         qunsetenv("TZ");
         tzset();
     }
@@ -163,8 +233,7 @@ private slots:
         QTest::newRow("no offset") << "Mon Mar 3 09:05:00 2025";
         QTest::newRow("offset too large") << "Mon Mar 3 09:05:00 GMT+9900 2025";
         QTest::newRow("trailing text") << "Mon Mar 3 09:05:00 GMT+0100 2025 x";
-        // Found by the fuzzer: in any zone this is already the year 10000.
-        QTest::newRow("past year 9999 in local time") << "Fri Dec 31 23:59:59 GMT-1400 9999";
+        QTest::newRow("year 0") << "Sat Jan 1 00:00:00 GMT+0000 0000";
     }
     void malformedStoredTextsAreInvalid()
     {

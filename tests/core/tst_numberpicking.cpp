@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(h.picking.numberOption(), option);
         QCOMPARE(optionChanged.count(), option == 1 ? 0 : 1);
         h.book.reportContact(QStringLiteral("Anne"), QStringLiteral("Smith"), {QStringLiteral("+44 (0) 7700-900.123")});
-        QCOMPARE(h.form.numbers.value(option), QStringLiteral("+4407700900123"));
+        QCOMPARE(h.form.numbers.value(option), QStringLiteral("+447700900123"));
         QCOMPARE(h.form.names.value(option), QStringLiteral("Anne Smith"));
         QCOMPARE(h.form.fills, 1);
         QCOMPARE(h.phones.count(), 0);
@@ -252,24 +252,25 @@ private slots:
         QCOMPARE(h.form.names.value(1), QStringLiteral("Anne"));
     }
 
-    void cleanedNumber_data()
+    // What cannot be dialled is not glued into the field: the user is told.
+    void refusedNumberKeepsTheField_data()
     {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("cleaned");
-
-        QTest::newRow("spaces, brackets, dash, dot") << "+44 (0) 7700-900.123" << "+4407700900123";
-        QTest::newRow("plain") << "07700900123" << "07700900123";
-        QTest::newRow("plus stays where it stands") << "00 44+7700" << "0044+7700";
-        QTest::newRow("letters and URI") << "tel:+1-202-555-0143;ext=9" << "+120255501439";
-        QTest::newRow("non-ASCII digits dropped") << u"０７７ ٠١٢ 5"_qs << "5";
-        QTest::newRow("nothing left") << "n/a" << "";
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("one number") << QStringList{"0800 FLOWERS"};
+        QTest::newRow("chosen of two") << QStringList{"01632 960001", "*31#07700900123"};
     }
-
-    void cleanedNumber()
+    void refusedNumberKeepsTheField()
     {
-        QFETCH(QString, value);
-        QFETCH(QString, cleaned);
-        QCOMPARE(NumberPicking::cleanedNumber(value), cleaned);
+        QFETCH(QStringList, numbers);
+        Harness h;
+        h.picking.pick(1);
+        h.book.reportContact(QStringLiteral("Anne"), QString(), numbers);
+        if (numbers.size() > 1)
+            h.picking.select(1);
+        QCOMPARE(h.form.numbers.value(1), QStringLiteral("typed"));
+        QCOMPARE(h.form.names.value(1), QStringLiteral("Anne"));
+        QCOMPARE(h.form.adverts.size(), 1);
+        QVERIFY2(h.form.adverts.first().endsWith(numbers.last()), qPrintable(h.form.adverts.first()));
     }
 
     void contactName_data()

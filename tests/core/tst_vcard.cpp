@@ -98,6 +98,51 @@ private slots:
         QCOMPARE(described(result.contacts), expected);
     }
 
+    // Big exports: binary values and nested cards hold no number and are
+    // passed over, whatever their size or depth; what follows them is read.
+    void readsPastPhotosAndNestedCards_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray base64 = QByteArray(30 * 1024, 'A').toBase64();
+        QByteArray folded; // 3.0: folded with a leading space
+        for (qsizetype i = 0; i < base64.size(); i += 74)
+            folded += "\r\n " + base64.mid(i, 74);
+        QByteArray bare; // 2.1: base64 lines up to a blank line
+        for (qsizetype i = 0; i < base64.size(); i += 76)
+            bare += "\r\n" + base64.mid(i, 76);
+        QByteArray photos;
+        QStringList names;
+        for (int i = 0; i < 100; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            photos += (i % 2 ? "BEGIN:VCARD\r\nVERSION:3.0\r\nN:L" + n + ";F" + n
+                                   + "\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + folded
+                             : "BEGIN:VCARD\r\nVERSION:2.1\r\nN:L" + n + ";F" + n
+                                   + "\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:" + bare + "\r\n")
+                      + "\r\nTEL;CELL:0770090" + n + "\r\nEND:VCARD\r\n";
+            names << QStringLiteral("F%1|L%1|0770090%1").arg(i);
+        }
+        QTest::newRow("100 contacts with 30 KB photos") << photos << names;
+
+        QByteArray nested = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Top;Anne\r\n";
+        for (int i = 0; i < 8000; ++i)
+            nested += "AGENT:BEGIN:VCARD\r\nN:Agent;X\r\nTEL:999\r\n";
+        for (int i = 0; i < 8000; ++i)
+            nested += "END:VCARD\r\n";
+        nested += "TEL:01632960001\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Next\r\n"
+                  "TEL:01632960002\r\nEND:VCARD\r\n";
+        QTest::newRow("8000 nested AGENT cards") << nested
+                                                 << QStringList{"Anne|Top|01632960001", "Next||01632960002"};
+    }
+    void readsPastPhotosAndNestedCards()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, expected);
+        const VCard::Result result = VCard::parse(data);
+        QCOMPARE(result.status, VCard::Status::Ok);
+        QCOMPARE(described(result.contacts), expected);
+    }
+
     void readsOddBytes_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -212,7 +257,7 @@ private slots:
         QCOMPARE(number, QStringLiteral("old"));
         QCOMPARE(phones.count(), 1);
         picking.select(0);
-        QCOMPARE(number, QStringLiteral("+4407700900123"));
+        QCOMPARE(number, QStringLiteral("+447700900123"));
     }
 
     void searchFilters_data()

@@ -71,9 +71,22 @@ QString dateText(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QDateTime wallClock(const QDate &date, const QTime &time)
+{
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid() || !date.isValid() || !time.isValid())
+        return local;
+    // Skipped by a clock change here: keep the fields, with the offset in
+    // force just before the skip.
+    const QDateTime before = QDateTime(date, time, Qt::UTC).addSecs(-12 * 3600).toLocalTime();
+    return QDateTime(date, time, Qt::OffsetFromUTC, before.offsetFromUtc());
+}
+
 QString storedDateTime(const QDateTime &dateTime)
 {
-    const QDateTime local = dateTime.toLocalTime();
+    // Its own fields and offset: local time as it reads here, a fixed offset
+    // (a time a clock change skips) as picked.
+    const QDateTime &local = dateTime;
     const QLocale c = QLocale::c();
     const int offset = local.offsetFromUtc();
     const int absMinutes = qAbs(offset) / 60;
@@ -110,15 +123,15 @@ QDateTime parseStoredDateTime(const QString &text)
     const int minutes = m.captured(9).toInt();
     if (hours > 18 || minutes > 59)
         return {};
+    // The device's clock does not follow the phone's zone: what was stored is
+    // the wall-clock date and time, whatever the offset written beside it.
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid())
+        return local;
     int offset = (hours * 60 + minutes) * 60;
     if (m.captured(7) == QLatin1String("-"))
         offset = -offset;
-    const QDateTime local = QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
-    // The form has four-digit years: a moment that moves out of them in local
-    // time could not be written back.
-    if (local.date().year() < 1 || local.date().year() > 9999)
-        return {};
-    return local;
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 QString commandText(const QString &serial, const QStringList &pieces)

@@ -43,13 +43,26 @@ QString timeText(const QTime &time);
 // "DD/MM/YYYY".
 QString dateText(const QDate &date);
 
+// A date and time as picked, as they read on the device's clock. Local time,
+// or, where a clock change skips it in the phone's zone, the same fields
+// with a fixed offset (never invalid for a valid date and time).
+QDateTime wallClock(const QDate &date, const QTime &time);
+
 // Stored date-time form, e.g. "Mon Mar 3 09:05:00 GMT+0100 2025": English
-// names, local time, the UTC offset of that moment.
+// names, the value's own date, time and UTC offset (local time for a local
+// value, the picked fields for one from wallClock()).
 QString storedDateTime(const QDateTime &dateTime);
 
-// Parses the stored form back into local time; invalid when the text is not
-// in that form.
+// Parses the stored form back into the wall-clock date and time it names,
+// as wallClock() gives them, whatever the offset in the text and the zone
+// now; invalid when the text is not in that form.
 QDateTime parseStoredDateTime(const QString &text);
+
+// Same date and time fields, whatever the zone or offset.
+inline bool sameWallClock(const QDateTime &a, const QDateTime &b)
+{
+    return a.date() == b.date() && a.time() == b.time() && a.isValid() == b.isValid();
+}
 
 // The serial number as stored followed by the pieces, joined with nothing
 // between them; nothing is trimmed or collapsed.

@@ -1,5 +1,7 @@
 #include "NumberPicking.h"
 
+#include "commands/PhoneNumber.h"
+
 NumberPicking::NumberPicking(FillFn fill, AdvertFn advert, QObject *parent)
     : QObject(parent), m_fill(std::move(fill)), m_advert(std::move(advert))
 {
@@ -9,16 +11,6 @@ NumberPicking::~NumberPicking()
 {
     disconnect(m_accessListener);
     disconnect(m_contactListener);
-}
-
-QString NumberPicking::cleanedNumber(const QString &value)
-{
-    QString cleaned;
-    for (const QChar c : value) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+'))
-            cleaned += c;
-    }
-    return cleaned;
 }
 
 QString NumberPicking::contactName(const QString &firstName, const QString &lastName)
@@ -95,9 +87,7 @@ void NumberPicking::onContactsReported(const QList<Contact> &contacts)
     const Contact &contact = contacts.first();
     const QString name = contactName(contact.firstName, contact.lastName);
     if (contact.numbers.size() == 1) {
-        const QString number = cleanedNumber(contact.numbers.first());
-        if (m_fill)
-            m_fill(m_numberOption, &number, &name);
+        fillNumber(contact.numbers.first(), &name);
         return;
     }
     if (m_fill)
@@ -111,8 +101,20 @@ void NumberPicking::select(int row)
 {
     if (row < 0 || row >= m_arrayPhones.size())
         return;
-    const QString number = cleanedNumber(m_arrayPhones.at(row));
-    if (m_fill)
-        m_fill(m_numberOption, &number, nullptr);
     emit calloutPhonesClose();
+    fillNumber(m_arrayPhones.at(row), nullptr);
+}
+
+void NumberPicking::fillNumber(const QString &raw, const QString *name)
+{
+    const PhoneNumber::Cleaned cleaned = PhoneNumber::cleanNumber(raw);
+    if (!cleaned.ok) {
+        if (m_fill && name)
+            m_fill(m_numberOption, nullptr, name);
+        if (m_advert)
+            m_advert(cleaned.reason + QStringLiteral(": ") + raw.trimmed());
+        return;
+    }
+    if (m_fill)
+        m_fill(m_numberOption, &cleaned.number, name);
 }

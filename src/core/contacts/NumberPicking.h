@@ -36,7 +36,6 @@ public:
     // btnSelect in calloutPhones with the selected row of listPhones (-1: none).
     Q_INVOKABLE void select(int row);
 
-    static QString cleanedNumber(const QString &value);
     static QString contactName(const QString &firstName, const QString &lastName);
 
     static constexpr const char *PICKER_MESSAGE = "Access to contacts list no allowed by user";
@@ -52,6 +51,8 @@ private:
     void showPicker(AddressBook *book);
     void onAccessReported(AddressBook::Status status);
     void onContactsReported(const QList<Contact> &contacts);
+    // The number as it will be sent, or the reason it cannot be.
+    void fillNumber(const QString &raw, const QString *name);
 
     FillFn m_fill;
     AdvertFn m_advert;

@@ -75,7 +75,8 @@ QList<QByteArray> physicalLines(const QByteArray &data)
 // Property name of a content line's head ("item1.TEL;TYPE=cell" -> "TEL").
 QByteArray headName(const QByteArray &head)
 {
-    QByteArray name = head.left(head.indexOf(';')).trimmed();
+    const qsizetype semicolon = head.indexOf(';');
+    QByteArray name = (semicolon < 0 ? head : head.left(semicolon)).trimmed();
     return name.mid(name.lastIndexOf('.') + 1);
 }
 
@@ -93,14 +94,23 @@ bool crashesVformat(const QByteArray &line)
            || (semicolon >= 0 && head.indexOf('.', semicolon) >= 0);
 }
 
-// Top-level cards of the file; a 2.1 card nested in another (AGENT) stays in
-// its parent. An unterminated last card is kept.
+bool isBinary(const QByteArray &name)
+{
+    return sameText(name, "PHOTO") || sameText(name, "LOGO") || sameText(name, "SOUND")
+           || sameText(name, "KEY");
+}
+
+// Top-level cards of the file. Nested cards (AGENT) and binary values
+// (PHOTO, LOGO, SOUND, KEY) are left out of them: no number is in them, and
+// long values cost the parser time that grows with their square.
+// An unterminated last card is kept.
 QList<Card> splitCards(const QList<QByteArray> &lines)
 {
     QList<Card> cards;
     Card card;
     int depth = 0;
     bool qpContinues = false; // the previous line ended in a quoted-printable soft break
+    bool inBinary = false;
     for (const QByteArray &line : lines) {
         if (depth == 0) {
             if (sameText(line, "BEGIN:VCARD")) {
@@ -110,22 +120,38 @@ QList<Card> splitCards(const QList<QByteArray> &lines)
             }
             continue;
         }
-        card.lines << line;
+        if (inBinary) {
+            // Folded, or 2.1 base64 lines (no ':' in them) up to a blank line.
+            const bool blank = line.trimmed().isEmpty();
+            if (line.startsWith(' ') || line.startsWith('\t') || (!blank && !line.contains(':')))
+                continue;
+            inBinary = false;
+            if (blank)
+                continue;
+        }
+        const bool nested = depth > 1;
         if (qpContinues) {
             qpContinues = line.endsWith('=');
+            if (!nested)
+                card.lines << line;
             continue;
         }
-        if (crashesVformat(line))
-            card.crashesVformat = true;
-        if (line.startsWith(' ') || line.startsWith('\t'))
+        if (line.startsWith(' ') || line.startsWith('\t')) {
+            if (!nested) {
+                card.crashesVformat = card.crashesVformat || crashesVformat(line);
+                card.lines << line;
+            }
             continue;
+        }
         if (sameText(line, "BEGIN:VCARD")) {
             ++depth;
             continue;
         }
         if (sameText(line, "END:VCARD")) {
-            if (--depth == 0)
+            if (--depth == 0) {
+                card.lines << line;
                 cards << card;
+            }
             continue;
         }
         const qsizetype colon = line.indexOf(':');
@@ -133,10 +159,20 @@ QList<Card> splitCards(const QList<QByteArray> &lines)
         const QByteArray value = colon < 0 ? QByteArray() : line.mid(colon + 1).trimmed();
         const QByteArray name = headName(head);
         qpContinues = head.toUpper().contains("QUOTED-PRINTABLE") && line.endsWith('=');
-        if (sameText(name, "AGENT") && sameText(value, "BEGIN:VCARD"))
+        if (sameText(name, "AGENT") && sameText(value, "BEGIN:VCARD")) {
             ++depth;
-        if (depth != 1)
+            qpContinues = false;
             continue;
+        }
+        if (nested)
+            continue;
+        if (isBinary(name)) {
+            inBinary = true;
+            qpContinues = false;
+            continue;
+        }
+        card.crashesVformat = card.crashesVformat || crashesVformat(line);
+        card.lines << line;
         if (head.contains("=\""))
             card.quotedParams = true;
         if (sameText(name, "VERSION"))

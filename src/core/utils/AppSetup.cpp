@@ -1,5 +1,7 @@
 #include "AppSetup.h"
 
+#include "DataDir.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,11 +23,9 @@ QString dataDir()
     QString dir = qEnvironmentVariable("QUORVEL_DATA_DIR");
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QFileInfo::exists(dir)) {
+    if (!QFileInfo::exists(dir))
         QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ExeOwner);
-    }
+    DataDir::secureDir(dir);
     return dir;
 }
 

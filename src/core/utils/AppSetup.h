@@ -10,7 +10,7 @@ namespace AppSetup {
 void configureApplication();
 
 // The app's private storage directory (QUORVEL_DATA_DIR, else the platform's
-// app data location), created owner-only when missing.
+// app data location), created when missing and kept owner-only.
 QString dataDir();
 
 // Full path of a file inside dataDir().

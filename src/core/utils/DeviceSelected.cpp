@@ -1,8 +1,8 @@
 #include "DeviceSelected.h"
 
 #include "AppSetup.h"
+#include "DataDir.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace DeviceSelected {
@@ -12,15 +12,12 @@ QString filePath()
     return AppSetup::dataFile(QStringLiteral("DeviceSelected.ini"));
 }
 
-void write(const QVariantMap &values)
+QString write(const QVariantMap &values, const UtilDB::ErrorFn &onError)
 {
-    QSettings record(filePath(), QSettings::IniFormat);
-    record.beginGroup(QStringLiteral("DeviceSelected"));
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        record.setValue(it.key(), it.value());
-    record.endGroup();
-    record.sync();
-    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString failure = DataDir::writeIni(filePath(), QStringLiteral("DeviceSelected"), values);
+    if (!failure.isEmpty() && onError)
+        onError({failure});
+    return failure;
 }
 
 QVariantMap read()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UtilDB.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -9,8 +11,10 @@ namespace DeviceSelected {
 
 QString filePath();
 
-// Writes the given keys (others keep what an earlier write left) and syncs.
-void write(const QVariantMap &values);
+// Writes the given keys (others keep what an earlier write left) in a new
+// owner-only file that replaces the old; never through a link. Returns the
+// failure, also given to onError; empty when written.
+QString write(const QVariantMap &values, const UtilDB::ErrorFn &onError = {});
 
 QVariantMap read();
 

@@ -1,4 +1,5 @@
 #include "UtilDB.h"
+#include "DataDir.h"
 
 #include "AppSetup.h"
 #include "Variables.h"
@@ -143,6 +144,8 @@ void UtilDB::open()
     }
 
     const QString path = filePath();
+    if (m_openError = DataDir::checkFile(path); !m_openError.isEmpty())
+        return;
     if (!QFileInfo::exists(path)) {
         // Created by us, owner-only: the file holds door codes. NewOnly never
         // truncates a file that appeared in the meantime.

@@ -9,7 +9,7 @@ namespace {
 QDateTime startOfThisMinute()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
+    return Commands::wallClock(now.date(), QTime(now.time().hour(), now.time().minute()));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void AlertForm::fill(int option, const QString *number, const QString *name)
 
 void AlertForm::setDateStart(const QDateTime &v)
 {
-    if (!v.isValid() || m_dateStart == v)
+    if (!v.isValid() || Commands::sameWallClock(m_dateStart, v))
         return;
     m_dateStart = v;
     emit changed();
@@ -62,7 +62,7 @@ void AlertForm::setDateStart(const QDateTime &v)
 
 void AlertForm::setTimeStart(const QDateTime &v)
 {
-    if (!v.isValid() || m_timeStart == v)
+    if (!v.isValid() || Commands::sameWallClock(m_timeStart, v))
         return;
     m_timeStart = v;
     emit changed();
@@ -73,14 +73,14 @@ void AlertForm::pickStartDate(int year, int month, int day)
 {
     const QDate date(year, month, day);
     if (date.isValid())
-        setDateStart(QDateTime(date, m_dateStart.time()));
+        setDateStart(Commands::wallClock(date, m_dateStart.time()));
 }
 
 void AlertForm::pickStartTime(int hours, int minutes)
 {
     const QTime time(hours, minutes);
     if (time.isValid())
-        setTimeStart(QDateTime(m_timeStart.date(), time));
+        setTimeStart(Commands::wallClock(m_timeStart.date(), time));
 }
 
 QString AlertForm::scheduleSummary() const

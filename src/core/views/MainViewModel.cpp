@@ -173,7 +173,7 @@ void MainViewModel::addDevice()
         DeviceSelected::write({{QStringLiteral("device_id"), id},
                                {QStringLiteral("name"), name},
                                {QStringLiteral("phone"), phone},
-                               {QStringLiteral("serial"), serial}});
+                               {QStringLiteral("serial"), serial}}, storeError());
         emit pushRequested(QStringLiteral("CommandListView"), QVariant());
     }, storeError());
 }
@@ -196,7 +196,7 @@ void MainViewModel::selectDevice(int index)
                            {QStringLiteral("name"), vars->name()},
                            {QStringLiteral("phone"), vars->phone()},
                            {QStringLiteral("serial"), vars->serial()},
-                           {QStringLiteral("sms"), vars->sms()}});
+                           {QStringLiteral("sms"), vars->sms()}}, storeError());
 
     m_selectedIndex = index;
     m_selectedName = vars->name();

@@ -23,7 +23,7 @@ void TimeProfileLimit::setTicked(bool ticked)
 
 void TimeProfileLimit::setValue(const QDateTime &value)
 {
-    if (!value.isValid() || m_value == value)
+    if (!value.isValid() || Commands::sameWallClock(m_value, value))
         return;
     m_value = value;
     emit valueChanged();
@@ -33,14 +33,14 @@ void TimeProfileLimit::setTime(int hours, int minutes)
 {
     const QTime time(hours, minutes, 0);
     if (time.isValid())
-        setValue(QDateTime(m_value.date(), time));
+        setValue(Commands::wallClock(m_value.date(), time));
 }
 
 void TimeProfileLimit::setDate(int year, int month, int day)
 {
     const QDate date(year, month, day);
     if (date.isValid())
-        setValue(QDateTime(date, m_value.time()));
+        setValue(Commands::wallClock(date, m_value.time()));
 }
 
 QString TimeProfileLimit::clause(const QString &word) const

@@ -10,7 +10,7 @@ const char *const kDayWords[] = {" mo", " tu", " we", " th", " fr", " sa", " su"
 
 QDateTime today(int hour)
 {
-    return QDateTime(QDate::currentDate(), QTime(hour, 0));
+    return Commands::wallClock(QDate::currentDate(), QTime(hour, 0));
 }
 
 QString flag(bool on)
