@@ -12,6 +12,16 @@ QString filePath()
     return AppSetup::dataFile(QStringLiteral("DeviceSelected.ini"));
 }
 
+namespace {
+
+void sync(QSettings &record)
+{
+    record.sync();
+    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
 void write(const QVariantMap &values)
 {
     QSettings record(filePath(), QSettings::IniFormat);
@@ -19,8 +29,17 @@ void write(const QVariantMap &values)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         record.setValue(it.key(), it.value());
     record.endGroup();
-    record.sync();
-    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    sync(record);
+}
+
+void forget(qint64 deviceId)
+{
+    QSettings record(filePath(), QSettings::IniFormat);
+    const QString key = QStringLiteral("DeviceSelected/device_id");
+    if (!record.contains(key) || record.value(key).toLongLong() != deviceId)
+        return;
+    record.remove(QStringLiteral("DeviceSelected"));
+    sync(record);
 }
 
 QVariantMap read()

@@ -14,4 +14,7 @@ void write(const QVariantMap &values);
 
 QVariantMap read();
 
+// Empties the record when it names this device (one that was deleted).
+void forget(qint64 deviceId);
+
 } // namespace DeviceSelected
