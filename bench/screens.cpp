@@ -125,11 +125,33 @@ struct Push
     int statements = 0;
 };
 
-double storeNs()
+// Time spent in the store (opening with its schema, and statements), taken
+// by the store's work hook.
+struct StoreClock
 {
-    const UtilDB::Stats &s = UtilDB::stats();
-    return double(s.openNs + s.statementNs);
-}
+    qint64 openNs = 0;
+    qint64 statementNs = 0;
+    int opens = 0;
+    int statements = 0;
+
+    void install()
+    {
+        UtilDB::setWorkHook([this](UtilDB::Work work, const std::function<void()> &run) {
+            QElapsedTimer timer;
+            timer.start();
+            run();
+            const qint64 ns = timer.nsecsElapsed();
+            if (work == UtilDB::Work::Open) {
+                openNs += ns;
+                ++opens;
+            } else {
+                statementNs += ns;
+                ++statements;
+            }
+        });
+    }
+    double ns() const { return double(openNs + statementNs); }
+};
 
 } // namespace
 
@@ -142,6 +164,8 @@ int main(int argc, char *argv[])
         die(QStringLiteral("usage: bench_screens data-dir runs"));
     qputenv("QUORVEL_DATA_DIR", argv[1]);
     const int runs = QString::fromLocal8Bit(argv[2]).toInt();
+    StoreClock storeClock;
+    storeClock.install();
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -178,12 +202,11 @@ int main(int argc, char *argv[])
         pushes.append({screen.view, screen.view, QStringLiteral("pushScreen('%1')").arg(screen.view)});
 
     auto once = [&](Push &p, double *ms, double *store, const QString &label = {}) {
-        const double before = storeNs();
-        const UtilDB::Stats counts = UtilDB::stats();
+        const StoreClock before = storeClock;
         *ms = driver.timeToFrame(p.js, label);
-        *store = (storeNs() - before) / 1e6;
-        p.opens = UtilDB::stats().opens - counts.opens;
-        p.statements = UtilDB::stats().statements - counts.statements;
+        *store = (storeClock.ns() - before.ns()) / 1e6;
+        p.opens = storeClock.opens - before.opens;
+        p.statements = storeClock.statements - before.statements;
         QObject *top = driver.current();
         if (!top || top->objectName() != p.objectName)
             die(QStringLiteral("%1 did not come on top").arg(p.objectName));

@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(DeviceSelected::read(), recordBefore);
     }
 
-    void deleteRemovesOnlyTheDevicesRow_data()
+    void deleteRemovesTheDeviceAndItsRows_data()
     {
         QTest::addColumn<int>("devices");
         QTest::addColumn<QString>("after");
@@ -310,7 +310,7 @@ private slots:
         QTest::newRow("the only one") << 1 << "AddFirstDevice";
     }
 
-    void deleteRemovesOnlyTheDevicesRow()
+    void deleteRemovesTheDeviceAndItsRows()
     {
         QFETCH(int, devices);
         QFETCH(QString, after);
@@ -337,10 +337,11 @@ private slots:
         if (devices == 1)
             QVERIFY(vm.name().isEmpty() && vm.serial().isEmpty() && vm.phone().isEmpty());
         QCOMPARE(rows(QString("SELECT * FROM devices WHERE device_id = %1").arg(id)).size(), 0);
-        QCOMPARE(rows(QString("SELECT * FROM relays WHERE device_id = %1").arg(id)).size(), 3);
+        QCOMPARE(rows(QString("SELECT * FROM relays WHERE device_id = %1").arg(id)).size(), 0);
         QCOMPARE(Variables::getInstance()->device_id(), id);
         QCOMPARE(Variables::getInstance()->name(), QString("Front gate"));
-        QCOMPARE(DeviceSelected::read(), record);
+        QCOMPARE(record.value("device_id").toInt(), id);
+        QVERIFY(DeviceSelected::read().isEmpty());
     }
 
     void noRowAffectedShowsNothing()

@@ -52,6 +52,47 @@ class TestStore : public QObject
         return names;
     }
 
+    static QStringList tablesWithDeviceId()
+    {
+        QStringList out;
+        for (const QVariantList &t : rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            if (columns(t[0].toString()).contains("device_id"))
+                out << t[0].toString();
+        }
+        return out;
+    }
+
+    // One row of the device in every table that has a device id: '1' in each
+    // other column, NULL in an AUTOINCREMENT key.
+    static void fillEveryTable(qint64 deviceId)
+    {
+        QSqlDatabase db = QSqlDatabase::database(Variables::getInstance()->connection());
+        QSqlQuery q(db);
+        db.transaction();
+        for (const QString &table : tablesWithDeviceId()) {
+            QStringList values;
+            for (const QVariantList &c : rows(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+                if (c[1] == "device_id")
+                    values << QString::number(deviceId);
+                else
+                    values << (c[5].toInt() == 1 && c[1] != "phone" && c[1] != "pin_code" ? "NULL" : "'1'");
+            }
+            QVERIFY2(q.exec(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, values.join(", "))),
+                     qPrintable(q.lastError().text()));
+        }
+        QVERIFY(db.commit());
+    }
+
+    // Rows of the device per table, e.g. "devices:1 relays:1 ...".
+    static QString rowsOfDevice(qint64 deviceId)
+    {
+        QStringList counts;
+        for (const QString &table : tablesWithDeviceId())
+            counts << QStringLiteral("%1:%2").arg(table).arg(
+                rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE device_id = %2").arg(table).arg(deviceId))[0][0].toInt());
+        return counts.join(' ');
+    }
+
     static QByteArray fileHash(const QString &path)
     {
         QFile f(path);
@@ -158,18 +199,21 @@ private slots:
         QCOMPARE(all.result.rows[1].value("sms").toInt(), 1);
         QCOMPARE(all.result.rows[0].columns(), QStringList({"device_id", "name", "serial", "phone", "sms"}));
 
-        // Deleting a device leaves its relays; a new device never reuses its id.
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateRelay("1", "2", "Garage", ok, err); }).result.rowsAffected, 1);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getRelay("1", "2", ok, err); }).result.rows[0].value("name").toString(),
+                 QStringLiteral("Garage"));
+
+        // Deleting a device takes its relays; a new device never reuses its id.
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(2, ok, err); }).result.rowsAffected, 1);
-        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(1, ok, err); }).result.rowsAffected, 1);
         QCOMPARE(rows("SELECT COUNT(*) FROM relays")[0][0].toInt(), 3);
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(1, ok, err); }).result.rowsAffected, 1);
+        QCOMPARE(rows("SELECT COUNT(*) FROM relays")[0][0].toInt(), 0);
         const Outcome c = run(db, [](UtilDB &d, auto ok, auto err) { d.insertDevice("New", "1", "+4", 1, ok, err); });
         QCOMPARE(c.result.lastInsertRowId.toInt(), 3);
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteDevice(99, ok, err); }).result.rowsAffected, 0);
 
-        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.updateRelay("1", "2", "Garage", ok, err); }).result.rowsAffected, 1);
-        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.getRelay("1", "2", ok, err); }).result.rows[0].value("name").toString(),
-                 QStringLiteral("Garage"));
-        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteRelays("1", ok, err); }).result.rowsAffected, 3);
+        db.insertRelay("3", "1", "Relay 1");
+        QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteRelays("3", ok, err); }).result.rowsAffected, 1);
     }
 
     // A get's rows read as maps of their records did: the names in column
@@ -440,6 +484,80 @@ private slots:
         QCOMPARE(settings.result.rows.size(), 2);
         QCOMPARE(settings.result.rows[0].value("relay").toInt(), 1);
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteSettings("1", "2", ok, err); }).result.rowsAffected, 1);
+    }
+
+    // Every row of the deleted device goes, in one transaction with its
+    // devices row; another device keeps all of its rows.
+    void deleteDeviceRemovesItsRowsEverywhereOrNothing_data()
+    {
+        QTest::addColumn<QString>("failingTable");
+        QTest::newRow("all go") << "";
+        QTest::newRow("a late table fails: none go") << "paygBalanceAlerts";
+        QTest::newRow("the first other table fails") << "relays";
+    }
+    void deleteDeviceRemovesItsRowsEverywhereOrNothing()
+    {
+        QFETCH(QString, failingTable);
+        const qint64 gone = (qint64(1) << 32) + 7, kept = 2;
+        UtilDB db;
+        fillEveryTable(gone);
+        fillEveryTable(kept);
+        const QString full = rowsOfDevice(kept);
+        QVERIFY2(!full.contains(":0"), qPrintable(full));
+        QCOMPARE(tablesWithDeviceId().size(), 15);
+        if (!failingTable.isEmpty()) {
+            rows(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                     .arg(failingTable));
+        }
+
+        const Outcome out = run(db, [&](UtilDB &d, auto ok, auto err) { d.deleteDevice(gone, ok, err); });
+        QCOMPARE(rowsOfDevice(kept), full);
+        if (failingTable.isEmpty()) {
+            QVERIFY2(out.ok, qPrintable(out.error));
+            QCOMPARE(out.result.rowsAffected, 1);
+            QVERIFY2(!rowsOfDevice(gone).contains(":1"), qPrintable(rowsOfDevice(gone)));
+        } else {
+            QVERIFY(!out.ok);
+            QVERIFY2(out.error.contains("kept"), qPrintable(out.error));
+            QCOMPARE(rowsOfDevice(gone), full);
+            // No transaction left open: the next write is its own.
+            db.insertRelay("9", "1", "x");
+            QSqlDatabase::database(Variables::getInstance()->connection()).rollback();
+            QCOMPARE(rows("SELECT COUNT(*) FROM relays WHERE device_id = 9")[0][0].toInt(), 1);
+        }
+    }
+
+    // Row ids past 32 bits go through the device operations, the texts of the
+    // feature operations and the typed rows unchanged.
+    void idsAbove32BitsSurvive()
+    {
+        const qint64 big = (qint64(1) << 31) + 5;
+        UtilDB db;
+        rows(QStringLiteral("INSERT INTO devices (device_id, name) VALUES (%1, 'Gate')").arg(big));
+        QCOMPARE(run(db, [&](UtilDB &d, auto ok, auto err) { d.modifyDevice(big, "Yard", "1", "+1", 1, ok, err); })
+                     .result.rowsAffected, 1);
+        const Outcome added = run(db, [](UtilDB &d, auto ok, auto err) { d.insertDevice("Next", "2", "+2", 1, ok, err); });
+        QCOMPARE(added.result.lastInsertRowId.toLongLong(), big + 1);
+
+        const StoreRow device = run(db, [](UtilDB &d, auto ok, auto err) { d.getDevices(ok, err); }).result.rows[0];
+        QCOMPARE(device.id(QLatin1String("device_id")), big);
+        const DeviceRow typed = device.as<DeviceRow>();
+        QCOMPARE(typed.device_id, big);
+        QCOMPARE(typed.name, QStringLiteral("Yard"));
+
+        db.insertPinCode(QString::number(big), "1234", "pulse", "", "");
+        PinCodeRow pin;
+        pin.device_id = big;
+        pin.pin_code = "5678";
+        pin.relay3 = "latch";
+        db.insert(pin);
+        QList<StoreRow> pins;
+        db.getAll<PinCodeRow>(big, [&](const StatementResult &r) { pins = r.rows; });
+        QCOMPARE(pins.size(), 2);
+        QCOMPARE(pins[0].as<PinCodeRow>().device_id, big);
+        QCOMPARE(pins[1].as<PinCodeRow>().relay3, QStringLiteral("latch"));
+        QCOMPARE(run(db, [&](UtilDB &d, auto ok, auto err) { d.getPinCodes(QString::number(big), ok, err); })
+                     .result.rows.size(), 2);
     }
 
     void hostileValuesAreStoredUnchanged()

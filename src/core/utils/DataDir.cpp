@@ -78,10 +78,14 @@ QString writeIni(const QString &path, const QString &group, const QVariantMap &v
     next.close();
     {
         QSettings record(next.fileName(), QSettings::IniFormat);
-        record.beginGroup(group);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            record.setValue(it.key(), it.value());
-        record.endGroup();
+        if (values.isEmpty()) {
+            record.remove(group);
+        } else {
+            record.beginGroup(group);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                record.setValue(it.key(), it.value());
+            record.endGroup();
+        }
         record.sync();
         if (record.status() != QSettings::NoError)
             return failed;

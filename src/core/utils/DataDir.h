@@ -17,7 +17,8 @@ QString checkFile(const QString &path);
 
 // Sets the keys of one group of an ini file (others keep their values) by
 // writing a new owner-only file beside it and renaming it over the old one.
-// Returns why it was not written; empty on success.
+// No values: the group is removed. Returns why it was not written; empty on
+// success.
 QString writeIni(const QString &path, const QString &group, const QVariantMap &values);
 
 } // namespace DataDir

@@ -20,6 +20,15 @@ QString write(const QVariantMap &values, const UtilDB::ErrorFn &onError)
     return failure;
 }
 
+void forget(qint64 deviceId)
+{
+    const QVariantMap values = read();
+    const auto id = values.constFind(QStringLiteral("device_id"));
+    if (id == values.constEnd() || id->toLongLong() != deviceId)
+        return;
+    DataDir::writeIni(filePath(), QStringLiteral("DeviceSelected"), {});
+}
+
 QVariantMap read()
 {
     QSettings record(filePath(), QSettings::IniFormat);

@@ -18,4 +18,7 @@ QString write(const QVariantMap &values, const UtilDB::ErrorFn &onError = {});
 
 QVariantMap read();
 
+// Empties the record when it names this device (one that was deleted).
+void forget(qint64 deviceId);
+
 } // namespace DeviceSelected

@@ -24,6 +24,11 @@ public:
     QVariant value(QLatin1String column, const QVariant &fallback = {}) const;
     bool contains(const QString &column) const;
     bool isEmpty() const { return m_values.isEmpty(); }
+    // An id column as the store keeps it: 64 bits, 0 when absent.
+    qint64 id(QLatin1String column) const { return value(column).toLongLong(); }
+    // The row as its table's typed row (DeviceRow, PinCodeRow, ...).
+    template<typename Row>
+    Row as() const;
 
     // The names in column order, as the statement gave them.
     const QStringList &columns() const { return m_columns; }

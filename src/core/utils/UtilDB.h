@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreRow.h"
+#include "StoreTables.h"
 
 #include <QList>
 #include <QString>
@@ -38,26 +39,73 @@ public:
 
     static QString filePath();
 
-    // Time spent in the store (opening with its schema, and statements),
-    // for the benchmarks.
-    struct Stats
-    {
-        qint64 openNs = 0;
-        qint64 statementNs = 0;
-        int opens = 0;
-        int statements = 0;
-    };
-    static Stats &stats();
+    // Wraps the store's own work for measuring it: `run` is one open (with its
+    // schema) or one statement, up to but not including its callbacks. The
+    // benchmarks install one; an empty hook removes it.
+    enum class Work { Open, Statement };
+    using WorkHook = std::function<void(Work, const std::function<void()> &run)>;
+    static void setWorkHook(WorkHook hook);
 
     // Empty when the store opened and its schema is readable; otherwise why not.
     QString openError() const { return m_openError; }
 
+    // Typed rows (DeviceRow, PinCodeRow, ...). insert: a plain insert for a
+    // table with an AUTOINCREMENT key, else insert or replace of the whole
+    // row; update: every column but the key, in the row with the row's key.
+    template<typename Row>
+    void insert(const Row &row, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.insertStatement(), t.values(row, t.insertColumns()), std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void update(const Row &row, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.updateStatement(), t.values(row, t.updateColumns()), std::move(onResult), std::move(onError));
+    }
+    // Sets the `set` columns to row's values in the rows that match `match` on
+    // the `where` columns (an update that may move the key).
+    template<typename Row>
+    void update(const Row &row, const QStringList &set, const Row &match, const QStringList &where,
+                ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.updateStatement(set, where), t.values(row, set) + t.values(match, where),
+                  std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void get(const Row &key, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.selectByKey(), t.values(key, t.key()), std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void getAll(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        execQuery(Row::table().selectByDevice(), {device_id}, std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void remove(const Row &key, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.deleteByKey(), t.values(key, t.key()), std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void removeAll(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        execQuery(Row::table().deleteByDevice(), {device_id}, std::move(onResult), std::move(onError));
+    }
+
+    // The operations the screens call, by name and with their values as texts.
     // devices and relays
     void insertDevice(const QString &name, const QString &serial, const QString &phone, int sms = 1,
         ResultFn onResult = {}, ErrorFn onError = {});
-    void modifyDevice(int device_id, const QString &name, const QString &serial, const QString &phone,
+    void modifyDevice(qint64 device_id, const QString &name, const QString &serial, const QString &phone,
         int sms = 1, ResultFn onResult = {}, ErrorFn onError = {});
-    void deleteDevice(int device_id, ResultFn onResult = {}, ErrorFn onError = {});
+    // Removes the device's rows from every table, all or none; the result is
+    // the devices row's.
+    void deleteDevice(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {});
     void numDevices(ResultFn onResult = {}, ErrorFn onError = {});
     void getDevices(ResultFn onResult = {}, ErrorFn onError = {});
     void getRelays(const QString &device_id, ResultFn onResult = {}, ErrorFn onError = {});
@@ -78,13 +126,9 @@ public:
         ResultFn onResult = {}, ErrorFn onError = {});
     void updateButtonName(const QString &device_id, const QString &button_id, const QString &number, const QString &letter,
         ResultFn onResult = {}, ErrorFn onError = {});
-    void deleteButtonName(const QString &device_id, const QString &button_id,
-        ResultFn onResult = {}, ErrorFn onError = {});
     void getCallButton(const QString &device_id, const QString &button_id,
         ResultFn onResult = {}, ErrorFn onError = {});
     void insertCallButton(const QString &device_id, const QString &button_id, const QString &name1, const QString &dial1, const QString &rings1, const QString &period1_1, const QString &period1_2, const QString &period1_3, const QString &name2, const QString &dial2, const QString &rings2, const QString &period2_1, const QString &period2_2, const QString &period2_3, const QString &name3, const QString &dial3, const QString &rings3, const QString &period3_1, const QString &period3_2, const QString &period3_3,
-        ResultFn onResult = {}, ErrorFn onError = {});
-    void updateCallButton(const QString &device_id, const QString &button_id, const QString &name1, const QString &dial1, const QString &rings1, const QString &period1_1, const QString &period1_2, const QString &period1_3, const QString &name2, const QString &dial2, const QString &rings2, const QString &period2_1, const QString &period2_2, const QString &period2_3, const QString &name3, const QString &dial3, const QString &rings3, const QString &period3_1, const QString &period3_2, const QString &period3_3,
         ResultFn onResult = {}, ErrorFn onError = {});
     void deleteCallButton(const QString &device_id, const QString &button_id,
         ResultFn onResult = {}, ErrorFn onError = {});
@@ -92,15 +136,11 @@ public:
         ResultFn onResult = {}, ErrorFn onError = {});
     void insertProfiles(const QString &device_id, const QString &num, const QString &startTimeChk, const QString &startTime, const QString &endTimeChk, const QString &endTime, const QString &startDateChk, const QString &startDate, const QString &endDateChk, const QString &endDate, const QString &mondayChk, const QString &tuesdayChk, const QString &wednesdayChk, const QString &thursdayChk, const QString &fridayChk, const QString &saturdayChk, const QString &sundayChk,
         ResultFn onResult = {}, ErrorFn onError = {});
-    void updateProfile(const QString &device_id, const QString &num, const QString &startTimeChk, const QString &startTime, const QString &endTimeChk, const QString &endTime, const QString &startDateChk, const QString &startDate, const QString &endDateChk, const QString &endDate, const QString &mondayChk, const QString &tuesdayChk, const QString &wednesdayChk, const QString &thursdayChk, const QString &fridayChk, const QString &saturdayChk, const QString &sundayChk,
-        ResultFn onResult = {}, ErrorFn onError = {});
     void deleteProfile(const QString &device_id, const QString &num,
         ResultFn onResult = {}, ErrorFn onError = {});
     void getTradeButton(const QString &device_id,
         ResultFn onResult = {}, ErrorFn onError = {});
     void insertTradeButton(const QString &device_id, const QString &relay1, const QString &relay2, const QString &relay3, const QString &profile1, const QString &profile2, const QString &profile3, const QString &profile4, const QString &profile5, const QString &profile6, const QString &profile7, const QString &profile8, const QString &profile9,
-        ResultFn onResult = {}, ErrorFn onError = {});
-    void updateTradeButton(const QString &device_id, const QString &relay1, const QString &relay2, const QString &relay3, const QString &profile1, const QString &profile2, const QString &profile3, const QString &profile4, const QString &profile5, const QString &profile6, const QString &profile7, const QString &profile8, const QString &profile9,
         ResultFn onResult = {}, ErrorFn onError = {});
     void deleteTradeButton(const QString &device_id,
         ResultFn onResult = {}, ErrorFn onError = {});
@@ -108,23 +148,17 @@ public:
         ResultFn onResult = {}, ErrorFn onError = {});
     void insertAuxInputAlerts(const QString &device_id, const QString &alert, const QString &input, const QString &trigger, const QString &triggerDelay, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
         ResultFn onResult = {}, ErrorFn onError = {});
-    void updateAuxInputAlerts(const QString &device_id, const QString &alert, const QString &input, const QString &trigger, const QString &triggerDelay, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
-        ResultFn onResult = {}, ErrorFn onError = {});
     void deleteAuxInputAlerts(const QString &device_id, const QString &input,
         ResultFn onResult = {}, ErrorFn onError = {});
     void getRecurringAlerts(const QString &device_id,
         ResultFn onResult = {}, ErrorFn onError = {});
     void insertRecurringAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
         ResultFn onResult = {}, ErrorFn onError = {});
-    void updateRecurringAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &message, const QString &dailyQuota,
-        ResultFn onResult = {}, ErrorFn onError = {});
     void deleteRecurringAlerts(const QString &device_id,
         ResultFn onResult = {}, ErrorFn onError = {});
     void getPaygBalanceAlerts(const QString &device_id,
         ResultFn onResult = {}, ErrorFn onError = {});
     void insertPaygBalanceAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &command, const QString &phoneBalance, const QString &nameBalance, const QString &dailyQuota,
-        ResultFn onResult = {}, ErrorFn onError = {});
-    void updatePaygBalanceAlerts(const QString &device_id, const QString &startDate, const QString &startTime, const QString &months, const QString &days, const QString &phone1, const QString &name1, const QString &phone2, const QString &name2, const QString &phone3, const QString &name3, const QString &command, const QString &phoneBalance, const QString &nameBalance, const QString &dailyQuota,
         ResultFn onResult = {}, ErrorFn onError = {});
     void deletePaygBalanceAlerts(const QString &device_id,
         ResultFn onResult = {}, ErrorFn onError = {});
@@ -178,9 +212,18 @@ public:
         ResultFn onResult = {}, ErrorFn onError = {});
 
 private:
+    struct Outcome
+    {
+        bool ok = false;
+        StatementResult result;
+        StoreError error;
+    };
+
     void open();
     void execQuery(const QString &statement, const QVariantList &values,
                    ResultFn onResult, ErrorFn onError);
+    // Runs one statement; rows and counts are read only when wanted.
+    static Outcome run(const QString &statement, const QVariantList &values, bool wantResult);
 
     QString m_openError;
 };

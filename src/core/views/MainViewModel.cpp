@@ -221,7 +221,8 @@ void MainViewModel::modifyDevice()
 void MainViewModel::deleteDevice()
 {
     const int id = Variables::getInstance()->device_id();
-    store()->deleteDevice(id, [this](const StatementResult &result) {
+    store()->deleteDevice(id, [this, id](const StatementResult &result) {
+        DeviceSelected::forget(id);
         if (result.rowsAffected < 1)
             return;
         setMsgText(QStringLiteral("Device Deleted"));
