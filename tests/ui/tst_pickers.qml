@@ -110,6 +110,7 @@ Item {
             var wheel = data.field === "time" ? field.hoursWheel
                       : data.field === "date" ? field.dayWheel : field.secondsWheel
             verify(inWindow(wheel))
+            verify(wheel.width >= Theme.touch, "the wheels have room")
             verify(wheel.visibleItemCount >= 3)
             compare(wheel.height / wheel.visibleItemCount, Theme.touch)
             mouseClick(ok)

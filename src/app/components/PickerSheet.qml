@@ -19,6 +19,8 @@ Popup {
     readonly property real roomWidth: parent ? parent.width - 2 * Theme.margin : 320
     readonly property real roomHeight: parent ? parent.height - 2 * Theme.margin : 640
     readonly property bool sideBySide: parent ? parent.width > parent.height : false
+    // Beside each other, the wheels take this share of the width.
+    readonly property real wheelShare: 0.6
 
     signal accepted()
 
@@ -79,6 +81,7 @@ Popup {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: sheet.sideBySide ? (sheet.availableWidth - grid.columnSpacing) * (1 - sheet.wheelShare) : -1
             Layout.row: 0
             Layout.column: sheet.sideBySide ? 1 : 0
             Layout.alignment: Qt.AlignTop
@@ -112,7 +115,7 @@ Popup {
             Layout.row: sheet.sideBySide ? 0 : 1
             Layout.column: 0
             Layout.rowSpan: sheet.sideBySide ? 2 : 1
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: sheet.sideBySide ? (sheet.availableWidth - grid.columnSpacing) * sheet.wheelShare : -1
             spacing: Theme.spacing
 
             RowLayout {
@@ -159,7 +162,7 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: sheet.sideBySide ? (sheet.availableWidth - grid.columnSpacing) * (1 - sheet.wheelShare) : -1
             Layout.row: sheet.sideBySide ? 1 : 2
             Layout.column: sheet.sideBySide ? 1 : 0
             Layout.alignment: Qt.AlignBottom
