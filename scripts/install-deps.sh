@@ -7,7 +7,7 @@ packages="cmake make g++ pkg-config
 qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6sql6-sqlite libgl-dev
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-qml6-module-qttest libvformat-dev fonts-dejavu-core"
+qml6-module-qttest libvformat-dev fonts-dejavu-core fonts-noto-color-emoji"
 
 # Extra groups: QUORVEL_EXTRA="sanitize fuzz bench" adds what those runs need.
 for extra in ${QUORVEL_EXTRA:-}; do
