@@ -293,7 +293,8 @@ private slots:
         QSignalSpy reported(picker, &ContactPicker::reported);
         picker->show();
         QCOMPARE(picker->state(), QStringLiteral("OpenFile"));
-        QVERIFY(picker->message().contains(QStringLiteral("QUORVEL_CONTACTS")));
+        QVERIFY(picker->message().startsWith(QStringLiteral("Open a contacts file (.vcf)")));
+        QVERIFY(!picker->message().contains(QStringLiteral("QUORVEL_CONTACTS")));
 
         picker->cancel();
         QCOMPARE(reported.count(), 1);

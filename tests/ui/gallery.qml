@@ -24,6 +24,9 @@ TestCase {
         return o.length > 0 ? o.split(",") : []
     }
     property var taken: []
+    // The window of the run under way, and what its pictures' names get.
+    property size windowSize: Qt.size(360, 640)
+    property string sizeSuffix: ""
 
     // The store of the pictures: three devices, the first with a row or
     // more in every feature table.
@@ -125,7 +128,7 @@ TestCase {
             mouseMove(app.contentItem, app.width - 2, app.height - 2)  // no stale hover
         wait(120)
         wait(50)
-        verify(testSupport.grab(app, gallery.dir + name + gallery.suffix + ".png"), name)
+        verify(testSupport.grab(app, gallery.dir + name + gallery.sizeSuffix + gallery.suffix + ".png"), name)
         taken.push(name)
     }
 
@@ -158,7 +161,8 @@ TestCase {
     }
 
     function makeApp() {
-        app = createTemporaryObject(appComponent, gallery)
+        app = createTemporaryObject(appComponent, gallery,
+                                    { width: windowSize.width, height: windowSize.height })
         verify(app)
         app.requestActivate()
         tryVerify(function () { return settled() })
@@ -166,6 +170,56 @@ TestCase {
     }
 
     function test_gallery() {
+        everyScreen(360, 640, "")
+    }
+
+    // Tablets and desktops.
+    function test_gallery_wide() {
+        everyScreen(1280, 800, "-1280x800")
+    }
+
+    // Each picker in a short landscape window.
+    function test_gallery_pickers_landscape() {
+        windowSize = Qt.size(640, 360)
+        sizeSuffix = "-640x360"
+        testSupport.clear()
+        makeApp()   // lays out the store
+        app.destroy()
+        app = null
+        wait(50)
+        compare(testSupport.execSql(seed), "")
+        makeApp()
+        var list = child(screen(), "listDevices")
+        tryVerify(function () { return list.itemAtIndex(0) !== null })
+        screen().viewModel.selectDevice(0)
+        var s = open("TimeProfilesView")
+        var pickers = [["timeStart", "TimeProfilesView-TimePicker"], ["dateStart", "TimeProfilesView-DatePicker"]]
+        var box = child(s, "chkStartDate")
+        if (!box.checked)
+            tap(box)
+        for (var i = 0; i < pickers.length; ++i) {
+            var field = child(s, pickers[i][0])
+            if (!field.enabled)
+                continue
+            tap(field)
+            tryVerify(function () { return field.sheet.opened })
+            shot(pickers[i][1])
+            closePopup(field.sheet)
+        }
+        leave()
+        s = open("AuxTriggeredAlertsView")
+        var delay = child(s, "fieldDelay")
+        tap(delay)
+        tryVerify(function () { return delay.sheet.opened })
+        shot("AuxTriggeredAlertsView-DelayPicker")
+        closePopup(delay.sheet)
+        shot("AuxTriggeredAlertsView-Set")
+        leave()
+    }
+
+    function everyScreen(w, h, suffix) {
+        windowSize = Qt.size(w, h)
+        sizeSuffix = suffix
         testSupport.clear()
         makeApp()
         var s = screen()
@@ -399,6 +453,11 @@ TestCase {
         shot("AuxTriggeredAlertsView-Set-TriggerList")
         keyClick(Qt.Key_Escape)
         tryVerify(function () { return !trigger.popup.visible })
+        var delay = child(s, "fieldDelay")
+        tap(delay)
+        tryVerify(function () { return delay.sheet.opened })
+        shot("AuxTriggeredAlertsView-DelayPicker")
+        closePopup(delay.sheet)
         tap(child(s, "commandDelete"))
         shot("AuxTriggeredAlertsView-Delete")
         leave()

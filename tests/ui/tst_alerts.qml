@@ -101,9 +101,11 @@ TestCase {
 
         typeInto("txtFirstNumber", "0722")
         pickFromList("listTrigger", 1)
-        // A drag on a wheel is what gets sent.
+        // A drag on a wheel of the delay sheet, then OK, is what gets sent.
+        var field = control("fieldDelay")
+        tap("fieldDelay")
+        tryVerify(function() { return field.sheet.opened })
         var wheel = control("spinnerSeconds")
-        reveal(wheel)
         var x = wheel.width / 2, y = wheel.height / 2
         mousePress(wheel, x, y)
         for (var step = 1; step <= 10; ++step)
@@ -111,6 +113,8 @@ TestCase {
         mouseRelease(wheel, x, y - 100)
         tryVerify(function() { return !wheel.moving && wheel.currentIndex !== 10 }, 3000)
         var seconds = wheel.currentIndex
+        mouseClick(findChild(field.sheet.contentItem, "btnPickerOk"))
+        tryVerify(function() { return !field.sheet.visible })
         compare(screen().viewModel.seconds, seconds)
         compare(control("lblDelaySeconds").text, "Delay: " + seconds + " seconds")
         tap("btnSendCommand")

@@ -81,7 +81,8 @@ Item {
             compare(sheet.contentItem.state, "OpenFile")
             var help = control(sheet, "lblContactsHelp")
             verify(help.visible)
-            verify(help.text.indexOf("QUORVEL_CONTACTS") >= 0, help.text)
+            // Said in the user's words, not as a setting.
+            compare(help.text, "Open a contacts file (.vcf) exported from your phone or address book.")
             verify(!control(sheet, "listContacts").visible)
 
             // OPEN with nothing typed still answers.

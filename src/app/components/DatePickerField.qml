@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quorvel
+import Quorvel.Core
 
 // A date field that shows "DD/MM/YYYY". A press opens day, month and year
 // wheels; the day wheel holds as many days as the picked month has, and a
@@ -25,18 +26,10 @@ PickerField {
 
     signal picked(int year, int month, int day)
 
-    function two(n) { return (n < 10 ? "0" : "") + n }
-    function four(n) { return ("000" + n).slice(-4) }
-    function dateText(y, m, d) { return two(d) + "/" + two(m) + "/" + four(y) }
-    function daysInMonth(y, m) {
-        if (m === 2)
-            return (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0 ? 29 : 28
-        return [4, 6, 9, 11].indexOf(m) >= 0 ? 30 : 31
-    }
-    function numbers(from, to, width) {
+    function numbers(from, to) {
         var rows = []
         for (var i = from; i <= to; ++i)
-            rows.push(width === 4 ? four(i) : two(i))
+            rows.push((i < 10 ? "0" : "") + i)
         return rows
     }
 
@@ -49,11 +42,11 @@ PickerField {
     function fitDays(wanted, always) {
         // Read the wheels, not pickedYear / pickedMonth: this runs from their
         // change notices, possibly before those bindings have caught up.
-        var count = daysInMonth(firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1)
+        var count = PickerTexts.daysInMonth(firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1)
         if (dayWheel.count === count && !always)
             return
         if (dayWheel.count !== count)
-            dayWheel.labels = numbers(1, count, 2)
+            dayWheel.labels = numbers(1, count)
         dayWheel.show(Math.max(1, Math.min(wanted, count)) - 1)
     }
 
@@ -63,7 +56,7 @@ PickerField {
     }
 
     glyph: "date"
-    valueText: dateText(year, month, day)
+    valueText: PickerTexts.dateText(year, month, day)
     onClicked: open()
 
     // Built on the first press, as in the time field.
@@ -78,7 +71,7 @@ PickerField {
             readonly property alias yearWheel: yearWheel
             title: control.title
             captions: [qsTr("Day"), qsTr("Month"), qsTr("Year")]
-            preview: control.dateText(control.pickedYear, control.pickedMonth, control.pickedDay)
+            preview: PickerTexts.dateText(control.pickedYear, control.pickedMonth, control.pickedDay)
 
             property bool filling: false
 
@@ -94,19 +87,19 @@ PickerField {
             PickerWheel {
                 id: dayWheel
                 objectName: "wheelDay"
-                labels: control.numbers(1, 31, 2)
+                labels: control.numbers(1, 31)
             }
             PickerWheel {
                 id: monthWheel
                 objectName: "wheelMonth"
-                labels: control.numbers(1, 12, 2)
+                labels: control.numbers(1, 12)
                 onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
             }
             PickerWheel {
                 id: yearWheel
                 objectName: "wheelYear"
                 wrap: false
-                labels: control.numbers(control.firstYear, control.lastYear, 4)
+                labels: control.numbers(control.firstYear, control.lastYear)
                 onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
             }
         }

@@ -76,9 +76,9 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: root.margin
+        width: Math.min(root.width - 2 * root.margin - root.scrollerRoom, Theme.contentMaxWidth)
+        x: Math.max(root.margin, (root.width - root.scrollerRoom - width) / 2)
         y: root.margin
-        width: root.width - 2 * root.margin - root.scrollerRoom
         spacing: Theme.spacing
     }
 }

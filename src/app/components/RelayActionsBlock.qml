@@ -38,6 +38,11 @@ ColumnLayout {
             text: root.selection ? root.selection.relayNames[0] : ""
             color: Theme.text
             font.pixelSize: Theme.fontSize
+            // Two lines in the row's height rather than cut off.
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         DropDownList {
@@ -59,6 +64,11 @@ ColumnLayout {
             text: root.selection ? root.selection.relayNames[1] : ""
             color: Theme.text
             font.pixelSize: Theme.fontSize
+            // Two lines in the row's height rather than cut off.
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         DropDownList {
@@ -80,6 +90,11 @@ ColumnLayout {
             text: root.selection ? root.selection.relayNames[2] : ""
             color: Theme.text
             font.pixelSize: Theme.fontSize
+            // Two lines in the row's height rather than cut off.
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         DropDownList {

@@ -20,6 +20,9 @@ FocusScope {
     property bool rebuildWhenUncovered: false
     // The one data value a push may hand over.
     property var pushData: undefined
+    // The screen's content is centred and no wider than this.
+    property real contentMaxWidth: Theme.contentMaxWidth
+    default property alias content: body.data
 
     signal pushRequested(string screenName, var data)
     signal popRequested()
@@ -39,5 +42,13 @@ FocusScope {
         anchors.fill: parent
         color: Theme.window
         z: -1
+    }
+
+    Item {
+        id: body
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, screen.contentMaxWidth)
     }
 }

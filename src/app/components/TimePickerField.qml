@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quorvel
+import Quorvel.Core
 
 // A time field that shows the time as the device is sent it: "HH:MM" on the
 // 24-hour clock, the hour after midnight written 24. A press opens hour and
@@ -22,9 +23,6 @@ PickerField {
     signal picked(int hours, int minutes)
 
     function two(n) { return (n < 10 ? "0" : "") + n }
-    // Wheel rows read 01 .. 24, row i stands for the hour (i + 1) % 24.
-    function hourText(h) { return two(h === 0 ? 24 : h) }
-    function timeText(h, m) { return hourText(h) + ":" + two(m) }
 
     function open() {
         sheetLoader.active = true
@@ -32,7 +30,7 @@ PickerField {
     }
 
     glyph: "time"
-    valueText: timeText(hours, minutes)
+    valueText: PickerTexts.timeText(hours, minutes)
     onClicked: open()
 
     // Built on the first press: a screen may have several fields, and the
@@ -47,7 +45,7 @@ PickerField {
             readonly property alias minutesWheel: minutesWheel
             title: control.title
             captions: [qsTr("Hours"), qsTr("Minutes")]
-            preview: control.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
+            preview: PickerTexts.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
 
             onAboutToShow: {
                 hoursWheel.show((((control.hours % 24) + 24) % 24 + 23) % 24)
@@ -55,6 +53,7 @@ PickerField {
             }
             onAccepted: control.picked((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
 
+            // Rows read 01 .. 24: row i stands for the hour (i + 1) % 24.
             PickerWheel {
                 id: hoursWheel
                 objectName: "wheelHours"

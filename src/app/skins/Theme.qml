@@ -169,4 +169,9 @@ QtObject {
     readonly property real menuCardRadius: dp(12)
     readonly property real menuTileRadius: dp(16)
     readonly property real disabledOpacity: 0.5
+    // Wide windows: content keeps a reading width, centred; from the wide
+    // layout width on, the registry shows its list beside the menu.
+    readonly property real contentMaxWidth: 600
+    readonly property real wideLayoutWidth: 900
+    readonly property real sidePaneWidth: 360
 }

@@ -17,57 +17,6 @@ Screen {
 
     readonly property bool editing: vm.form.setSelected
 
-    component DelayWheel: ColumnLayout {
-        id: wheelBox
-        property alias wheel: wheel
-        property string caption: ""
-        property int count: 60
-        property int value: 0
-        signal edited(int value)
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        spacing: 0
-        Text {
-            Layout.fillWidth: true
-            text: wheelBox.caption
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSizeSmall
-            horizontalAlignment: Text.AlignHCenter
-        }
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch * 3
-            // The band behind the picked row.
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: Theme.touch
-                color: Theme.pickerBand
-            }
-            PickerWheel {
-                id: wheel
-                anchors.fill: parent
-                visibleItemCount: 3
-                labels: {
-                    var rows = []
-                    for (var i = 0; i < wheelBox.count; ++i)
-                        rows.push((i < 10 ? "0" : "") + i)
-                    return rows
-                }
-                // Pushed in, not bound: a drag assigns currentIndex itself.
-                // Only once the wheel is complete: moving it while its rows
-                // arrive leaves it unable to follow a drag.
-                function put(v) { if (currentIndex !== v) currentIndex = v }
-                Component.onCompleted: put(wheelBox.value)
-                onMovingChanged: if (!moving && currentIndex !== wheelBox.value) wheelBox.edited(currentIndex)
-            }
-            Connections {
-                target: wheelBox
-                function onValueChanged() { wheel.put(wheelBox.value) }
-            }
-        }
-    }
-
     FormScroll {
         id: scroll
         anchors.top: parent.top
@@ -104,41 +53,23 @@ Screen {
         }
 
         FieldCaption { text: qsTr("After the contacts have changed for"); Layout.topMargin: Theme.spacing / 2 }
-        Rectangle {
+        DelayPickerField {
+            id: fieldDelay
+            objectName: "fieldDelay"
             Layout.fillWidth: true
-            Layout.preferredHeight: wheels.implicitHeight
             enabled: root.editing
-            opacity: enabled ? 1.0 : Theme.disabledOpacity
-            color: Theme.surface
-            border.width: Theme.hairline
-            border.color: Theme.inputBorder
-            RowLayout {
-                id: wheels
-                anchors.left: parent.left
-                anchors.right: parent.right
-                spacing: 0
-                DelayWheel {
-                    objectName: "spinnerContainer1"
-                    wheel.objectName: "spinnerHours"
-                    caption: qsTr("Hours")
-                    count: vm.hoursCount
-                    value: vm.hours
-                    onEdited: function(value) { vm.hours = value }
-                }
-                DelayWheel {
-                    objectName: "spinnerContainer2"
-                    wheel.objectName: "spinnerMinutes"
-                    caption: qsTr("Minutes")
-                    value: vm.minutes
-                    onEdited: function(value) { vm.minutes = value }
-                }
-                DelayWheel {
-                    objectName: "spinnerContainer3"
-                    wheel.objectName: "spinnerSeconds"
-                    caption: qsTr("Seconds")
-                    value: vm.seconds
-                    onEdited: function(value) { vm.seconds = value }
-                }
+            title: qsTr("Trigger delay")
+            hoursCount: vm.hoursCount
+            hours: vm.hours
+            minutes: vm.minutes
+            seconds: vm.seconds
+            hoursWheel.objectName: "spinnerHours"
+            minutesWheel.objectName: "spinnerMinutes"
+            secondsWheel.objectName: "spinnerSeconds"
+            onPicked: function(h, m, s) {
+                vm.hours = h
+                vm.minutes = m
+                vm.seconds = s
             }
         }
         Text {

@@ -44,6 +44,10 @@ Screen {
         buildPanes()
     }
 
+    // Tablets and desktops: the list beside the selected device's menu.
+    readonly property bool wide: width >= Theme.wideLayoutWidth
+    contentMaxWidth: wide ? width : Theme.contentMaxWidth
+
     readonly property bool formShown: state === "AddFirstDevice" || state === "AddDevice" || state === "ModifyDevice"
     readonly property bool listShown: state === "SelectDevice" || state === "DeviceSelected"
     // Not before the start has settled: it passes the form state on its way
@@ -95,8 +99,52 @@ Screen {
     }
     Loader {
         id: listPane
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: root.wide ? Theme.sidePaneWidth : parent.width
         visible: root.listShown
+    }
+
+    Rectangle {
+        id: menuPane
+        objectName: "menuPane"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: listPane.right
+        anchors.right: parent.right
+        visible: root.wide && root.listShown
+        color: Theme.surface
+
+        Rectangle {
+            width: Theme.hairline
+            height: parent.height
+            color: Theme.divider
+        }
+
+        Text {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.contentMaxWidth)
+            visible: root.state === "SelectDevice"
+            text: qsTr("Select a device to see what you can set on it.")
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSize
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        // The selected device's menu, as the next screen would show it.
+        Loader {
+            id: menu
+            anchors.fill: parent
+            anchors.leftMargin: Theme.hairline
+            active: menuPane.visible && root.state === "DeviceSelected"
+            source: "CommandListView.qml"
+        }
+        Connections {
+            target: menu.item
+            function onPushRequested(name, data) { root.pushRequested(name, data) }
+        }
     }
     Connections {
         target: formPane.item

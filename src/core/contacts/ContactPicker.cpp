@@ -169,15 +169,14 @@ bool ContactPicker::load(const QString &path, bool fromEnvironment)
 
 QString ContactPicker::failureText(const VCard::Result &result, const QString &path, bool fromEnvironment)
 {
-    const QString how = tr("Set QUORVEL_CONTACTS to a .vcf file exported from your phone or a mail "
-                           "program, or open one here.");
+    const QString how = tr("Open a contacts file (.vcf) exported from your phone or address book.");
     const QString shown = shownPath(path);
     QString what;
     switch (result.status) {
     case VCard::Status::Ok:
         return QString();
     case VCard::Status::NoPath:
-        return tr("No address book file is set.") + QLatin1Char(' ') + how;
+        return how;
     case VCard::Status::Missing:
         what = tr("\u201C%1\u201D does not exist.").arg(shown);
         break;
@@ -198,8 +197,7 @@ QString ContactPicker::failureText(const VCard::Result &result, const QString &p
         break;
     }
     if (fromEnvironment)
-        return tr("QUORVEL_CONTACTS names a file that cannot be used:") + QLatin1Char(' ') + what
-               + QLatin1Char(' ') + how;
+        return tr("The contacts file cannot be used:") + QLatin1Char(' ') + what + QLatin1Char(' ') + how;
     return what;
 }
 

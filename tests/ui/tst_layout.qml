@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quorvel
+import Quorvel.Core
+
+// The screens in a phone window, a short landscape one and a desktop one.
+TestCase {
+    id: test
+    name: "Layout"
+    when: windowShown
+
+    Component { id: appComponent; Quorvel { } }
+
+    property var app: null
+
+    readonly property string seed: "
+        INSERT INTO devices VALUES (1, 'Front gate', '820123', '+447700900123', 1);
+        INSERT INTO devices VALUES (2, 'Yard door', '710001', '07700900456', 1);
+        INSERT INTO relays VALUES (1, 1, 'Gate'), (1, 2, 'Pedestrian door'), (1, 3, 'Courtyard lights');
+        INSERT INTO authorised VALUES (1, '+447700900111', 'Ann Example', 1, '', '', '', 0, 0, 0, 0);
+        INSERT INTO pin_codes VALUES (1, '1234', 'pulse', '', '')
+    "
+
+    function screen() { return app.stack.currentItem }
+
+    // An app on the seeded store, in a window of w x h, on its first screen.
+    function start(w, h) {
+        testSupport.clear()
+        app = createTemporaryObject(appComponent, test, { width: w, height: h })
+        tryVerify(function() { return screen() && !app.stack.busy })
+        app.destroy()   // the first start laid out the store
+        wait(20)
+        compare(testSupport.execSql(seed), "")
+        app = createTemporaryObject(appComponent, test, { width: w, height: h })
+        verify(app)
+        app.requestActivate()
+        tryVerify(function() { return screen() && screen().objectName === "MainView" && !app.stack.busy })
+        var list = findChild(screen(), "listDevices")
+        tryVerify(function() { return list && list.itemAtIndex(0) !== null })
+        waitForRendering(screen())
+    }
+
+    function push(name, data) {
+        app.pushScreen(name, data)
+        tryVerify(function() { return screen().objectName === name && !app.stack.busy }, 3000)
+        waitForRendering(screen())
+        return screen()
+    }
+
+    function control(name) {
+        var item = findChild(screen(), name)
+        verify(item, name)
+        return item
+    }
+
+    function test_wideWindowKeepsAReadingWidth_data() {
+        return [
+            { tag: "help text", screen: "HelpView", data: "MainMenu", item: "lblHelp" },
+            { tag: "pin form button", screen: "ChangePinsView", add: true, item: "btnSendCommand" },
+            { tag: "aux delay field", screen: "AuxTriggeredAlertsView", item: "fieldDelay" },
+            { tag: "send bar button", screen: "AuxTriggeredAlertsView", item: "btnSendCommand" },
+        ]
+    }
+
+    function test_wideWindowKeepsAReadingWidth(data) {
+        start(1280, 800)
+        findChild(screen(), "listDevices").itemAtIndex(0).clicked()
+        var s = push(data.screen, data.data)
+        if (data.add)
+            mouseClick(control("btnAddNewDevice"))
+        var item = control(data.item)
+        verify(item.width <= Theme.contentMaxWidth, item.width + " wide")
+        // Centred in the window.
+        var mid = item.mapToItem(null, item.width / 2, 0).x
+        verify(Math.abs(mid - app.width / 2) < Theme.contentMaxWidth / 2, "centre at " + mid)
+    }
+
+    function test_registryBesideTheMenuOnADesktop() {
+        start(1280, 800)
+        var s = screen()
+        var menuPane = control("menuPane")
+        verify(menuPane.visible)
+        var list = control("listDevices")
+        verify(list.width < app.width / 2)
+        list.itemAtIndex(1).clicked()
+        tryVerify(function() { return s.state === "DeviceSelected" })
+        var entry = findChild(menuPane, "btnPinCodes") || findChild(menuPane, "btnChangePins")
+        verify(entry)
+        tryVerify(function() { return entry.visible && entry.width > 0 })
+        verify(entry.mapToItem(null, 0, 0).x >= list.width)
+        compare(Variables.name, "Yard door")
+        mouseClick(entry)
+        tryVerify(function() { return screen().objectName === "ChangePinsView" && !app.stack.busy })
+    }
+
+    function test_phoneRegistryUnchanged() {
+        start(360, 640)
+        var list = control("listDevices")
+        compare(list.width, 360)
+        verify(!control("menuPane").visible)
+        var help = push("HelpView", "MainMenu")
+        compare(control("lblHelp").width, 360 - 2 * Theme.margin)
+    }
+
+    function test_relayNamesWrapRatherThanCut() {
+        start(360, 640)
+        findChild(screen(), "listDevices").itemAtIndex(0).clicked()
+        push("AuthorisedIncomingCallsView")
+        mouseClick(control("btnAddNewDevice"))
+        var form = control("form")
+        var command = control("command2")
+        form.ensureVisible(command)
+        mouseClick(command)
+        var label = control("lblRelay2")
+        tryVerify(function() { return label.visible })
+        compare(label.text, "Pedestrian door")
+        verify(!label.truncated, "cut to " + label.width + " px, " + label.lineCount + " lines, h " + label.height + " of " + label.implicitHeight)
+    }
+}
