@@ -7,14 +7,15 @@ packages="cmake make g++ pkg-config
 qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6sql6-sqlite libgl-dev
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-qml6-module-qttest libvformat-dev fonts-dejavu-core"
+qml6-module-qttest libvformat-dev fonts-dejavu-core xdg-utils libqrcodegencpp-dev"
 
-# Extra groups: QUORVEL_EXTRA="sanitize fuzz bench" adds what those runs need.
+# Extra groups: QUORVEL_EXTRA="test sanitize fuzz bench" adds what those runs need.
 for extra in ${QUORVEL_EXTRA:-}; do
     case "$extra" in
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
         bench) packages="$packages valgrind time libsqlite3-dev" ;;
         gui) packages="$packages xvfb xauth" ;;
+        test) packages="$packages zbar-tools" ;;
     esac
 done
 

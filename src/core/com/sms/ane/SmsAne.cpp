@@ -3,7 +3,6 @@
 #include "SmsComposer.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlEngine>
@@ -99,7 +98,7 @@ QUrl SmsAne::smsUrl(const QString &number, const QString &body)
 
 bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
 {
-    return QDesktopServices::openUrl(smsUrl(number, body));
+    return SystemAppComposer::openUrl(smsUrl(number, body));
 }
 
 void SmsAne::copyText(const QString &text)

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -73,9 +75,20 @@ QString SheetComposer::open(const QString &number, const QString &body)
     return {};
 }
 
+bool SystemAppComposer::openUrl(const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    // Platform plugins without URL services (offscreen, eglfs): the handler
+    // was found through xdg-mime, so xdg-open reaches it as well.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !xdgOpen.isEmpty()
+           && QProcess::startDetached(xdgOpen, {QString::fromLatin1(url.toEncoded(QUrl::FullyEncoded))});
+}
+
 QString SystemAppComposer::open(const QString &number, const QString &body)
 {
-    if (QDesktopServices::openUrl(SmsAne::smsUrl(number, body)))
+    if (openUrl(SmsAne::smsUrl(number, body)))
         return {};
     return QStringLiteral("The SMS app could not be opened.");
 }

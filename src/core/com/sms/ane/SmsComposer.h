@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 // One way of putting a composed message in front of the user.
 class SmsComposer : public QObject
@@ -52,6 +53,7 @@ class SystemAppComposer : public SmsComposer
 public:
     using SmsComposer::SmsComposer;
     QString open(const QString &number, const QString &body) override;
+    static bool openUrl(const QUrl &url);
 };
 
 // Desktop and Linux phones: the system's SMS app when one is registered,
