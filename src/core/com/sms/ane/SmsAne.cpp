@@ -1,5 +1,6 @@
 #include "SmsAne.h"
 
+#include "QrCode.h"
 #include "SmsComposer.h"
 
 #include <QClipboard>
@@ -99,6 +100,11 @@ QUrl SmsAne::smsUrl(const QString &number, const QString &body)
 bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
 {
     return SystemAppComposer::openUrl(smsUrl(number, body));
+}
+
+QString SmsAne::qrText(const QString &number, const QString &body) const
+{
+    return QrCode::smsText(number, body);
 }
 
 void SmsAne::copyText(const QString &text)

@@ -46,6 +46,8 @@ public:
     static QUrl smsUrl(const QString &number, const QString &body);
     Q_INVOKABLE bool openInPhoneApp(const QString &number, const QString &body);
     Q_INVOKABLE void copyText(const QString &text);
+    // The text of a QR code that a phone's camera turns into this SMS.
+    Q_INVOKABLE QString qrText(const QString &number, const QString &body) const;
 
     // Cached answer of an asynchronous xdg-mime query; false until it comes.
     bool phoneAppAvailable() const { return m_phoneApp; }
