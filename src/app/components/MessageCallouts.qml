@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Quorvel
 
 // The message callouts every form screen has, opened by its view model, and
@@ -54,10 +55,10 @@ Item {
     Rectangle {
         id: calloutHandedOff
         objectName: "calloutHandedOff"
-        parent: Overlay.overlay
+        parent: root.Window.contentItem
         visible: opacity > 0
         opacity: 0
-        z: 1
+        z: 100
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         anchors.bottom: parent ? parent.bottom : undefined
         anchors.bottomMargin: Theme.margin
