@@ -8,14 +8,15 @@ qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6sql
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
 qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models libvformat-dev libsodium-dev sqlite3
-fonts-dejavu-core fonts-noto-color-emoji"
+libqrcodegencpp-dev xdg-utils fonts-dejavu-core fonts-noto-color-emoji"
 
-# Extra groups: QUORVEL_EXTRA="sanitize fuzz bench" adds what those runs need.
+# Extra groups: QUORVEL_EXTRA="test sanitize fuzz bench" adds what those runs need.
 for extra in ${QUORVEL_EXTRA:-}; do
     case "$extra" in
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
         bench) packages="$packages valgrind time libsqlite3-dev" ;;
         gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
+        test) packages="$packages zbar-tools" ;;
     esac
 done
 

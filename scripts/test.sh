@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 sanitize="${QUORVEL_SANITIZE:-1}"
 fuzz="${QUORVEL_FUZZ:-1}"
-extra=""
+extra="test"
 [ "$sanitize" = 1 ] && extra="$extra sanitize"
 [ "$fuzz" = 1 ] && extra="$extra fuzz"
 QUORVEL_EXTRA="$extra ${QUORVEL_EXTRA:-}" ./scripts/install-deps.sh

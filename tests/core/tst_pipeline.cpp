@@ -1,11 +1,13 @@
 #include "TestSupport.h"
 #include "com/sms/ane/SmsAne.h"
+#include "com/sms/ane/SmsComposer.h"
 #include "views/RelaySelection.h"
 #include "views/ViewModelBase.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <sys/stat.h>
 
 // A minimal screen brain that drives the shared confirm pipeline.
 class ProbeViewModel : public ViewModelBase
@@ -105,6 +107,73 @@ private slots:
         QVERIFY2(vm.msgText().contains("pin_codes"), qPrintable(vm.msgText()));
         QCOMPARE(message.size(), 0);
         QVERIFY(!vm.lastStoreOk());
+    }
+
+    // A FIFO nobody reads used to block the UI thread for good; now, as any
+    // unwritable outbox, it fails at once and nothing after the hand-off runs.
+    void failedHandOffStoresNothingAndKeepsTheForm()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        const QString fifo = store.path() + "/fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(fifo));
+        QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
+        QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
+        QSignalSpy handed(&vm, &ViewModelBase::calloutHandedOff);
+        Trace t;
+        const bool ok = vm.confirm(command(t));
+        SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QFile::remove(fifo);
+        QVERIFY(!ok);
+        QCOMPARE(t.steps, QStringList({"validate", "limit", "compose"}));
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm.msgText().contains(fifo), qPrintable(vm.msgText()));
+        QCOMPARE(message.size() + handed.size(), 0);
+        UtilDB db;
+        int rows = -1;
+        db.getPinCodes("1", [&](const StatementResult &r) { rows = r.rows.size(); }, {});
+        QCOMPARE(rows, 0);
+    }
+
+    // Whatever the screen, a hand-off that went through says what it did, and
+    // not over the in-app sheet.
+    void confirmationFollowsTheSheet_data()
+    {
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<bool>("stores");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("own confirmation") << "PIN Added" << true << ViewModelBase::kSavedNote;
+        QTest::newRow("no confirmation") << "" << true << ViewModelBase::kSavedNote;
+        QTest::newRow("stores nothing") << "" << false << ViewModelBase::kSendNote;
+    }
+    void confirmationFollowsTheSheet()
+    {
+        QFETCH(QString, confirmation);
+        QFETCH(bool, stores);
+        QFETCH(QString, note);
+        ProbeViewModel vm;
+        vm.open();
+        SmsAne *sms = SmsAne::getInstance();
+        sms->setComposer(std::make_unique<SheetComposer>());
+        QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
+        QSignalSpy handed(&vm, &ViewModelBase::calloutHandedOff);
+        Trace t;
+        ViewModelBase::Command c = command(t);
+        c.confirmation = confirmation;
+        if (!stores)
+            c.store = nullptr;
+        QVERIFY(vm.confirm(c));
+        QVERIFY(t.steps.endsWith("reset"));
+        QVERIFY(sms->sheetShowing());
+        QCOMPARE(message.size() + handed.size(), 0);
+        sms->sheetClosed();
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QCOMPARE(message.size(), confirmation.isEmpty() ? 0 : 1);
+        QCOMPARE(handed.size(), confirmation.isEmpty() ? 1 : 0);
+        if (!confirmation.isEmpty())
+            QCOMPARE(vm.msgText(), confirmation);
+        QCOMPARE(vm.msgNote(), note);
     }
 
     void unopenableStoreIsShownOnOpening()

@@ -5,7 +5,8 @@ import Quorvel
 import Quorvel.Core
 
 // Desktop stand-in for the phone's SMS composer: shows the recipient and the
-// exact body, with buttons to copy each.
+// exact body, with buttons to copy each and a QR code another phone can send
+// it from. The text scrolls; the buttons stay in the window.
 Popup {
     id: sheet
     objectName: "composerSheet"
@@ -13,9 +14,13 @@ Popup {
     property string number: ""
     property string body: ""
 
+    readonly property bool wide: width >= 600
+    readonly property alias scroller: scroller
+
     function show(number, body) {
         sheet.number = number
         sheet.body = body
+        scroller.contentY = 0
         open()
     }
 
@@ -24,9 +29,13 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     x: 0
-    y: parent ? parent.height - height : 0
     width: parent ? parent.width : 360
+    height: parent ? Math.min(implicitHeight, parent.height) : implicitHeight
+    y: parent ? parent.height - height : 0
     padding: Theme.margin
+    topPadding: Theme.spacing
+
+    onClosed: SmsAne.sheetClosed()
 
     background: Rectangle {
         color: Theme.window
@@ -36,84 +45,171 @@ Popup {
     contentItem: ColumnLayout {
         spacing: Theme.spacing / 2
 
-        Text {
-            text: qsTr("Message to send")
-            font.pixelSize: Theme.fontSizeLarge
-            font.bold: true
-            color: Theme.text
-        }
-        Text {
-            text: qsTr("To")
-            font.pixelSize: Theme.fontSizeSmall
-            color: Theme.textMuted
-        }
-        Text {
-            objectName: "lblComposerNumber"
-            Layout.fillWidth: true
-            text: sheet.number
-            font.pixelSize: Theme.fontSize
-            color: Theme.text
-            elide: Text.ElideRight
-        }
-        Text {
-            text: qsTr("Text (· marks each space, sent as a space)")
-            font.pixelSize: Theme.fontSizeSmall
-            color: Theme.textMuted
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: bodyText.implicitHeight + Theme.spacing
-            color: Theme.surface
-            Text {
-                id: bodyText
-                objectName: "lblComposerBody"
-                anchors.fill: parent
-                anchors.margins: Theme.spacing / 2
-                text: sheet.body.replace(/ /g, "\u00B7")
-                textFormat: Text.PlainText
-                font.family: "DejaVu Sans Mono"
-                font.pixelSize: Theme.fontSize
-                color: Theme.text
-                wrapMode: Text.WrapAnywhere
-            }
-        }
-        Text {
-            objectName: "lblComposerLength"
-            text: qsTr("%1 characters").arg(sheet.body.length)
-            font.pixelSize: Theme.fontSizeSmall
-            color: Theme.textMuted
-        }
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
+            spacing: Theme.spacing / 2
+            Text {
+                text: qsTr("Message to send")
+                font.pixelSize: Theme.fontSizeLarge
+                font.bold: true
+                color: Theme.text
+            }
+            Text {
+                text: qsTr("To")
+                font.pixelSize: Theme.fontSizeSmall
+                color: Theme.textMuted
+                Layout.leftMargin: Theme.spacing
+            }
+            Text {
+                objectName: "lblComposerNumber"
+                Layout.fillWidth: true
+                text: sheet.number
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "flkComposer"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: scrolled.implicitHeight
+            Layout.minimumHeight: Math.min(scrolled.implicitHeight, 3 * Theme.fontSize)
+            contentWidth: width
+            contentHeight: scrolled.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property bool scrolls: contentHeight > height + 1
+            ScrollBar.vertical: ScrollBar { policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+            GridLayout {
+                id: scrolled
+                // Room for the scroll bar whether it shows or not: no layout loop.
+                width: scroller.width - Theme.spacing
+                columns: sheet.wide ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: Theme.spacing / 2
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing / 2
+                    Text {
+                        text: qsTr("Text (· marks each space, sent as a space)")
+                        font.pixelSize: Theme.fontSizeSmall
+                        color: Theme.textMuted
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: bodyText.implicitHeight + Theme.spacing
+                        color: Theme.surface
+                        Text {
+                            id: bodyText
+                            objectName: "lblComposerBody"
+                            anchors.fill: parent
+                            anchors.margins: Theme.spacing / 2
+                            text: sheet.body.replace(/ /g, "\u00B7")
+                            textFormat: Text.PlainText
+                            font.family: "DejaVu Sans Mono"
+                            font.pixelSize: Theme.fontSize
+                            color: Theme.text
+                            wrapMode: Text.WrapAnywhere
+                        }
+                    }
+                    Text {
+                        objectName: "lblComposerLength"
+                        text: qsTr("%1 characters").arg(sheet.body.length)
+                        font.pixelSize: Theme.fontSizeSmall
+                        color: Theme.textMuted
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
+                    spacing: Theme.spacingTight
+                    QrCodeItem {
+                        id: qr
+                        objectName: "imgComposerQr"
+                        Layout.alignment: Qt.AlignHCenter
+                        // Four pixels a module or more reads well off a laptop screen;
+                        // beside the text it may take the sheet's height.
+                        readonly property real side: Math.max(0, Math.min(
+                            Math.max(modules * (sheet.wide ? 6 : 4), 240),
+                            sheet.availableWidth - 2 * Theme.spacing,
+                            sheet.wide && sheet.parent ? sheet.parent.height - 9 * Theme.margin : 480))
+                        implicitWidth: side
+                        implicitHeight: side
+                        text: SmsAne.qrText(sheet.number, sheet.body)
+                        visible: modules > 0
+                    }
+                    Text {
+                        objectName: "lblComposerQrHint"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.maximumWidth: qr.side
+                        visible: qr.visible
+                        text: qsTr("Scan with a phone's camera to send from it")
+                        font.pixelSize: Theme.fontSizeSmall
+                        color: Theme.textMuted
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: sheet.wide ? (openApp.visible ? 4 : 3) : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing / 2
             FlatButton {
+                id: copyNumber
                 objectName: "btnCopyNumber"
                 Layout.fillWidth: true
-                text: qsTr("COPY NUMBER")
-                onClicked: SmsAne.copyText(sheet.number)
+                Layout.preferredWidth: 1
+                property bool copied: false
+                text: copied ? qsTr("Copied") : qsTr("COPY NUMBER")
+                onClicked: { SmsAne.copyText(sheet.number); copyText.copied = false; copied = true; copiedTimer.restart() }
             }
             FlatButton {
+                id: copyText
                 objectName: "btnCopyBody"
                 Layout.fillWidth: true
-                text: qsTr("COPY TEXT")
-                onClicked: SmsAne.copyText(sheet.body)
+                Layout.preferredWidth: 1
+                property bool copied: false
+                text: copied ? qsTr("Copied") : qsTr("COPY TEXT")
+                onClicked: { SmsAne.copyText(sheet.body); copyNumber.copied = false; copied = true; copiedTimer.restart() }
+            }
+            FlatButton {
+                id: openApp
+                objectName: "btnOpenPhoneApp"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.columnSpan: sheet.wide ? 1 : 2
+                visible: SmsAne.phoneAppAvailable
+                tint: "green"
+                text: qsTr("OPEN IN PHONE APP")
+                onClicked: if (SmsAne.openInPhoneApp(sheet.number, sheet.body)) sheet.close()
+            }
+            FlatButton {
+                objectName: "btnComposerClose"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.columnSpan: sheet.wide ? 1 : 2
+                text: qsTr("DONE")
+                onClicked: sheet.close()
             }
         }
-        FlatButton {
-            objectName: "btnOpenPhoneApp"
-            Layout.fillWidth: true
-            visible: SmsAne.phoneAppAvailable
-            tint: "green"
-            text: qsTr("OPEN IN PHONE APP")
-            onClicked: if (SmsAne.openInPhoneApp(sheet.number, sheet.body)) sheet.close()
-        }
-        FlatButton {
-            objectName: "btnComposerClose"
-            Layout.fillWidth: true
-            text: qsTr("DONE")
-            onClicked: sheet.close()
-        }
+    }
+
+    Timer {
+        id: copiedTimer
+        interval: 1500
+        onTriggered: { copyNumber.copied = false; copyText.copied = false }
     }
 }

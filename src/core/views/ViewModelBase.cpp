@@ -4,6 +4,11 @@
 #include "commands/Commands.h"
 #include "utils/Variables.h"
 
+const QString ViewModelBase::kSavedNote = QStringLiteral(
+    "Saved on this phone. It takes effect on the device when you send the message.");
+const QString ViewModelBase::kSendNote =
+    QStringLiteral("It takes effect on the device when you send the message.");
+
 ViewModelBase::ViewModelBase(QObject *parent) : QObject(parent) {}
 
 ViewModelBase::~ViewModelBase() = default;
@@ -32,16 +37,52 @@ void ViewModelBase::setMsgText(const QString &text)
     emit msgTextChanged();
 }
 
+void ViewModelBase::setMsgNote(const QString &note)
+{
+    if (m_msgNote == note)
+        return;
+    m_msgNote = note;
+    emit msgNoteChanged();
+}
+
 void ViewModelBase::showMessage(const QString &text)
 {
+    setMsgNote({});
     setMsgText(text);
     emit calloutMessage();
 }
 
 void ViewModelBase::showAdvert(const QString &text)
 {
+    setMsgNote({});
     setMsgText(text);
     emit calloutMessageAdvert();
+}
+
+void ViewModelBase::showHandedOff(const QString &confirmation, const QString &note)
+{
+    auto show = [this, confirmation, note] {
+        setMsgNote(note);
+        if (confirmation.isEmpty()) {
+            emit calloutHandedOff();
+            return;
+        }
+        setMsgText(confirmation);
+        emit calloutMessage();
+    };
+    SmsAne *sms = SmsAne::getInstance();
+    if (!sms->sheetShowing()) {
+        show();
+        return;
+    }
+    // Over the sheet it would claim more than is true yet; show it after.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(sms, &SmsAne::sheetShowingChanged, this, [sms, connection, show] {
+        if (sms->sheetShowing())
+            return;
+        QObject::disconnect(*connection);
+        show();
+    });
 }
 
 void ViewModelBase::openStore()
@@ -96,9 +137,16 @@ bool ViewModelBase::confirm(const Command &command)
         return false;
     }
     const QString text = command.compose();
-    SmsAne::getInstance()->openSMS(Variables::getInstance()->phone(), text);
+    const QString failure = SmsAne::getInstance()->openSMS(Variables::getInstance()->phone(), text);
+    if (!failure.isEmpty()) {
+        showAdvert(QStringLiteral("The message could not be handed to the SMS app, so nothing was saved.\n%1")
+                       .arg(failure));
+        return false;
+    }
 
-    if (command.store) {
+    if (!command.store) {
+        showHandedOff({}, kSendNote);
+    } else {
         if (!m_db)
             openStore();
         bool stored = false;
@@ -109,8 +157,7 @@ bool ViewModelBase::confirm(const Command &command)
                 return;
             if (command.reload)
                 command.reload();
-            if (!command.confirmation.isEmpty())
-                showMessage(command.confirmation);
+            showHandedOff(command.confirmation, kSavedNote);
         }, onError);
         // A failed write keeps the form as typed so nothing is lost.
         if (!stored)

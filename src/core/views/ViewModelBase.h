@@ -17,6 +17,8 @@ class ViewModelBase : public QObject
     QML_ANONYMOUS
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString msgText READ msgText NOTIFY msgTextChanged)
+    // A second line under a confirmation: what the hand-off did and did not do.
+    Q_PROPERTY(QString msgNote READ msgNote NOTIFY msgNoteChanged)
     Q_PROPERTY(QString helpTopic READ helpTopic NOTIFY stateChanged)
     Q_PROPERTY(QStringList relayActionLabels READ relayActionLabels CONSTANT)
 
@@ -26,6 +28,7 @@ public:
 
     QString state() const { return m_state; }
     QString msgText() const { return m_msgText; }
+    QString msgNote() const { return m_msgNote; }
     virtual QString helpTopic() const { return {}; }
     QStringList relayActionLabels() const;
 
@@ -51,8 +54,13 @@ public:
         QString confirmation;                   // optional, after a row was affected
         std::function<void()> reset;            // optional
     };
-    // True when the command was handed off.
+    // True when the command was handed off. A failed hand-off shows its
+    // reason, stores nothing and keeps the form. The confirmation waits until
+    // the in-app composer sheet is closed.
     bool confirm(const Command &command);
+
+    static const QString kSavedNote;   // a row was stored
+    static const QString kSendNote;    // the screen stores nothing
 
     // The detail text of a failed statement, in the warning callout.
     UtilDB::ErrorFn storeError();
@@ -69,9 +77,13 @@ public:
 signals:
     void stateChanged();
     void msgTextChanged();
+    void msgNoteChanged();
     void calloutMessage();
     void calloutMessageAdvert();
     void calloutMemoryAdvert();
+    // A hand-off went through on a screen without a confirmation of its own:
+    // the face shows msgNote.
+    void calloutHandedOff();
     // The face pushes a screen (with one data value) or pops this one.
     void pushRequested(const QString &screen, const QVariant &data);
     void popRequested();
@@ -79,6 +91,7 @@ signals:
 protected:
     void setState(const QString &state);
     void setMsgText(const QString &text);
+    void setMsgNote(const QString &note);
     void showMessage(const QString &text);
     void showAdvert(const QString &text);
 
@@ -86,8 +99,12 @@ protected:
     void openStore();
 
 private:
+    // Shows a confirmation (or only the note) once the composer sheet is gone.
+    void showHandedOff(const QString &confirmation, const QString &note);
+
     QString m_state;
     QString m_msgText;
+    QString m_msgNote;
     std::unique_ptr<UtilDB> m_db;
     bool m_lastStoreOk = true;
 };

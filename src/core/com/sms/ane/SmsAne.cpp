@@ -1,9 +1,9 @@
 #include "SmsAne.h"
 
+#include "QrCode.h"
 #include "SmsComposer.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlEngine>
@@ -22,7 +22,8 @@ SmsAne::SmsAne(QObject *parent) : QObject(parent)
     if (!outbox.isEmpty())
         setComposer(std::make_unique<OutboxComposer>(outbox));
     else
-        setComposer(std::make_unique<SheetComposer>());
+        setComposer(std::make_unique<DesktopComposer>());
+    detectPhoneApp();
 }
 
 SmsAne::~SmsAne() = default;
@@ -51,24 +52,42 @@ void SmsAne::setComposer(std::unique_ptr<SmsComposer> composer)
     if (!m_composer)
         return;
     connect(m_composer.get(), &SmsComposer::status, this, &SmsAne::status);
-    connect(m_composer.get(), &SmsComposer::sheetRequested, this, &SmsAne::sheetRequested);
+    connect(m_composer.get(), &SmsComposer::sheetRequested, this,
+            [this](const QString &number, const QString &body) {
+                if (!m_sheetShowing) {
+                    m_sheetShowing = true;
+                    emit sheetShowingChanged();
+                }
+                emit sheetRequested(number, body);
+            });
+    if (auto *desktop = qobject_cast<DesktopComposer *>(m_composer.get()))
+        desktop->setAppAvailable(m_phoneApp);
 }
 
-void SmsAne::call(const char *function, const QString &number, const QString &content)
+void SmsAne::sheetClosed()
+{
+    if (!m_sheetShowing)
+        return;
+    m_sheetShowing = false;
+    emit sheetShowingChanged();
+}
+
+QString SmsAne::call(const char *function, const QString &number, const QString &content)
 {
     emit handedOff(QString::fromLatin1(function), number, content);
-    if (m_composer)
-        m_composer->open(number, content);
+    if (!m_composer)
+        return {};
+    return m_composer->open(number, content);
 }
 
-void SmsAne::openSMS(const QString &number, const QString &content)
+QString SmsAne::openSMS(const QString &number, const QString &content)
 {
-    call(OPEN_SMS, number, content);
+    return call(OPEN_SMS, number, content);
 }
 
-void SmsAne::sendSMS(const QString &number, const QString &content)
+QString SmsAne::sendSMS(const QString &number, const QString &content)
 {
-    call(SEND_SMS, number, content);
+    return call(SEND_SMS, number, content);
 }
 
 QUrl SmsAne::smsUrl(const QString &number, const QString &body)
@@ -80,7 +99,12 @@ QUrl SmsAne::smsUrl(const QString &number, const QString &body)
 
 bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
 {
-    return QDesktopServices::openUrl(smsUrl(number, body));
+    return SystemAppComposer::openUrl(smsUrl(number, body));
+}
+
+QString SmsAne::qrText(const QString &number, const QString &body) const
+{
+    return QrCode::smsText(number, body);
 }
 
 void SmsAne::copyText(const QString &text)
@@ -89,18 +113,44 @@ void SmsAne::copyText(const QString &text)
         clipboard->setText(text);
 }
 
-bool SmsAne::phoneAppAvailable() const
+void SmsAne::setPhoneApp(bool available)
 {
-    static const bool available = [] {
-        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-        if (xdgMime.isEmpty())
-            return false;
-        QProcess query;
-        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                              QStringLiteral("x-scheme-handler/sms")});
-        if (!query.waitForFinished(2000))
-            return false;
-        return !query.readAllStandardOutput().trimmed().isEmpty();
-    }();
-    return available;
+    if (auto *desktop = qobject_cast<DesktopComposer *>(m_composer.get()))
+        desktop->setAppAvailable(available);
+    if (m_phoneApp == available)
+        return;
+    m_phoneApp = available;
+    emit phoneAppAvailableChanged();
+}
+
+void SmsAne::detectPhoneApp()
+{
+    if (m_query) {
+        m_query->disconnect(this);
+        m_query->kill();
+        m_query->deleteLater();
+        m_query = nullptr;
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty()) {
+        setPhoneApp(false);
+        return;
+    }
+    auto *query = new QProcess(this);
+    m_query = query;
+    connect(query, &QProcess::finished, this, [this, query](int code, QProcess::ExitStatus exit) {
+        setPhoneApp(exit == QProcess::NormalExit && code == 0
+                    && !query->readAllStandardOutput().trimmed().isEmpty());
+        query->deleteLater();
+        m_query = nullptr;
+    });
+    connect(query, &QProcess::errorOccurred, this, [this, query](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        setPhoneApp(false);
+        query->deleteLater();
+        m_query = nullptr;
+    });
+    query->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                           QStringLiteral("x-scheme-handler/sms")});
 }

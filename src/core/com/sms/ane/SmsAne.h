@@ -9,10 +9,11 @@
 class QQmlEngine;
 class QJSEngine;
 class SmsComposer;
+class QProcess;
 
 // The bridge to the phone's SMS composer. The back end is chosen once, at
 // first use: the outbox file when QUORVEL_SMS_OUTBOX is set, otherwise the
-// in-app composer sheet.
+// system's SMS app when an sms: handler is registered, else the in-app sheet.
 class SmsAne : public QObject
 {
     Q_OBJECT
@@ -21,7 +22,8 @@ class SmsAne : public QObject
     Q_PROPERTY(QString EXTENSION_ID READ extensionId CONSTANT)
     Q_PROPERTY(QString OPEN_SMS READ openSmsName CONSTANT)
     Q_PROPERTY(QString SEND_SMS READ sendSmsName CONSTANT)
-    Q_PROPERTY(bool phoneAppAvailable READ phoneAppAvailable CONSTANT)
+    Q_PROPERTY(bool phoneAppAvailable READ phoneAppAvailable NOTIFY phoneAppAvailableChanged)
+    Q_PROPERTY(bool sheetShowing READ sheetShowing NOTIFY sheetShowingChanged)
 
 public:
     static constexpr const char *EXTENSION_ID = "com.sms.ane";
@@ -36,15 +38,25 @@ public:
     static SmsAne *getInstance();
     static SmsAne *create(QQmlEngine *, QJSEngine *);
 
-    Q_INVOKABLE void openSMS(const QString &number, const QString &content);
-    Q_INVOKABLE void sendSMS(const QString &number, const QString &content);
+    // Empty when the message was handed off, otherwise why it was not.
+    Q_INVOKABLE QString openSMS(const QString &number, const QString &content);
+    Q_INVOKABLE QString sendSMS(const QString &number, const QString &content);
 
     // "sms:" + number + "?body=" + percent-encoded body.
     static QUrl smsUrl(const QString &number, const QString &body);
     Q_INVOKABLE bool openInPhoneApp(const QString &number, const QString &body);
     Q_INVOKABLE void copyText(const QString &text);
+    // The text of a QR code that a phone's camera turns into this SMS.
+    Q_INVOKABLE QString qrText(const QString &number, const QString &body) const;
 
-    bool phoneAppAvailable() const;
+    // Cached answer of an asynchronous xdg-mime query; false until it comes.
+    bool phoneAppAvailable() const { return m_phoneApp; }
+    // Asks again, e.g. after the handler set-up changed.
+    void detectPhoneApp();
+
+    // The in-app sheet is in front of the app; the face reports it closed.
+    bool sheetShowing() const { return m_sheetShowing; }
+    Q_INVOKABLE void sheetClosed();
 
     // Replaces the back end (tests).
     void setComposer(std::unique_ptr<SmsComposer> composer);
@@ -59,9 +71,15 @@ signals:
     void handedOff(const QString &function, const QString &number, const QString &body);
     // The sheet back end asks the face to show this message.
     void sheetRequested(const QString &number, const QString &body);
+    void phoneAppAvailableChanged();
+    void sheetShowingChanged();
 
 private:
-    void call(const char *function, const QString &number, const QString &content);
+    QString call(const char *function, const QString &number, const QString &content);
+    void setPhoneApp(bool available);
 
     std::unique_ptr<SmsComposer> m_composer;
+    bool m_phoneApp = false;
+    bool m_sheetShowing = false;
+    QProcess *m_query = nullptr;
 };

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quorvel
+import Quorvel.Core
+
+Item {
+    id: root
+    width: 360
+    height: 640
+
+    Component { id: appComponent; Quorvel { } }
+
+    TestCase {
+        name: "ComposerSheet"
+        when: windowShown
+
+        readonly property string alert: "820123 alert 6 message " + "Gate left open at the yard, call the site office now. ".repeat(3).substring(0, 137)
+
+        function makeApp(w, h) {
+            var app = createTemporaryObject(appComponent, root, { width: w, height: h })
+            tryVerify(function() { return app.stack.currentItem !== null && !app.stack.busy })
+            return app
+        }
+
+        function inWindow(app, item) {
+            var p = item.mapToItem(null, 0, 0)
+            return item.visible && p.x >= 0 && p.y >= 0
+                && p.x + item.width <= app.width + 0.5 && p.y + item.height <= app.height + 0.5
+        }
+
+        function test_everythingReachable_data() {
+            return [
+                { tag: "phone 360x640", w: 360, h: 640 },
+                { tag: "landscape 640x360", w: 640, h: 360 },
+                { tag: "laptop 1280x800", w: 1280, h: 800 },
+                { tag: "short 360x300", w: 360, h: 300 }
+            ]
+        }
+        function test_everythingReachable(data) {
+            compare(alert.length, 160)
+            var app = makeApp(data.w, data.h)
+            app.showComposer("+447700900123", alert)
+            var sheet = app.composerSheet
+            tryCompare(sheet, "opened", true)
+            waitForRendering(sheet.contentItem)
+            for (var name of ["lblComposerNumber", "btnCopyNumber", "btnCopyBody", "btnComposerClose"])
+                verify(inWindow(app, findChild(sheet.contentItem, name)), name)
+
+            // The text is all there, scrolled to if it must be.
+            var scroller = sheet.scroller
+            var body = findChild(sheet.contentItem, "lblComposerBody")
+            compare(body.text.replace(/\u00B7/g, " "), alert)
+            scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+            var bottom = body.mapToItem(scroller, 0, body.height).y
+            verify(bottom <= scroller.height + 0.5, "body bottom " + bottom + " > " + scroller.height)
+
+            var qr = findChild(sheet.contentItem, "imgComposerQr")
+            verify(qr.modules > 0)
+            // Whole pixels a module, at least three of them: a camera reads it off a screen.
+            verify(Math.floor(qr.width / qr.modules) >= 3, "QR " + qr.width + " for " + qr.modules)
+
+            mouseClick(findChild(sheet.contentItem, "btnComposerClose"))
+            tryCompare(sheet, "opened", false)
+        }
+
+        function test_copyButtonsSayCopied() {
+            var app = makeApp(360, 640)
+            app.showComposer("+44", "1 pin 1234")
+            var sheet = app.composerSheet
+            tryCompare(sheet, "opened", true)
+            var copyNumber = findChild(sheet.contentItem, "btnCopyNumber")
+            var copyBody = findChild(sheet.contentItem, "btnCopyBody")
+            mouseClick(copyBody)
+            compare(copyBody.text, "Copied")
+            mouseClick(copyNumber)
+            compare(copyNumber.text, "Copied")
+            compare(copyBody.text, "COPY TEXT")
+            tryCompare(copyNumber, "text", "COPY NUMBER", 5000)
+            sheet.close()
+        }
+    }
+}
