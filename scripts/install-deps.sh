@@ -9,12 +9,18 @@ qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
 qml6-module-qttest libvformat-dev fonts-dejavu-core"
 
-# Extra groups: QUORVEL_EXTRA="sanitize fuzz bench" adds what those runs need.
+# Extra groups: QUORVEL_EXTRA="sanitize fuzz bench package prove" adds what those runs need
+# (package-arm64 needs the arm64 architecture added to dpkg first).
 for extra in ${QUORVEL_EXTRA:-}; do
     case "$extra" in
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
         bench) packages="$packages valgrind time libsqlite3-dev" ;;
         gui) packages="$packages xvfb xauth" ;;
+        package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream" ;;
+        package-arm64) packages="$packages crossbuild-essential-arm64 qt6-base-dev:arm64
+            qt6-declarative-dev:arm64 libgl-dev:arm64" ;;
+        prove) packages="$packages debootstrap" ;;
+        prove-arm64) packages="$packages debootstrap qemu-user-static" ;;
     esac
 done
 

@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     AppSetup::configureApplication();
+    // Wayland app id: lets the shell match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvel"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
