@@ -30,7 +30,7 @@ elif [ "$arch" = arm64 ] && [ "$host" = amd64 ]; then
     lib=$vformat/usr/lib/aarch64-linux-gnu/libvformat.a
     if [ ! -f "$lib" ]; then
         mkdir -p "$vformat"
-        (cd "$vformat" && apt-get download -q libvformat-dev:arm64 && dpkg-deb -x libvformat-dev_*_arm64.deb .)
+        (cd "$vformat" && apt-get download -q -o APT::Sandbox::User=root libvformat-dev:arm64 && dpkg-deb -x libvformat-dev_*_arm64.deb .)
     fi
     args="-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake -DVFORMAT_LIB=$lib"
 else

@@ -35,7 +35,7 @@ in_root() {
     local sync; sync=$(mktemp -d)
     mkfifo "$sync/go"
     unshare --user --mount --propagation private -- \
-        sh -c 'read -r _ < "$0"; shift; exec "$@"' "$sync/go" \
+        sh -c 'read -r _ < "$0"; exec "$@"' "$sync/go" \
         bash -c '
             set -e; r=$1 foreign=$2 binfmt=$3; shift 3
             if [ "$foreign" = 1 ]; then
@@ -70,7 +70,7 @@ if [ ! -s "$base" ]; then
     echo "prove-package: making the $arch base root from $mirror (once; log in $cache/debootstrap.log)"
     if [ "$foreign" = 1 ]; then
         debootstrap --arch="$arch" --foreign --variant=minbase bookworm "$tmpb/root" "$mirror" >"$cache/debootstrap.log" 2>&1 \
-            && in_root "$tmpb/root" /debootstrap/debootstrap --second-stage >>"$cache/debootstrap.log" 2>&1
+            && in_root "$tmpb/root" env container=lxc /debootstrap/debootstrap --second-stage >>"$cache/debootstrap.log" 2>&1
     else
         debootstrap --variant=minbase bookworm "$tmpb/root" "$mirror" >"$cache/debootstrap.log" 2>&1
     fi || { echo "prove-package: debootstrap failed, see $cache/debootstrap.log" >&2; rm -rf "$tmpb"; exit 2; }
