@@ -102,6 +102,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    // Wayland app id: lets the shell match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvel"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Installs the built package with apt into a brand-new minimal Debian 12 root
+# and starts the installed app there offscreen, as an ordinary user: it must
+# reach its first screen and create data.db owner-only. arm64 runs under
+# qemu-user-static, registered for this run only.
+#   scripts/prove-package.sh [amd64|arm64]     (after scripts/package.sh; as root)
+# The base root is made once with debootstrap and kept as a tarball in
+# $QUORVEL_ROOT_CACHE (default build-pkg-<arch>/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+host=$(dpkg --print-architecture)
+arch=${1:-$host}
+case "$arch" in amd64|arm64) ;; *) echo "prove-package: unknown architecture '$arch'" >&2; exit 2 ;; esac
+[ "$(id -u)" = 0 ] || { echo "prove-package: run as root" >&2; exit 2; }
+deb=$(ls build-pkg-"$arch"/quorvel_*_"$arch".deb 2>/dev/null | tail -n1 || true)
+[ -n "$deb" ] || { echo "prove-package: no package; run scripts/package.sh $arch first" >&2; exit 2; }
+
+foreign=0
+if [ "$arch" != "$host" ]; then
+    foreign=1
+    QUORVEL_EXTRA=prove-$arch ./scripts/install-deps.sh
+else
+    QUORVEL_EXTRA=prove ./scripts/install-deps.sh
+fi
+qemu=/usr/bin/qemu-aarch64-static
+# ELF magic and mask of an aarch64 executable. F: the kernel opens qemu now,
+# so it need not exist inside the root.
+binfmt=':qemu-aarch64:M::\x7f\x45\x4c\x46\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00:\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:'$qemu':F'
+
+# Runs a command in ROOT inside a new user and mount namespace that maps
+# uids and gids 0-65535 onto themselves. binfmt_misc is per user namespace,
+# so the qemu registration ends with the command and nothing stays mounted.
+in_root() {
+    local root=$1; shift
+    local sync; sync=$(mktemp -d)
+    mkfifo "$sync/go"
+    unshare --user --mount --propagation private -- \
+        sh -c 'read -r _ < "$0"; exec "$@"' "$sync/go" \
+        bash -c '
+            set -e; r=$1 foreign=$2 binfmt=$3; shift 3
+            if [ "$foreign" = 1 ]; then
+                mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+                printf "%s" "$binfmt" > /proc/sys/fs/binfmt_misc/register
+            fi
+            mount --rbind /proc "$r/proc"; mount --rbind /sys "$r/sys"; mount --rbind /dev "$r/dev"
+            mount -t tmpfs tmp "$r/tmp"
+            exec chroot "$r" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
+        ' bash "$root" "$foreign" "$binfmt" "$@" &
+    local pid=$! self; self=$(readlink /proc/self/ns/user)
+    while [ "$(readlink "/proc/$pid/ns/user" 2>/dev/null || echo "$self")" = "$self" ]; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "0 0 65536" > "/proc/$pid/uid_map"
+    echo "0 0 65536" > "/proc/$pid/gid_map"
+    echo go > "$sync/go"
+    local rc=0; wait "$pid" || rc=$?
+    rm -rf "$sync"
+    return $rc
+}
+
+cache=${QUORVEL_ROOT_CACHE:-build-pkg-$arch}
+base=$cache/bookworm-$arch-minbase.tar
+mkdir -p "$cache"
+if [ ! -s "$base" ]; then
+    mirror=$(grep -h -m1 -E '^(URIs:|deb )' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null \
+             | grep -m1 debian | awk '{print $2}' || true)
+    [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+    tmpb=$(mktemp -d /var/tmp/quorvel-base.XXXXXX)
+    echo "prove-package: making the $arch base root from $mirror (once; log in $cache/debootstrap.log)"
+    if [ "$foreign" = 1 ]; then
+        debootstrap --arch="$arch" --foreign --variant=minbase bookworm "$tmpb/root" "$mirror" >"$cache/debootstrap.log" 2>&1 \
+            && in_root "$tmpb/root" env container=lxc /debootstrap/debootstrap --second-stage >>"$cache/debootstrap.log" 2>&1
+    else
+        debootstrap --variant=minbase bookworm "$tmpb/root" "$mirror" >"$cache/debootstrap.log" 2>&1
+    fi || { echo "prove-package: debootstrap failed, see $cache/debootstrap.log" >&2; rm -rf "$tmpb"; exit 2; }
+    tar -C "$tmpb/root" -cf "$base.part" . && mv "$base.part" "$base"
+    rm -rf "$tmpb"
+fi
+
+work=$(mktemp -d /var/tmp/quorvel-prove.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/root"
+tar -C "$work/root" -xf "$base"
+cp /etc/resolv.conf "$work/root/etc/resolv.conf"
+cp "$deb" "$work/root/srv/"
+cat > "$work/root/srv/prove.sh" <<'INNER'
+set -eu
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q >/dev/null
+# Without recommends: what Depends names must be enough to start.
+apt-get install -y -q --no-install-recommends /srv/quorvel_*.deb > /srv/apt.log 2>&1 \
+    || { tail -30 /srv/apt.log; exit 1; }
+echo "installed: $(dpkg-query -W -f='${Package} ${Version} ${Architecture}' quorvel)," \
+     "$(grep -c '^Setting up' /srv/apt.log) packages set up"
+for f in /usr/bin/quorvel /usr/share/applications/org.example.Quorvel.desktop \
+         /usr/share/metainfo/org.example.Quorvel.metainfo.xml \
+         /usr/share/icons/hicolor/scalable/apps/org.example.Quorvel.svg /usr/share/doc/quorvel/copyright; do
+    [ -r "$f" ] || { echo "missing: $f"; exit 1; }
+done
+useradd -m installer
+data=/tmp/quorvel-data
+setpriv --reuid=installer --regid=installer --init-groups \
+    env HOME=/home/installer QT_QPA_PLATFORM=offscreen QUORVEL_DATA_DIR=$data \
+        QUORVEL_FIRST_SCREEN_FILE=/tmp/first-screen \
+        timeout 600 quorvel --quit-after-first-screen
+screen=$(cat /tmp/first-screen)
+mode=$(stat -c %a $data/data.db)
+echo "first screen: $screen; data.db mode $mode; data dir mode $(stat -c %a $data)"
+[ "$screen" = MainView ] && [ "$mode" = 600 ]
+INNER
+echo "prove-package: $deb in a new Debian 12 $arch root"
+start=$(date +%s)
+rc=0
+in_root "$work/root" sh /srv/prove.sh </dev/null || rc=$?
+echo "prove-package: $([ $rc = 0 ] && echo passed || echo FAILED) after $(( $(date +%s) - start )) s"
+exit $rc
