@@ -79,5 +79,29 @@ Item {
             tryCompare(copyNumber, "text", "COPY NUMBER", 5000)
             sheet.close()
         }
+
+        // The message's length in the SMS alphabet, and its characters outside
+        // it marked in the text.
+        function test_lengthAndAlphabet_data() {
+            return [
+                { tag: "GSM", body: "820123 alert 5 message Gate open", summary: "1 message", note: false },
+                { tag: "outside", body: "820123 alert 5 message Łódź ✅", summary: "UCS-2", note: true }
+            ]
+        }
+        function test_lengthAndAlphabet(data) {
+            var app = makeApp(360, 640)
+            app.showComposer("+447700900123", data.body)
+            var sheet = app.composerSheet
+            tryCompare(sheet, "opened", true)
+            var length = findChild(sheet.contentItem, "lblSmsLength")
+            verify(length.text.indexOf(data.summary) >= 0, length.text)
+            compare(findChild(sheet.contentItem, "lblSmsAlphabet").visible, data.note)
+            var body = findChild(sheet.contentItem, "lblComposerBody")
+            compare(body.textFormat === Text.RichText, data.note)
+            var shot = testSupport.shotDir()
+            if (shot !== "")
+                verify(testSupport.grab(app, shot + "composer-" + data.tag + ".png"))
+            sheet.close()
+        }
     }
 }

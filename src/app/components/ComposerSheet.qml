@@ -45,29 +45,32 @@ Popup {
     contentItem: ColumnLayout {
         spacing: Theme.spacing / 2
 
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Message to send")
+            font.pixelSize: Theme.fontSizeLarge
+            font.bold: true
+            color: Theme.text
+            elide: Text.ElideRight
+        }
+        // The whole recipient, on a line of its own: it is never cut.
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing / 2
             Text {
-                text: qsTr("Message to send")
-                font.pixelSize: Theme.fontSizeLarge
-                font.bold: true
-                color: Theme.text
-            }
-            Text {
                 text: qsTr("To")
                 font.pixelSize: Theme.fontSizeSmall
                 color: Theme.textMuted
-                Layout.leftMargin: Theme.spacing
             }
             Text {
                 objectName: "lblComposerNumber"
                 Layout.fillWidth: true
                 text: sheet.number
+                textFormat: Text.PlainText
                 font.pixelSize: Theme.fontSize
                 font.bold: true
                 color: Theme.text
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAnywhere
             }
         }
 
@@ -113,8 +116,11 @@ Popup {
                             objectName: "lblComposerBody"
                             anchors.fill: parent
                             anchors.margins: Theme.spacing / 2
-                            text: sheet.body.replace(/ /g, "\u00B7")
-                            textFormat: Text.PlainText
+                            // Characters outside the SMS alphabet are marked.
+                            readonly property bool marked: smsLength.outsideAlphabet
+                            text: marked ? SmsText.markOutside(sheet.body, Theme.warning)
+                                         : sheet.body.replace(/ /g, "\u00B7")
+                            textFormat: marked ? Text.RichText : Text.PlainText
                             font.family: "DejaVu Sans Mono"
                             font.pixelSize: Theme.fontSize
                             color: Theme.text
@@ -126,6 +132,10 @@ Popup {
                         text: qsTr("%1 characters").arg(sheet.body.length)
                         font.pixelSize: Theme.fontSizeSmall
                         color: Theme.textMuted
+                    }
+                    SmsLengthLine {
+                        id: smsLength
+                        text: sheet.body
                     }
                 }
 
@@ -173,6 +183,7 @@ Popup {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 property bool copied: false
+                font.pixelSize: sheet.wide ? Theme.fontSize : Theme.fontSizeSmall
                 text: copied ? qsTr("Copied") : qsTr("COPY NUMBER")
                 onClicked: { SmsAne.copyText(sheet.number); copyText.copied = false; copied = true; copiedTimer.restart() }
             }
@@ -182,6 +193,7 @@ Popup {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 property bool copied: false
+                font.pixelSize: sheet.wide ? Theme.fontSize : Theme.fontSizeSmall
                 text: copied ? qsTr("Copied") : qsTr("COPY TEXT")
                 onClicked: { SmsAne.copyText(sheet.body); copyNumber.copied = false; copied = true; copiedTimer.restart() }
             }
