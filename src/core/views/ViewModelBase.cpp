@@ -3,6 +3,7 @@
 #include "com/sms/ane/SmsAne.h"
 #include "commands/Commands.h"
 #include "utils/Variables.h"
+#include "views/Relays.h"
 
 ViewModelBase::ViewModelBase(QObject *parent) : QObject(parent) {}
 
@@ -51,6 +52,13 @@ void ViewModelBase::openStore()
         showAdvert(m_db->openError());
 }
 
+UtilDB *ViewModelBase::store()
+{
+    if (!m_db)
+        openStore();
+    return m_db.get();
+}
+
 UtilDB::ErrorFn ViewModelBase::storeError()
 {
     m_lastStoreOk = true;
@@ -67,15 +75,14 @@ QString ViewModelBase::deviceId()
 
 QStringList ViewModelBase::readRelayNames(bool copyToVariables)
 {
-    QStringList names = {QStringLiteral("Relay 1"), QStringLiteral("Relay 2"),
-                         QStringLiteral("Relay 3")};
+    QStringList names = Relays::defaultNames();
     if (!m_db)
         return names;
     m_db->getRelays(deviceId(), [&](const StatementResult &result) {
-        for (int i = 0; i < 3 && i < result.rows.size(); ++i)
+        for (int i = 0; i < Relays::kCount && i < result.rows.size(); ++i)
             names[i] = result.rows[i].value(QStringLiteral("name")).toString();
         if (copyToVariables && !result.rows.isEmpty()) {
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < Relays::kCount; ++i)
                 Variables::getInstance()->setRelayName(i + 1, names[i]);
         }
     });

@@ -84,6 +84,8 @@ protected:
 
     // A new store object; an open failure is shown in the warning callout.
     void openStore();
+    // The store object, opened on first use.
+    UtilDB *store();
 
 private:
     QString m_state;

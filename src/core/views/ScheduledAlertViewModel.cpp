@@ -1,0 +1,34 @@
+#include "ScheduledAlertViewModel.h"
+
+ScheduledAlertViewModel::ScheduledAlertViewModel(QObject *parent)
+    : ViewModelBase(parent),
+      m_form(new AlertForm([this](const QString &text) { showAdvert(text); }, this))
+{
+}
+
+void ScheduledAlertViewModel::start()
+{
+    openStore();
+    load();
+}
+
+void ScheduledAlertViewModel::send()
+{
+    Command command;
+    if (m_form->setSelected()) {
+        command.validate = [this] {
+            return m_form->checkSet(setCommand(), [this] { return m_form->monthsCheck(); });
+        };
+        command.compose = [this] { return setCommand(); };
+        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            storeSet(db, std::move(ok), std::move(err));
+        };
+    } else {
+        command.compose = [this] { return deleteCommand(); };
+        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            storeDelete(db, std::move(ok), std::move(err));
+        };
+    }
+    command.reload = [this] { load(); };
+    confirm(command);
+}
