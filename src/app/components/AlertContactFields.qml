@@ -58,5 +58,4 @@ ColumnLayout {
         onTextEdited: root.nameEdited(text)
     }
 
-    // Typing assigns the fields' text, which would end a plain binding.
 }

@@ -25,7 +25,6 @@ ColumnLayout {
         softKeyboardType: "number"
         onTextEdited: root.form.quota = text
     }
-    // Typing assigns the field's text, which would end a plain binding.
 
     FieldCaption {
         visible: root.showMessage

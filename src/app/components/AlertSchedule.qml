@@ -86,7 +86,6 @@ ColumnLayout {
         }
     }
 
-    // Typing assigns the fields' text, which would end a plain binding.
 
     Text {
         objectName: "lblSchedule"

@@ -46,7 +46,6 @@ Screen {
             autoCapitalize: "all"
             onTextEdited: vm.balanceCommand = text
         }
-        // Typing assigns the field's text, which would end a plain binding.
         Text {
             objectName: "lblBalanceRoute"
             Layout.fillWidth: true

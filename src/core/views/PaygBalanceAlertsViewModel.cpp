@@ -90,11 +90,13 @@ void PaygBalanceAlertsViewModel::load()
         if (m_rows.isEmpty())
             return;
         const StoreRow &row = m_rows.first();
-        m_form->fillScheduleFromRow(row);
-        m_form->fillFromRow(row);
-        setBalanceCommand(row.value(QStringLiteral("command")).toString());
-        setBalanceNumber(row.value(QStringLiteral("phoneBalance")).toString());
-        setBalanceName(row.value(QStringLiteral("nameBalance")).toString());
+        setBalanceCommand(loaded(row.value(QStringLiteral("command")).toString(),
+                                 QStringLiteral("the balance command")));
+        setBalanceNumber(loaded(row.value(QStringLiteral("phoneBalance")).toString(),
+                                QStringLiteral("the balance number")));
+        setBalanceName(loaded(row.value(QStringLiteral("nameBalance")).toString(),
+                              QStringLiteral("the balance name")));
+        fillForm(row);
     });
 }
 

@@ -23,8 +23,7 @@ void RecurringAlertsViewModel::load()
         emit rowsChanged();
         if (m_rows.isEmpty())
             return;
-        m_form->fillScheduleFromRow(m_rows.first());
-        m_form->fillFromRow(m_rows.first());
+        fillForm(m_rows.first());
     });
 }
 

@@ -32,5 +32,13 @@ protected:
     virtual void storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) = 0;
     virtual void storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) = 0;
 
+    // Fills the form from a stored row; on opening, long texts are cut
+    // with a note (after a send the form already shows what was typed).
+    void fillForm(const StoreRow &row);
+    QString loaded(const QString &text, const QString &caption);
+
     AlertForm *m_form;
+
+private:
+    bool m_opening = false;
 };

@@ -73,6 +73,28 @@ QString ViewModelBase::deviceId()
     return QString::number(Variables::getInstance()->device_id());
 }
 
+QString ViewModelBase::shown(const QString &text, const QString &caption)
+{
+    if (text.size() <= kShownLimit)
+        return text;
+    if (!m_cutNotes.contains(caption))
+        m_cutNotes << caption;
+    int end = kShownLimit;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+void ViewModelBase::showCutNotes()
+{
+    if (m_cutNotes.isEmpty())
+        return;
+    showAdvert(QStringLiteral("Too long to show, cut to its first %1 characters: %2")
+                   .arg(kShownLimit)
+                   .arg(m_cutNotes.join(QStringLiteral(", "))));
+    m_cutNotes.clear();
+}
+
 QStringList ViewModelBase::readRelayNames(bool copyToVariables)
 {
     QStringList names = Relays::defaultNames();
@@ -80,12 +102,14 @@ QStringList ViewModelBase::readRelayNames(bool copyToVariables)
         return names;
     m_db->getRelays(deviceId(), [&](const StatementResult &result) {
         for (int i = 0; i < Relays::kCount && i < result.rows.size(); ++i)
-            names[i] = result.rows[i].value(QStringLiteral("name")).toString();
+            names[i] = shown(result.rows[i].value(QStringLiteral("name")).toString(),
+                             QStringLiteral("the name of relay %1").arg(i + 1));
         if (copyToVariables && !result.rows.isEmpty()) {
             for (int i = 0; i < Relays::kCount; ++i)
                 Variables::getInstance()->setRelayName(i + 1, names[i]);
         }
     });
+    showCutNotes();
     return names;
 }
 

@@ -66,6 +66,14 @@ public:
 
     static QString deviceId();
 
+    // The most characters of a stored text a screen lays out.
+    static constexpr int kShownLimit = 500;
+    // The stored text, cut to kShownLimit; a cut is noted under the field's
+    // caption for showCutNotes().
+    QString shown(const QString &text, const QString &caption);
+    // One warning that names the fields cut since the last call, if any.
+    void showCutNotes();
+
 signals:
     void stateChanged();
     void msgTextChanged();
@@ -92,4 +100,5 @@ private:
     QString m_msgText;
     std::unique_ptr<UtilDB> m_db;
     bool m_lastStoreOk = true;
+    QStringList m_cutNotes;
 };
