@@ -103,6 +103,26 @@ private slots:
         QCOMPARE(Variables::getInstance()->relay2(), QStringLiteral("Door"));
     }
 
+    // A hostile store: rows and labels lay out a bounded text, the list
+    // carries the action words per relay, the cut name is said.
+    void longStoredTextsAreCut()
+    {
+        seed("+1", "3", "no action", "latch", "no action", QString(5000, 'd'));
+        UtilDB db;
+        db.insertRelay("7", "1", QString(ViewModelBase::kShownLimit + 1, 'g'));
+        VM vm;
+        QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
+        vm.start();
+        QCOMPARE(vm.relays()->relayNames().first().size(), ViewModelBase::kShownLimit);
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm.msgText().contains("the name of relay 1"), qPrintable(vm.msgText()));
+        const QModelIndex row = vm.authoriseds()->index(0);
+        QCOMPARE(row.data(AuthorisedListModel::ModeCaptionRole).toString().size(),
+                 StoreRowsModel::kRowTextLimit);
+        QCOMPARE(row.data(RelayRowsModel::ActionsRole).toStringList(),
+                 QStringList({"no action", "latch", "no action"}));
+    }
+
     void sendComposesAndStores_data()
     {
         QTest::addColumn<QString>("serial");

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <cmath>
 
@@ -561,7 +562,7 @@ QList<Field> fields()
                    [](const QString &t) { return exact(t); }};
     }
 
-    // Pulse time: read as a number, cut to whole seconds, 1 to 240.
+    // Pulse time: whole seconds, 1 to 240.
     f << Field{"Pulse time", "settings", "strike", "device_id = 7 AND relay = 1", noKeys, {},
                [](const QString &t) { return pulseTime(t); },
                [](const QString &t) {
@@ -569,6 +570,12 @@ QList<Field> fields()
                    double seconds = t.trimmed().toDouble(&ok);
                    seconds = ok && !std::isnan(seconds) ? std::trunc(seconds) : 0;
                    Expect e;
+                   // Sent as typed, so only digits (and spaces around them) pass.
+                   if (seconds >= 1 && !QRegularExpression("^[0-9]+$").match(t.trimmed()).hasMatch()) {
+                       e.store = Expect::Absent;
+                       e.refusal = "Pulse time is a whole number of seconds";
+                       return e;
+                   }
                    if (seconds > 240 || seconds < 1) {
                        e.store = Expect::Absent;
                        e.refusal = seconds > 240 ? "Maximum pulse time is 240 sec"

@@ -106,9 +106,6 @@ private slots:
         QTest::newRow("change, no profile")
             << 2 << "1234" << "0000" << QList<int>{1, 0, 0} << QList<bool>{false, false, false}
             << "S1 pin 1234 change to 0000" << QStringList{"0000:latch,,toggle"};
-        QTest::newRow("change of a code not stored")
-            << 2 << "4321" << "0000" << QList<int>{1, 0, 0} << QList<bool>{false, false, false}
-            << "S1 pin 4321 change to 0000" << QStringList{"1234:latch,,toggle"};
         QTest::newRow("delete")
             << 3 << "1234" << "" << QList<int>{1, 0, 0} << QList<bool>{true, true, true}
             << "S1 delete PIN 1234" << QStringList{};
@@ -247,7 +244,7 @@ private slots:
             QCOMPARE(stored.first(), QStringLiteral("0001:pulse,,"));
     }
 
-    void changeIntoAStoredCodeShowsTheStoreError()
+    void changeIntoAStoredCodeIsRefusedBeforeSending()
     {
         seed("1111", "pulse", "", "");
         seed("2222", "", "toggle", "");
@@ -259,14 +256,34 @@ private slots:
         HandOffs handed;
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
         vm.send();
-        QCOMPARE(handed.size(), 1);
-        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 pin 1111 change to 2222"));
+        QCOMPARE(handed.size(), 0);
         QCOMPARE(advert.size(), 1);
-        QVERIFY2(vm.msgText().contains("UNIQUE"), qPrintable(vm.msgText()));
+        QVERIFY2(vm.msgText().contains("2222 is already"), qPrintable(vm.msgText()));
+        QVERIFY(!vm.msgText().contains("UNIQUE"));
         QCOMPARE(storedCodes(), QStringList({"1111:pulse,,", "2222:,toggle,"}));
         QCOMPARE(vm.state(), QStringLiteral("ChangeCode"));
         QCOMPARE(vm.code(), QStringLiteral("1111"));
         QCOMPARE(vm.newCode(), QStringLiteral("2222"));
+    }
+
+    // The device may hold a code this phone never recorded.
+    void changeOfAnUnlistedCodeIsSentAndSaysSo()
+    {
+        seed("1234", "latch", "", "toggle");
+        VM vm;
+        vm.start();
+        vm.addNew();
+        vm.setCommand(VM::ChangeCode);
+        vm.setCode("4321");
+        vm.setNewCode("0000");
+        HandOffs handed;
+        QSignalSpy message(&vm, &VM::calloutMessage);
+        vm.send();
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 pin 4321 change to 0000"));
+        QCOMPARE(storedCodes(), QStringList{"1234:latch,,toggle"});
+        QCOMPARE(message.size(), 1);
+        QVERIFY2(vm.msgText().contains("no record of PIN 4321"), qPrintable(vm.msgText()));
     }
 
     void deleteRemovesTheCodeItNames()

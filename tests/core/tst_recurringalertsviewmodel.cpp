@@ -169,6 +169,20 @@ private slots:
                  QString("820001 alert 5 recur every 2 months  next 01/01/2026 24:30 send p1 send p2 send p3 quota 1 msg Service due"));
     }
 
+    void aHugeStoredMessageOpensCut()
+    {
+        const QString stored = QString(ViewModelBase::kShownLimit + 1, 'm');
+        UtilDB db;
+        db.insertRecurringAlerts("7", "", "", "1", "0", "p1", "n1", "", "", "", "", stored, "1");
+        auto vm = std::make_unique<VM>();
+        QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        vm->start();
+        QCOMPARE(vm->form()->message(), stored.left(ViewModelBase::kShownLimit));
+        QCOMPARE(vm->form()->firstName(), QStringLiteral("n1"));
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm->msgText().contains("the message"), qPrintable(vm->msgText()));
+    }
+
     void openingWithoutRowKeepsInitialForm()
     {
         auto vm = opened<VM>();

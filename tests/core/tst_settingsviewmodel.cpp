@@ -75,7 +75,9 @@ private slots:
         QTest::newRow("letters") << "abc" << "Minimun pulse time is 1 sec" << "";
         QTest::newRow("negative") << "-5" << "Minimun pulse time is 1 sec" << "";
         QTest::newRow("below one after the cut") << "0.9" << "Minimun pulse time is 1 sec" << "";
-        QTest::newRow("cut to a whole number, sent as typed") << "240.9" << "" << "240";
+        QTest::newRow("a fraction over the top") << "240.9" << "Pulse time is a whole number of seconds" << "";
+        QTest::newRow("a fraction") << "2.5" << "Pulse time is a whole number of seconds" << "";
+        QTest::newRow("an exponent") << "1e2" << "Pulse time is a whole number of seconds" << "";
         QTest::newRow("spaces are sent as typed") << " 15" << "" << "15";
     }
 

@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(vm->startTime()->text(), QString("07:10"));
     }
 
+    void unreadableStoredTimeShowsAsNotSet()
+    {
+        UtilDB db;
+        db.insertProfiles("3", "1", "1", "garbage", "1", Commands::storedDateTime(at("2025-01-02", "18:45")),
+                          "0", "", "0", "", "1", "0", "0", "0", "0", "0", "0");
+        auto vm = std::make_unique<VM>();
+        QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        vm->start();
+        QCOMPARE(ticks(*vm), QString("01001000000"));
+        QCOMPARE(vm->endTime()->text(), QString("18:45"));
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm->msgText().contains("start time of time profile 1 could not be read"),
+                 qPrintable(vm->msgText()));
+        // What is sent then leaves the start out rather than a default 08:00.
+        QVERIFY(!vm->setCommandText().contains(" start "));
+    }
+
     void pickerEditsKeepTheOtherHalf()
     {
         auto vm = opened<VM>();

@@ -255,7 +255,7 @@ TestCase {
         compare(child(list.itemAtIndex(1), "lblRelayAction1").text, "Relay 1: no action")
         shot("pins-SelectPinCode")
 
-        // Change 1234 into the stored 5678: refused by the store, shown, rows kept.
+        // Change 1234 into the stored 5678: refused before anything is sent, rows kept.
         mouseClick(list.itemAtIndex(0))
         compare(screen.state, "AddPin")
         compare(child(screen, "txtCode").text, "1234")
@@ -265,11 +265,12 @@ TestCase {
         verify(!child(screen, "listRelay1").visible)
         type(child(screen, "txtNewCode"), "5678")
         shot("pins-ChangeCode")
+        var sent = testSupport.outbox().length
         tap(screen, "btnSendCommand")
-        compare(lastBody(), "S1 pin 1234 change to 5678 periods  1")
+        compare(testSupport.outbox().length, sent)
         var advert = child(screen, "calloutMessageAdvert")
         tryVerify(function () { return advert.opened })
-        verify(advert.text.indexOf("UNIQUE") >= 0, advert.text)
+        verify(advert.text.indexOf("5678 is already") >= 0, advert.text)
         shot("pins-change-refused")
         closeCallout(advert)
         compare(screen.state, "ChangeCode")

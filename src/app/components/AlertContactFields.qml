@@ -34,6 +34,7 @@ ColumnLayout {
         spacing: Theme.spacing / 2
         CustomTextInput {
             id: numberField
+            value: root.number
             objectName: root.numberObjectName
             Layout.fillWidth: true
             prompt: root.numberPrompt
@@ -48,6 +49,7 @@ ColumnLayout {
 
     CustomTextInput {
         id: nameField
+        value: root.name
         objectName: root.nameObjectName
         Layout.fillWidth: true
         Layout.rightMargin: Theme.touch + Theme.spacing / 2
@@ -56,7 +58,4 @@ ColumnLayout {
         onTextEdited: root.nameEdited(text)
     }
 
-    // Typing assigns the fields' text, which would end a plain binding.
-    Binding { target: numberField; property: "text"; value: root.number }
-    Binding { target: nameField; property: "text"; value: root.name }
 }

@@ -16,6 +16,7 @@ ColumnLayout {
     FieldCaption { text: qsTr("Daily quota (optional)") }
     CustomTextInput {
         id: quota
+        value: root.form ? root.form.quota : ""
         objectName: "txtQuota"
         Layout.fillWidth: true
         prompt: qsTr("Most alerts a day, e.g. 5")
@@ -24,8 +25,6 @@ ColumnLayout {
         softKeyboardType: "number"
         onTextEdited: root.form.quota = text
     }
-    // Typing assigns the field's text, which would end a plain binding.
-    Binding { target: quota; property: "text"; value: root.form ? root.form.quota : "" }
 
     FieldCaption {
         visible: root.showMessage

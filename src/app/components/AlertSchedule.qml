@@ -22,6 +22,7 @@ ColumnLayout {
             FieldCaption { text: qsTr("Every … months") }
             CustomTextInput {
                 id: months
+                value: root.form ? root.form.months : ""
                 objectName: "txtMonths"
                 Layout.fillWidth: true
                 prompt: qsTr("0 to 24")
@@ -38,6 +39,7 @@ ColumnLayout {
             FieldCaption { text: qsTr("or every … days") }
             CustomTextInput {
                 id: days
+                value: root.form ? root.form.days : ""
                 objectName: "txtDays"
                 Layout.fillWidth: true
                 prompt: qsTr("Days")
@@ -84,9 +86,6 @@ ColumnLayout {
         }
     }
 
-    // Typing assigns the fields' text, which would end a plain binding.
-    Binding { target: months; property: "text"; value: root.form ? root.form.months : "" }
-    Binding { target: days; property: "text"; value: root.form ? root.form.days : "" }
 
     Text {
         objectName: "lblSchedule"

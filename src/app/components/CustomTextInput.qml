@@ -1,13 +1,16 @@
 import QtQuick
 import Quorvel
 
-// The one-line text field of every form. `text` changes notify through
-// textChanged whether code or the user set them; textEdited follows only a
-// user's edit, after the change notice.
+// The one-line text field of every form. Bind a form value to `value`, not
+// to `text`: the field writes `text` itself on every keystroke, which would
+// silently drop a `text:` binding after the first edit. `value` is never
+// assigned here; a new value is shown, and textEdited reports the user's
+// edit (then in `text`), after the change notice of `text`.
 FocusScope {
     id: root
 
-    property string text: ""
+    property string value: ""
+    property string text: value
     property string prompt: ""
     property var restrict: undefined
     property string softKeyboardType: ""
@@ -27,6 +30,7 @@ FocusScope {
     activeFocusOnTab: true
     opacity: enabled ? 1.0 : Theme.disabledOpacity
 
+    onValueChanged: text = value
     onTextChanged: {
         if (textDisplay.text === text)
             return

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
+import Quorvel.Core
 
-// The relay lists (lblRelay1..3 beside listRelay1..3) and the time-profile
-// boxes (chk1..3) of a form, bound to a RelaySelection. Either part can be
-// hidden by the form's state.
+// The relay lists (lblRelay1.. beside listRelay1.., one row per relay) and
+// the time-profile boxes (chk1..3) of a form, bound to a RelaySelection.
+// Either part can be hidden by the form's state.
 ColumnLayout {
     id: root
 
@@ -15,7 +16,7 @@ ColumnLayout {
     property bool profilesVisible: true
     property string relaysCaption: qsTr("Relay actions")
     property string profilesCaption: qsTr("Works in time profiles")
-    readonly property real labelWidth: Math.round(width * 0.32)
+    property real labelWidth: Math.round(width * 0.32)
 
     spacing: Theme.spacing / 2
     // A layout whose children are all hidden keeps its old height in the form.
@@ -27,82 +28,35 @@ ColumnLayout {
         visible: root.relaysVisible
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        visible: root.relaysVisible
-        spacing: Theme.spacing
-        Text {
-            objectName: "lblRelay1"
-            Layout.preferredWidth: root.labelWidth
-            Layout.maximumWidth: root.labelWidth
-            text: root.selection ? root.selection.relayNames[0] : ""
-            color: Theme.text
-            font.pixelSize: Theme.fontSize
-            // Two lines in the row's height rather than cut off.
-            Layout.fillHeight: true
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-        }
-        DropDownList {
-            objectName: "listRelay1"
+    Repeater {
+        model: Relays.count
+        delegate: RowLayout {
+            required property int index
             Layout.fillWidth: true
-            model: root.actionLabels
-            currentIndex: root.selection ? root.selection.relay1 : -1
-            onActivated: function (index) { root.selection.relay1 = index }
-        }
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        visible: root.relaysVisible
-        spacing: Theme.spacing
-        Text {
-            objectName: "lblRelay2"
-            Layout.preferredWidth: root.labelWidth
-            Layout.maximumWidth: root.labelWidth
-            text: root.selection ? root.selection.relayNames[1] : ""
-            color: Theme.text
-            font.pixelSize: Theme.fontSize
-            // Two lines in the row's height rather than cut off.
-            Layout.fillHeight: true
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-        }
-        DropDownList {
-            objectName: "listRelay2"
-            Layout.fillWidth: true
-            model: root.actionLabels
-            currentIndex: root.selection ? root.selection.relay2 : -1
-            onActivated: function (index) { root.selection.relay2 = index }
-        }
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        visible: root.relaysVisible
-        spacing: Theme.spacing
-        Text {
-            objectName: "lblRelay3"
-            Layout.preferredWidth: root.labelWidth
-            Layout.maximumWidth: root.labelWidth
-            text: root.selection ? root.selection.relayNames[2] : ""
-            color: Theme.text
-            font.pixelSize: Theme.fontSize
-            // Two lines in the row's height rather than cut off.
-            Layout.fillHeight: true
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-        }
-        DropDownList {
-            objectName: "listRelay3"
-            Layout.fillWidth: true
-            model: root.actionLabels
-            currentIndex: root.selection ? root.selection.relay3 : -1
-            onActivated: function (index) { root.selection.relay3 = index }
+            visible: root.relaysVisible
+            spacing: Theme.spacing
+            Text {
+                objectName: "lblRelay" + (index + 1)
+                Layout.preferredWidth: root.labelWidth
+                Layout.maximumWidth: root.labelWidth
+                text: root.selection ? root.selection.relayNames[index] : ""
+                color: Theme.text
+                font.pixelSize: Theme.fontSize
+                // Two lines in the row's height rather than cut off.
+                Layout.fillHeight: true
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                opacity: enabled ? 1.0 : Theme.disabledOpacity
+            }
+            DropDownList {
+                objectName: "listRelay" + (index + 1)
+                Layout.fillWidth: true
+                model: root.actionLabels
+                currentIndex: root.selection ? root.selection.actions[index] : -1
+                onActivated: function (picked) { root.selection.setRelay(index + 1, picked) }
+            }
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
+import Quorvel.Core
 
 // One row of listAuthorised: name and number, the mode's caption and, for
 // the modes that trigger relays, one line per relay with its action.
@@ -13,10 +14,9 @@ ItemDelegate {
     required property string name
     required property string modeCaption
     required property bool showsRelays
-    required property string action1
-    required property string action2
-    required property string action3
-    property var relayNames: ["Relay 1", "Relay 2", "Relay 3"]
+    // The action word of each relay.
+    required property var actions
+    property var relayNames: Relays.defaultNames
     property bool selected: false
 
     readonly property color mainColor: state === "normal" ? Theme.text : Theme.rowHighlightText
@@ -94,13 +94,12 @@ ItemDelegate {
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: root.showsRelays ? 3 : 0
+                model: root.showsRelays ? Relays.count : 0
                 delegate: Text {
                     required property int index
                     objectName: "lblRelayAction" + (index + 1)
                     Layout.fillWidth: true
-                    text: qsTr("%1: %2").arg(root.relayNames[index])
-                                        .arg([root.action1, root.action2, root.action3][index])
+                    text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
                     color: root.mutedColor
                     font.pixelSize: Theme.fontSizeSmall
                     elide: Text.ElideRight

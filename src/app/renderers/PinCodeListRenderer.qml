@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
+import Quorvel.Core
 
 // One row of listPinCodes: the code and, per relay, its name and action.
 ItemDelegate {
@@ -9,10 +10,9 @@ ItemDelegate {
 
     required property int index
     required property string pin_code
-    required property string action1
-    required property string action2
-    required property string action3
-    property var relayNames: ["Relay 1", "Relay 2", "Relay 3"]
+    // The action word of each relay.
+    required property var actions
+    property var relayNames: Relays.defaultNames
     property bool selected: false
 
     readonly property color mainColor: state === "normal" ? Theme.text : Theme.rowHighlightText
@@ -68,13 +68,12 @@ ItemDelegate {
                 elide: Text.ElideRight
             }
             Repeater {
-                model: 3
+                model: Relays.count
                 delegate: Text {
                     required property int index
                     objectName: "lblRelayAction" + (index + 1)
                     Layout.fillWidth: true
-                    text: qsTr("%1: %2").arg(root.relayNames[index])
-                                        .arg([root.action1, root.action2, root.action3][index])
+                    text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
                     color: root.mutedColor
                     font.pixelSize: Theme.fontSizeSmall
                     elide: Text.ElideRight

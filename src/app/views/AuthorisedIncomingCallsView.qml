@@ -6,7 +6,7 @@ import Quorvel.Core
 
 // The numbers whose calls the device accepts: the list, and the form that
 // authorises, rejects with relays, answers after a delay or deletes one.
-Screen {
+ListFormScreen {
     id: root
     objectName: "AuthorisedIncomingCallsView"
 
@@ -17,87 +17,28 @@ Screen {
     // What the state shows. Plain flags rather than PropertyChanges on
     // nested items' visible, whose effective value would be saved as the
     // value to restore while the form is hidden.
-    property bool listShown: false
     property bool nameShown: true
     property bool delayShown: false
     property bool relaysShown: true
     property bool profilesShown: true
 
-    // First back to the list, then off the screen.
-    function back() { vm.goBack() }
-
     AuthorisedIncomingCallsViewModel { id: vm }
     Component.onCompleted: vm.start()
 
-    Item {
-        id: listPanel
-        anchors.fill: parent
-        visible: root.listShown
-
-        ListSkin {
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: addBar.top
-            borderVisible: false
-
-            ListView {
-                id: listAuthorised
-                objectName: "listAuthorised"
-                anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: vm.authoriseds
-                ScrollIndicator.vertical: FlatScrollIndicator { }
-                delegate: AuthorisedListRenderer {
-                    relayNames: vm.relays.relayNames
-                    selected: index === vm.selectedIndex
-                    onClicked: vm.selectEntry(index)
-                }
-            }
-
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.margin
-                visible: listAuthorised.count === 0
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("No authorised numbers on this phone yet.")
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontSize
-            }
-        }
-
-        Rectangle {
-            id: addBar
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: btnAddNewDevice.height + 2 * Theme.margin
-            color: Theme.surface
-
-            FlatButton {
-                id: btnAddNewDevice
-                objectName: "btnAddNewDevice"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.leftMargin: Theme.margin
-                anchors.rightMargin: Theme.margin
-                tint: "green"
-                text: qsTr("ADD NUMBER")
-                onClicked: vm.addNew()
-            }
+    listName: "listAuthorised"
+    listModel: vm.authoriseds
+    listDelegate: Component {
+        AuthorisedListRenderer {
+            relayNames: vm.relays.relayNames
+            selected: index === vm.selectedIndex
+            onClicked: vm.selectEntry(index)
         }
     }
+    emptyText: qsTr("No authorised numbers on this phone yet.")
+    addText: qsTr("ADD NUMBER")
 
-    FormScroll {
-        id: form
-        objectName: "form"
-        anchors.fill: parent
-        visible: !root.listShown
-
-        FieldCaption { text: qsTr("Command") }
+    formContent: [
+        FieldCaption { text: qsTr("Command") },
         GridLayout {
             id: commands
             objectName: "commands"
@@ -111,41 +52,41 @@ Screen {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Authorise only")
-                checked: vm.command === 1
-                onClicked: vm.command = 1
+                checked: vm.command === AuthorisedIncomingCallsViewModel.AuthoriseOnly
+                onClicked: vm.command = AuthorisedIncomingCallsViewModel.AuthoriseOnly
             }
             FlatRadioButton {
                 objectName: "command2"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Reject call, trigger relays")
-                checked: vm.command === 2
-                onClicked: vm.command = 2
+                checked: vm.command === AuthorisedIncomingCallsViewModel.RejectCall
+                onClicked: vm.command = AuthorisedIncomingCallsViewModel.RejectCall
             }
             FlatRadioButton {
                 objectName: "command3"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Answer after a delay")
-                checked: vm.command === 3
-                onClicked: vm.command = 3
+                checked: vm.command === AuthorisedIncomingCallsViewModel.Answer
+                onClicked: vm.command = AuthorisedIncomingCallsViewModel.Answer
             }
             FlatRadioButton {
                 objectName: "command4"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Delete")
-                checked: vm.command === 4
-                onClicked: vm.command = 4
+                checked: vm.command === AuthorisedIncomingCallsViewModel.Delete
+                onClicked: vm.command = AuthorisedIncomingCallsViewModel.Delete
             }
-        }
-
-        FieldCaption { Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") }
+        },
+        FieldCaption { Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") },
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing / 2
             CustomTextInput {
                 id: txtNumber
+                value: vm.number
                 objectName: "txtNumber"
                 Layout.fillWidth: true
                 prompt: qsTr("e.g. +447700900123")
@@ -158,24 +99,22 @@ Screen {
                 visible: root.nameShown
                 onClicked: vm.picking.pick()
             }
-        }
-        Binding { target: txtNumber; property: "text"; value: vm.number }
-
-        FieldCaption { id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown }
+        },
+        FieldCaption { id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown },
         CustomTextInput {
             id: txtName
+            value: vm.name
             objectName: "txtName"
             Layout.fillWidth: true
             visible: root.nameShown
             prompt: qsTr("Who is calling")
             autoCapitalize: "word"
             onTextEdited: vm.name = text
-        }
-        Binding { target: txtName; property: "text"; value: vm.name }
-
-        FieldCaption { id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown }
+        },
+        FieldCaption { id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown },
         CustomTextInput {
             id: txtDelay
+            value: vm.delay
             objectName: "txtDelay"
             Layout.fillWidth: true
             visible: root.delayShown
@@ -183,9 +122,7 @@ Screen {
             restrict: "0-9"
             softKeyboardType: "number"
             onTextEdited: vm.delay = text
-        }
-        Binding { target: txtDelay; property: "text"; value: vm.delay }
-
+        },
         RelayActionsBlock {
             id: relayBlock
             Layout.fillWidth: true
@@ -193,8 +130,7 @@ Screen {
             actionLabels: vm.relayActionLabels
             relaysVisible: root.relaysShown
             profilesVisible: root.profilesShown
-        }
-
+        },
         FlatButton {
             id: btnAuthorise
             objectName: "btnAuthorise"
@@ -204,7 +140,7 @@ Screen {
             text: qsTr("AUTHORISE")
             onClicked: vm.send()
         }
-    }
+    ]
 
     MessageCallouts {
         viewModel: vm

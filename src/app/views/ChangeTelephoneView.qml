@@ -46,6 +46,7 @@ Screen {
                 spacing: Theme.spacing / 2
                 CustomTextInput {
                     id: number
+                    value: card.slot.number
                     objectName: "txt" + card.ordinal + "Number"
                     Layout.fillWidth: true
                     prompt: qsTr("Phone number")
@@ -58,17 +59,16 @@ Screen {
                     onClicked: card.picking.pick(card.position)
                 }
             }
-            Binding { target: number; property: "text"; value: card.slot.number }
 
             CustomTextInput {
                 id: name
+                value: card.slot.name
                 objectName: "txt" + card.ordinal + "Name"
                 Layout.fillWidth: true
                 prompt: qsTr("Name (kept on this phone only)")
                 autoCapitalize: "word"
                 onTextEdited: card.slot.name = text
             }
-            Binding { target: name; property: "text"; value: card.slot.name }
 
             RowLayout {
                 Layout.fillWidth: true
@@ -89,6 +89,7 @@ Screen {
                 spacing: Theme.spacing / 2
                 CustomTextInput {
                     id: rings
+                    value: card.slot.rings
                     objectName: "txt" + card.ordinal + "Ring"
                     Layout.preferredWidth: Theme.narrowField
                     softKeyboardType: "number"
@@ -96,7 +97,6 @@ Screen {
                     maxChars: 4
                     onTextEdited: card.slot.rings = text
                 }
-                Binding { target: rings; property: "text"; value: card.slot.rings }
                 Item { Layout.fillWidth: true }
                 Repeater {
                     model: 3
@@ -235,6 +235,7 @@ Screen {
                         }
                         CustomTextInput {
                             id: nameNumber
+                            value: vm.nameNumbers[index]
                             objectName: "txtNumber" + (index + 1)
                             Layout.fillWidth: true
                             prompt: String(index + 1)
@@ -243,9 +244,9 @@ Screen {
                             maxChars: 5
                             onTextEdited: vm.setNameNumber(index + 1, text)
                         }
-                        Binding { target: nameNumber; property: "text"; value: vm.nameNumbers[index] }
                         CustomTextInput {
                             id: nameLetter
+                            value: vm.nameLetters[index]
                             objectName: "txtLetter" + (index + 1)
                             Layout.preferredWidth: Theme.touch
                             prompt: "A"
@@ -254,7 +255,6 @@ Screen {
                             autoCapitalize: "all"
                             onTextEdited: vm.setNameLetter(index + 1, text)
                         }
-                        Binding { target: nameLetter; property: "text"; value: vm.nameLetters[index] }
                     }
                 }
             }

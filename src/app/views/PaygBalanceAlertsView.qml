@@ -38,6 +38,7 @@ Screen {
         FieldCaption { text: qsTr("Balance command"); Layout.topMargin: Theme.spacing / 2 }
         CustomTextInput {
             id: txtBalanceCommand
+            value: vm.balanceCommand
             objectName: "txtBalanceCommand"
             Layout.fillWidth: true
             enabled: root.editing
@@ -45,8 +46,6 @@ Screen {
             autoCapitalize: "all"
             onTextEdited: vm.balanceCommand = text
         }
-        // Typing assigns the field's text, which would end a plain binding.
-        Binding { target: txtBalanceCommand; property: "text"; value: vm.balanceCommand }
         Text {
             objectName: "lblBalanceRoute"
             Layout.fillWidth: true

@@ -15,9 +15,6 @@ Screen {
     RenameRelaysViewModel { id: vm }
     Component.onCompleted: vm.start()
 
-    Binding { target: txtRelay1; property: "text"; value: vm.relay1 }
-    Binding { target: txtRelay2; property: "text"; value: vm.relay2 }
-    Binding { target: txtRelay3; property: "text"; value: vm.relay3 }
 
     FormScroll {
         id: form
@@ -34,6 +31,7 @@ Screen {
         FieldCaption { text: qsTr("Relay 1") }
         CustomTextInput {
             id: txtRelay1
+            value: vm.relay1
             objectName: "txtRelay1"
             Layout.fillWidth: true
             prompt: qsTr("e.g. Gate")
@@ -46,6 +44,7 @@ Screen {
         FieldCaption { text: qsTr("Relay 2") }
         CustomTextInput {
             id: txtRelay2
+            value: vm.relay2
             objectName: "txtRelay2"
             Layout.fillWidth: true
             prompt: qsTr("e.g. Door")
@@ -58,6 +57,7 @@ Screen {
         FieldCaption { text: qsTr("Relay 3") }
         CustomTextInput {
             id: txtRelay3
+            value: vm.relay3
             objectName: "txtRelay3"
             Layout.fillWidth: true
             prompt: qsTr("e.g. Lights")

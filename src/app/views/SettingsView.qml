@@ -15,7 +15,6 @@ Screen {
     SettingsViewModel { id: vm }
     Component.onCompleted: vm.start()
 
-    Binding { target: txtTime; property: "text"; value: vm.time }
     Binding { target: sliderYears; property: "value"; value: vm.sliderValue }
 
     FormScroll {
@@ -48,6 +47,7 @@ Screen {
 
                 CustomTextInput {
                     id: txtTime
+                    value: vm.time
                     objectName: "txtTime"
                     Layout.fillWidth: true
                     prompt: qsTr("1 to 240")

@@ -257,18 +257,21 @@ QString AlertForm::storedStartTime() const
     return Commands::storedDateTime(m_timeStart);
 }
 
-void AlertForm::fillFromRow(const StoreRow &row)
+void AlertForm::fillFromRow(const StoreRow &row, const ShownFn &shown)
 {
-    const auto text = [&](const char *column) { return row.value(QLatin1String(column)).toString(); };
-    setFirstName(text("name1"));
-    setFirstNumber(text("phone1"));
-    setSecondName(text("name2"));
-    setSecondNumber(text("phone2"));
-    setThirdName(text("name3"));
-    setThirdNumber(text("phone3"));
+    const auto text = [&](const char *column, const char *caption) {
+        const QString value = row.value(QLatin1String(column)).toString();
+        return shown ? shown(value, QLatin1String(caption)) : value;
+    };
+    setFirstName(text("name1", "name 1"));
+    setFirstNumber(text("phone1", "number 1"));
+    setSecondName(text("name2", "name 2"));
+    setSecondNumber(text("phone2", "number 2"));
+    setThirdName(text("name3", "name 3"));
+    setThirdNumber(text("phone3", "number 3"));
     if (row.contains(QStringLiteral("message")))
-        setMessage(text("message"));
-    setQuota(text("dailyQuota"));
+        setMessage(text("message", "the message"));
+    setQuota(text("dailyQuota", "the daily quota"));
 }
 
 void AlertForm::fillScheduleFromRow(const StoreRow &row)

@@ -166,9 +166,11 @@ public:
     QString storedStartDate() const;
     QString storedStartTime() const;
 
+    // Gives the text a stored column shows as, with the field's caption.
+    using ShownFn = std::function<QString(const QString &text, const QString &caption)>;
     // The recipients, message and quota from a stored row (message only when
-    // the row has one).
-    void fillFromRow(const StoreRow &row);
+    // the row has one), each through shown when given.
+    void fillFromRow(const StoreRow &row, const ShownFn &shown = {});
     // Months, days and the two pickers from a stored row; a date text that
     // does not parse leaves its picker as it was.
     void fillScheduleFromRow(const StoreRow &row);

@@ -4,9 +4,6 @@
 #include "utils/Variables.h"
 
 namespace {
-const QString kSelect = QStringLiteral("SelectAuthorised");
-const QString kStates[] = {QStringLiteral("AuthoriseOnly"), QStringLiteral("RejectCall"),
-                           QStringLiteral("Answer"), QStringLiteral("DeleteAuthorised")};
 const QString kNumberMandatory = QStringLiteral("Field phone number is mandatory");
 const QString kDelayMandatory = QStringLiteral("Answer delay is mandatory");
 
@@ -18,7 +15,10 @@ QString text(const QString &value)
 } // namespace
 
 AuthorisedIncomingCallsViewModel::AuthorisedIncomingCallsViewModel(QObject *parent)
-    : ViewModelBase(parent),
+    : ListFormViewModel(QStringLiteral("SelectAuthorised"),
+                        {QStringLiteral("AuthoriseOnly"), QStringLiteral("RejectCall"),
+                         QStringLiteral("Answer"), QStringLiteral("DeleteAuthorised")},
+                        RejectCall, &m_rows, parent),
       m_picking(
           [this](int, const QString *number, const QString *name) {
               if (number)
@@ -28,12 +28,11 @@ AuthorisedIncomingCallsViewModel::AuthorisedIncomingCallsViewModel(QObject *pare
           },
           [this](const QString &text) { showAdvert(text); })
 {
-    showForm(RejectCall);
 }
 
 QString AuthorisedIncomingCallsViewModel::helpTopic() const
 {
-    return state() == kSelect ? QStringLiteral("AuthorisedList") : QStringLiteral("Authorised");
+    return listShown() ? QStringLiteral("AuthorisedList") : QStringLiteral("Authorised");
 }
 
 void AuthorisedIncomingCallsViewModel::setNumber(const QString &v)
@@ -60,66 +59,9 @@ void AuthorisedIncomingCallsViewModel::setDelay(const QString &v)
     emit formChanged();
 }
 
-void AuthorisedIncomingCallsViewModel::setCommand(int command)
+void AuthorisedIncomingCallsViewModel::fetchRows(UtilDB &db, UtilDB::ResultFn done)
 {
-    if (command < AuthoriseOnly || command > Delete)
-        return;
-    showForm(command);
-}
-
-// Every way into a form state selects its radio, so the command sent is the
-// one the form shows.
-void AuthorisedIncomingCallsViewModel::showForm(int command)
-{
-    if (m_command != command) {
-        m_command = command;
-        emit commandChanged();
-    }
-    setState(kStates[command - 1]);
-}
-
-void AuthorisedIncomingCallsViewModel::setBack(int back)
-{
-    if (m_back == back)
-        return;
-    m_back = back;
-    emit backChanged();
-}
-
-void AuthorisedIncomingCallsViewModel::setSelectedIndex(int index)
-{
-    if (m_selectedIndex == index)
-        return;
-    m_selectedIndex = index;
-    emit selectedIndexChanged();
-}
-
-UtilDB *AuthorisedIncomingCallsViewModel::store()
-{
-    if (!db())
-        openStore();
-    return db();
-}
-
-void AuthorisedIncomingCallsViewModel::start()
-{
-    showForm(RejectCall);
-    openStore();
-    m_relays.setRelayNames(readRelayNames(true));
-    reload();
-}
-
-void AuthorisedIncomingCallsViewModel::reload()
-{
-    store()->getAuthoriseds(deviceId(), [this](const StatementResult &result) {
-        m_rows.setRows(result.rows);
-        setSelectedIndex(-1);
-        setBack(0);
-        if (result.rows.isEmpty())
-            showForm(RejectCall);
-        else
-            setState(kSelect);
-    });
+    db.getAuthoriseds(deviceId(), std::move(done));
 }
 
 QString AuthorisedIncomingCallsViewModel::flag(int k) const
@@ -132,7 +74,7 @@ QString AuthorisedIncomingCallsViewModel::commandText() const
     const QString serial = Variables::getInstance()->serial();
     const QStringList head = {QStringLiteral(" delete number "), m_number,
                               QStringLiteral(" number "), m_number};
-    switch (m_command) {
+    switch (command()) {
     case AuthoriseOnly:
         return Commands::commandText(serial, head + QStringList{QStringLiteral(" allow"),
                                                                 m_relays.periodsClause()});
@@ -167,20 +109,12 @@ void AuthorisedIncomingCallsViewModel::clearNumberAndName()
     setName({});
 }
 
-// Relay lists only: the profile boxes keep their ticks.
-void AuthorisedIncomingCallsViewModel::resetRelayLists()
-{
-    m_relays.setRelay(1, Commands::kDefaultRelay1);
-    m_relays.setRelay(2, Commands::kDefaultRelay2);
-    m_relays.setRelay(3, Commands::kDefaultRelay3);
-}
-
 void AuthorisedIncomingCallsViewModel::send()
 {
     Command c;
     c.compose = [this] { return commandText(); };
     c.reload = [this] { reload(); };
-    const int command = m_command;
+    const int command = this->command();
 
     if (command == Delete) {
         c.validate = [this] { return m_number.isEmpty() ? kNumberMandatory : QString(); };
@@ -212,7 +146,7 @@ void AuthorisedIncomingCallsViewModel::send()
         clearNumberAndName();
         if (command == AuthoriseOnly)
             return;
-        resetRelayLists();
+        m_relays.resetActions();
         if (command == Answer)
             setDelay({});
     };
@@ -221,45 +155,31 @@ void AuthorisedIncomingCallsViewModel::send()
 
 void AuthorisedIncomingCallsViewModel::selectEntry(int index)
 {
-    const StoreRow row = m_rows.row(index);
-    if (row.isEmpty())
+    if (!beginSelect(index))
         return;
-    setSelectedIndex(index);
-    setBack(1);
-    const int mode = row.value(QStringLiteral("mode")).toInt();
+    const StoreRow entry = row(index);
+    const int mode = entry.value(QStringLiteral("mode")).toInt();
     if (mode == AuthoriseOnly) {
         showForm(AuthoriseOnly);
     } else {
         // An unknown mode opens as reject call, the form that shows its relays.
         showForm(mode == Answer ? Answer : RejectCall);
-        m_relays.setFromWords(row.value(QStringLiteral("relay1")).toString(),
-                              row.value(QStringLiteral("relay2")).toString(),
-                              row.value(QStringLiteral("relay3")).toString());
+        m_relays.setFromRow(entry);
         if (mode == Answer)
-            setDelay(row.value(QStringLiteral("delay")).toString());
+            setDelay(entry.value(QStringLiteral("delay")).toString());
     }
-    setNumber(row.value(QStringLiteral("phone")).toString());
-    setName(row.value(QStringLiteral("name")).toString());
+    setNumber(entry.value(QStringLiteral("phone")).toString());
+    setName(entry.value(QStringLiteral("name")).toString());
     for (int k = 1; k <= 3; ++k)
-        m_relays.setChk(k, row.value(QStringLiteral("period%1").arg(k)).toInt() == 1);
+        m_relays.setChk(k, entry.value(QStringLiteral("period%1").arg(k)).toInt() == 1);
     if (m_phone != m_number) {
         m_phone = m_number;
         emit formChanged();
     }
 }
 
-void AuthorisedIncomingCallsViewModel::addNew()
+void AuthorisedIncomingCallsViewModel::clearForm()
 {
-    setBack(1);
-    showForm(RejectCall);
     clearNumberAndName();
     m_relays.reset(); // defaults and unticked boxes
-}
-
-void AuthorisedIncomingCallsViewModel::goBack()
-{
-    if (m_back == 0)
-        emit popRequested();
-    else
-        reload();
 }

@@ -14,7 +14,7 @@ QString AuthorisedListModel::modeCaption(int mode, const QString &delay)
     }
 }
 
-QVariant AuthorisedListModel::roleValue(const StoreRow &row, int role) const
+QVariant AuthorisedListModel::ownRoleValue(const StoreRow &row, int role) const
 {
     const int mode = row.value(QStringLiteral("mode")).toInt();
     switch (role) {
@@ -30,20 +30,14 @@ QVariant AuthorisedListModel::roleValue(const StoreRow &row, int role) const
         return modeCaption(mode, row.value(QStringLiteral("delay")).toString());
     case ShowsRelaysRole:
         return mode == 2 || mode == 3;
-    case Action1Role:
-    case Action2Role:
-    case Action3Role:
-        return actionWord(row, role - Action1Role + 1);
     default:
         return {};
     }
 }
 
-QHash<int, QByteArray> AuthorisedListModel::roleNames() const
+QHash<int, QByteArray> AuthorisedListModel::ownRoleNames() const
 {
-    return {{PhoneRole, "phone"},           {NameRole, "name"},
-            {ModeRole, "mode"},             {DelayRole, "delay"},
-            {ModeCaptionRole, "modeCaption"}, {ShowsRelaysRole, "showsRelays"},
-            {Action1Role, "action1"},       {Action2Role, "action2"},
-            {Action3Role, "action3"}};
+    return {{PhoneRole, "phone"},         {NameRole, "name"},
+            {ModeRole, "mode"},           {DelayRole, "delay"},
+            {ModeCaptionRole, "modeCaption"}, {ShowsRelaysRole, "showsRelays"}};
 }

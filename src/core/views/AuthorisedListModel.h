@@ -1,34 +1,30 @@
 #pragma once
 
-#include "StoreRowsModel.h"
+#include "RelayRowsModel.h"
 
 // The rows of getAuthoriseds for listAuthorised, with each entry's mode
 // caption and the action words shown beside the relay names.
-class AuthorisedListModel : public StoreRowsModel
+class AuthorisedListModel : public RelayRowsModel
 {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
     enum Role {
-        PhoneRole = Qt::UserRole + 1,
+        PhoneRole = FirstOwnRole,
         NameRole,
         ModeRole,
         DelayRole,
         ModeCaptionRole,
         ShowsRelaysRole,
-        Action1Role,
-        Action2Role,
-        Action3Role,
     };
 
-    using StoreRowsModel::StoreRowsModel;
-
-    QHash<int, QByteArray> roleNames() const override;
+    using RelayRowsModel::RelayRowsModel;
 
     // "Authorised", "Reject call and trigger relays" or the answer caption.
     static QString modeCaption(int mode, const QString &delay);
 
 protected:
-    QVariant roleValue(const StoreRow &row, int role) const override;
+    QHash<int, QByteArray> ownRoleNames() const override;
+    QVariant ownRoleValue(const StoreRow &row, int role) const override;
 };

@@ -134,10 +134,13 @@ void AuxTriggeredAlertsViewModel::searchForProfile(int n)
     for (const StoreRow &row : m_rows) {
         if (row.value(QStringLiteral("alert")).toInt() != n)
             continue;
-        m_form->fillFromRow(row);
+        m_form->fillFromRow(row, [this](const QString &text, const QString &caption) {
+            return shown(text, caption);
+        });
         m_trigger = row.value(QStringLiteral("trigger")).toInt() == 1 ? 1 : 0;
         setDelay(AlertForm::wholeNumber(row.value(QStringLiteral("triggerDelay")).toString()));
     }
+    showCutNotes();
     emit delayChanged();
     m_form->refreshLength();
 }

@@ -4,21 +4,21 @@
 #include "utils/Variables.h"
 
 namespace {
-const QString kSelect = QStringLiteral("SelectPinCode");
-const QString kStates[] = {QStringLiteral("AddPin"), QStringLiteral("ChangeCode"),
-                           QStringLiteral("DeletePin")};
 const QString kPinMandatory = QStringLiteral("Field PIN is mandatory");
 const QString kNewCodeMandatory = QStringLiteral("New code is mandatory");
 } // namespace
 
-ChangePinsViewModel::ChangePinsViewModel(QObject *parent) : ViewModelBase(parent)
+ChangePinsViewModel::ChangePinsViewModel(QObject *parent)
+    : ListFormViewModel(QStringLiteral("SelectPinCode"),
+                        {QStringLiteral("AddPin"), QStringLiteral("ChangeCode"),
+                         QStringLiteral("DeletePin")},
+                        Add, &m_rows, parent)
 {
-    showForm(Add);
 }
 
 QString ChangePinsViewModel::helpTopic() const
 {
-    return state() == kSelect ? QStringLiteral("PINList") : QStringLiteral("ChangePIN");
+    return listShown() ? QStringLiteral("PINList") : QStringLiteral("ChangePIN");
 }
 
 void ChangePinsViewModel::setCode(const QString &v)
@@ -45,64 +45,19 @@ void ChangePinsViewModel::setPinCode(const QString &v)
     emit formChanged();
 }
 
-void ChangePinsViewModel::setCommand(int command)
+void ChangePinsViewModel::fetchRows(UtilDB &db, UtilDB::ResultFn done)
 {
-    if (command < Add || command > Delete)
-        return;
-    showForm(command);
+    db.getPinCodes(deviceId(), std::move(done));
 }
 
-void ChangePinsViewModel::showForm(int command)
+bool ChangePinsViewModel::codeStored(const QString &code)
 {
-    if (m_command != command) {
-        m_command = command;
-        emit commandChanged();
-    }
-    setState(kStates[command - 1]);
-}
-
-void ChangePinsViewModel::setBack(int back)
-{
-    if (m_back == back)
-        return;
-    m_back = back;
-    emit backChanged();
-}
-
-void ChangePinsViewModel::setSelectedIndex(int index)
-{
-    if (m_selectedIndex == index)
-        return;
-    m_selectedIndex = index;
-    emit selectedIndexChanged();
-}
-
-UtilDB *ChangePinsViewModel::store()
-{
-    if (!db())
-        openStore();
-    return db();
-}
-
-void ChangePinsViewModel::start()
-{
-    showForm(Add);
-    openStore();
-    m_relays.setRelayNames(readRelayNames(true));
-    reload();
-}
-
-void ChangePinsViewModel::reload()
-{
-    store()->getPinCodes(deviceId(), [this](const StatementResult &result) {
-        m_rows.setRows(result.rows);
-        setSelectedIndex(-1);
-        setBack(0);
-        if (result.rows.isEmpty())
-            showForm(Add);
-        else
-            setState(kSelect);
+    bool found = false;
+    store()->getPinCodes(deviceId(), [&](const StatementResult &result) {
+        for (const StoreRow &row : result.rows)
+            found = found || row.value(QStringLiteral("pin_code")).toString() == code;
     });
+    return found;
 }
 
 QString ChangePinsViewModel::storedWord(int k) const
@@ -114,7 +69,7 @@ QString ChangePinsViewModel::storedWord(int k) const
 QString ChangePinsViewModel::commandText() const
 {
     const QString serial = Variables::getInstance()->serial();
-    switch (m_command) {
+    switch (command()) {
     case Add:
         return Commands::commandText(serial, {QStringLiteral(" pin "), m_code,
                                               m_relays.relayClause(), m_relays.periodsClause()});
@@ -134,7 +89,7 @@ void ChangePinsViewModel::send()
     c.compose = [this] { return commandText(); };
     c.reload = [this] { reload(); };
     // No field is reset and no confirmation is shown on this screen.
-    switch (m_command) {
+    switch (command()) {
     case Add:
         c.validate = [this] { return m_code.isEmpty() ? kPinMandatory : QString(); };
         c.limitReached = [this] { return m_rows.count() >= kMaxCodes; };
@@ -147,7 +102,14 @@ void ChangePinsViewModel::send()
         c.validate = [this] {
             if (m_newCode.isEmpty())
                 return kNewCodeMandatory;
-            return m_code.isEmpty() ? kPinMandatory : QString();
+            if (m_code.isEmpty())
+                return kPinMandatory;
+            // The store keeps one row per code: the change could not be kept.
+            if (m_newCode != m_code && codeStored(m_newCode))
+                return QStringLiteral("PIN %1 is already on this phone's list: delete it "
+                                      "before changing another code into it")
+                    .arg(m_newCode);
+            return QString();
         };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
             db.updateCodePinCode(deviceId(), m_code, m_newCode, std::move(ok), std::move(err));
@@ -163,41 +125,30 @@ void ChangePinsViewModel::send()
     default:
         return;
     }
-    confirm(c);
+    // The device may know a code this phone never recorded: it is still sent.
+    const bool unknownCode = command() == ChangeCode && !m_code.isEmpty() && !codeStored(m_code);
+    if (confirm(c) && unknownCode && lastStoreOk())
+        showMessage(QStringLiteral("Sent. This phone had no record of PIN %1, so its list "
+                                   "is unchanged")
+                        .arg(m_code));
 }
 
 void ChangePinsViewModel::selectCode(int index)
 {
-    const StoreRow row = m_rows.row(index);
-    if (row.isEmpty())
+    if (!beginSelect(index))
         return;
-    setSelectedIndex(index);
     showForm(Add);
-    setBack(1);
-    const QString code = row.value(QStringLiteral("pin_code")).toString();
+    const StoreRow entry = row(index);
+    const QString code = entry.value(QStringLiteral("pin_code")).toString();
     setPinCode(code);
     setCode(code);
-    m_relays.setFromWords(row.value(QStringLiteral("relay1")).toString(),
-                          row.value(QStringLiteral("relay2")).toString(),
-                          row.value(QStringLiteral("relay3")).toString());
+    m_relays.setFromRow(entry);
 }
 
-void ChangePinsViewModel::addNew()
+void ChangePinsViewModel::clearForm()
 {
-    showForm(Add);
-    setBack(1);
     setPinCode({});
     setCode({});
     // Relay lists only: the profile boxes keep their ticks.
-    m_relays.setRelay(1, Commands::kDefaultRelay1);
-    m_relays.setRelay(2, Commands::kDefaultRelay2);
-    m_relays.setRelay(3, Commands::kDefaultRelay3);
-}
-
-void ChangePinsViewModel::goBack()
-{
-    if (m_back == 0)
-        emit popRequested();
-    else
-        reload();
+    m_relays.resetActions();
 }

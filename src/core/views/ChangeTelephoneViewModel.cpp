@@ -47,13 +47,6 @@ ChangeTelephoneViewModel::ChangeTelephoneViewModel(QObject *parent)
     }
 }
 
-UtilDB *ChangeTelephoneViewModel::store()
-{
-    if (!db())
-        openStore();
-    return db();
-}
-
 void ChangeTelephoneViewModel::start()
 {
     openStore();

@@ -70,7 +70,6 @@ signals:
     void calloutNamesClose();
 
 private:
-    UtilDB *store();
     int position() const { return m_selectedIndex + 1; }
     bool buttonSelected() const;
     void setSelectedIndex(int index);

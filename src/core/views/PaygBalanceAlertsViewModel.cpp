@@ -19,8 +19,7 @@ const QList<PaygBalanceAlertsViewModel::Network> &PaygBalanceAlertsViewModel::ne
 }
 
 PaygBalanceAlertsViewModel::PaygBalanceAlertsViewModel(QObject *parent)
-    : ViewModelBase(parent),
-      m_form(new AlertForm([this](const QString &text) { showAdvert(text); }, this))
+    : ScheduledAlertViewModel(parent)
 {
     m_form->setExtraTarget([this](int option, const QString *number, const QString *name) {
         if (option != 4)
@@ -81,12 +80,6 @@ void PaygBalanceAlertsViewModel::pickNetwork(int index)
     setBalanceNumber(networks()[index].number);
 }
 
-void PaygBalanceAlertsViewModel::start()
-{
-    openStore();
-    load();
-}
-
 void PaygBalanceAlertsViewModel::load()
 {
     if (!db())
@@ -97,11 +90,13 @@ void PaygBalanceAlertsViewModel::load()
         if (m_rows.isEmpty())
             return;
         const StoreRow &row = m_rows.first();
-        m_form->fillScheduleFromRow(row);
-        m_form->fillFromRow(row);
-        setBalanceCommand(row.value(QStringLiteral("command")).toString());
-        setBalanceNumber(row.value(QStringLiteral("phoneBalance")).toString());
-        setBalanceName(row.value(QStringLiteral("nameBalance")).toString());
+        setBalanceCommand(loaded(row.value(QStringLiteral("command")).toString(),
+                                 QStringLiteral("the balance command")));
+        setBalanceNumber(loaded(row.value(QStringLiteral("phoneBalance")).toString(),
+                                QStringLiteral("the balance number")));
+        setBalanceName(loaded(row.value(QStringLiteral("nameBalance")).toString(),
+                              QStringLiteral("the balance name")));
+        fillForm(row);
     });
 }
 
@@ -129,30 +124,19 @@ QString PaygBalanceAlertsViewModel::deleteCommand() const
                                  {QStringLiteral(" delete alert 6")});
 }
 
-void PaygBalanceAlertsViewModel::send()
+void PaygBalanceAlertsViewModel::storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
 {
-    Command command;
-    if (m_form->setSelected()) {
-        command.validate = [this] {
-            return m_form->checkSet(setCommand(), [this] { return m_form->monthsCheck(); });
-        };
-        command.compose = [this] { return setCommand(); };
-        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            const AlertForm::Recipients r = m_form->storedRecipients();
-            db.insertPaygBalanceAlerts(deviceId(), m_form->storedStartDate(),
-                                       m_form->storedStartTime(), m_form->storedMonths(),
-                                       m_form->storedDays(), r.phone1, r.name1, r.phone2, r.name2,
-                                       r.phone3, r.name3, AlertForm::storedText(m_balanceCommand),
-                                       AlertForm::storedText(m_balanceNumber),
-                                       AlertForm::storedText(m_balanceName), m_form->storedQuota(), std::move(ok),
-                                       std::move(err));
-        };
-    } else {
-        command.compose = [this] { return deleteCommand(); };
-        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deletePaygBalanceAlerts(deviceId(), std::move(ok), std::move(err));
-        };
-    }
-    command.reload = [this] { load(); };
-    confirm(command);
+    const AlertForm::Recipients r = m_form->storedRecipients();
+    db.insertPaygBalanceAlerts(deviceId(), m_form->storedStartDate(), m_form->storedStartTime(),
+                               m_form->storedMonths(), m_form->storedDays(), r.phone1, r.name1,
+                               r.phone2, r.name2, r.phone3, r.name3,
+                               AlertForm::storedText(m_balanceCommand),
+                               AlertForm::storedText(m_balanceNumber),
+                               AlertForm::storedText(m_balanceName), m_form->storedQuota(),
+                               std::move(ok), std::move(err));
+}
+
+void PaygBalanceAlertsViewModel::storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
+{
+    db.deletePaygBalanceAlerts(deviceId(), std::move(ok), std::move(err));
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "AlertForm.h"
-#include "ViewModelBase.h"
+#include "ScheduledAlertViewModel.h"
 
 #include <QStringList>
 #include <QVariantList>
 
 // Alert 6: the prepaid balance enquiry the device runs once or on a
 // schedule, with the network list that fills the usual command and number.
-class PaygBalanceAlertsViewModel : public ViewModelBase
+class PaygBalanceAlertsViewModel : public ScheduledAlertViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AlertForm *form READ form CONSTANT)
     Q_PROPERTY(QStringList networkLabels READ networkLabels CONSTANT)
     Q_PROPERTY(int networkIndex READ networkIndex NOTIFY balanceChanged)
     Q_PROPERTY(QString balanceCommand READ balanceCommand WRITE setBalanceCommand NOTIFY balanceChanged)
@@ -37,7 +35,6 @@ public:
 
     QString helpTopic() const override { return QStringLiteral("PaygBalanceAlerts"); }
 
-    AlertForm *form() const { return m_form; }
     QStringList networkLabels() const;
     int networkIndex() const { return m_networkIndex; }
     QString balanceCommand() const { return m_balanceCommand; }
@@ -50,11 +47,9 @@ public:
     void setBalanceNumber(const QString &v);
     void setBalanceName(const QString &v);
 
-    void start() override;
     // A pick in listNetworks: overwrites the balance command and number.
     Q_INVOKABLE void pickNetwork(int index);
-    Q_INVOKABLE void send();
-    void load();
+    void load() override;
 
     // " msg " + the balance command, and "/" + the number unless the command
     // starts with "#" or "*".
@@ -62,17 +57,20 @@ public:
     // A command that starts with "#" or "*" is a network code: no number.
     static bool sendsNumber(const QString &command);
 
-    QString setCommand() const;
-    QString deleteCommand() const;
+    QString setCommand() const override;
+    QString deleteCommand() const override;
 
 signals:
     void balanceChanged();
     void rowsChanged();
 
+protected:
+    void storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) override;
+    void storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) override;
+
 private:
     void setBalanceField(QString &field, const QString &value);
 
-    AlertForm *m_form;
     int m_networkIndex = -1;
     QString m_balanceCommand;
     QString m_balanceNumber;

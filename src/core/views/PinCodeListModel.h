@@ -1,21 +1,20 @@
 #pragma once
 
-#include "StoreRowsModel.h"
+#include "RelayRowsModel.h"
 
 // The rows of getPinCodes for listPinCodes, with the action words shown
 // beside the relay names ("no action" for an empty stored word).
-class PinCodeListModel : public StoreRowsModel
+class PinCodeListModel : public RelayRowsModel
 {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    enum Role { PinCodeRole = Qt::UserRole + 1, Action1Role, Action2Role, Action3Role };
+    enum Role { PinCodeRole = FirstOwnRole };
 
-    using StoreRowsModel::StoreRowsModel;
-
-    QHash<int, QByteArray> roleNames() const override;
+    using RelayRowsModel::RelayRowsModel;
 
 protected:
-    QVariant roleValue(const StoreRow &row, int role) const override;
+    QHash<int, QByteArray> ownRoleNames() const override { return {{PinCodeRole, "pin_code"}}; }
+    QVariant ownRoleValue(const StoreRow &row, int role) const override;
 };

@@ -4,8 +4,7 @@
 #include "utils/Variables.h"
 
 RecurringAlertsViewModel::RecurringAlertsViewModel(QObject *parent)
-    : ViewModelBase(parent),
-      m_form(new AlertForm([this](const QString &text) { showAdvert(text); }, this))
+    : ScheduledAlertViewModel(parent)
 {
     m_form->setComposer([this] { return setCommand(); });
 }
@@ -13,12 +12,6 @@ RecurringAlertsViewModel::RecurringAlertsViewModel(QObject *parent)
 QVariantList RecurringAlertsViewModel::arrayRecurringAlerts() const
 {
     return toVariantList(m_rows);
-}
-
-void RecurringAlertsViewModel::start()
-{
-    openStore();
-    load();
 }
 
 void RecurringAlertsViewModel::load()
@@ -30,8 +23,7 @@ void RecurringAlertsViewModel::load()
         emit rowsChanged();
         if (m_rows.isEmpty())
             return;
-        m_form->fillScheduleFromRow(m_rows.first());
-        m_form->fillFromRow(m_rows.first());
+        fillForm(m_rows.first());
     });
 }
 
@@ -50,28 +42,16 @@ QString RecurringAlertsViewModel::deleteCommand() const
                                  {QStringLiteral(" delete alert 5")});
 }
 
-void RecurringAlertsViewModel::send()
+void RecurringAlertsViewModel::storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
 {
-    Command command;
-    if (m_form->setSelected()) {
-        command.validate = [this] {
-            return m_form->checkSet(setCommand(), [this] { return m_form->monthsCheck(); });
-        };
-        command.compose = [this] { return setCommand(); };
-        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            const AlertForm::Recipients r = m_form->storedRecipients();
-            db.insertRecurringAlerts(deviceId(), m_form->storedStartDate(), m_form->storedStartTime(),
-                                     m_form->storedMonths(), m_form->storedDays(), r.phone1,
-                                     r.name1, r.phone2, r.name2, r.phone3, r.name3,
-                                     m_form->storedMessage(), m_form->storedQuota(), std::move(ok),
-                                     std::move(err));
-        };
-    } else {
-        command.compose = [this] { return deleteCommand(); };
-        command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deleteRecurringAlerts(deviceId(), std::move(ok), std::move(err));
-        };
-    }
-    command.reload = [this] { load(); };
-    confirm(command);
+    const AlertForm::Recipients r = m_form->storedRecipients();
+    db.insertRecurringAlerts(deviceId(), m_form->storedStartDate(), m_form->storedStartTime(),
+                             m_form->storedMonths(), m_form->storedDays(), r.phone1, r.name1,
+                             r.phone2, r.name2, r.phone3, r.name3, m_form->storedMessage(),
+                             m_form->storedQuota(), std::move(ok), std::move(err));
+}
+
+void RecurringAlertsViewModel::storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
+{
+    db.deleteRecurringAlerts(deviceId(), std::move(ok), std::move(err));
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "AlertForm.h"
-#include "ViewModelBase.h"
+#include "ScheduledAlertViewModel.h"
 
 #include <QVariantList>
 
 // Alert 5: a message sent once, or every so many months or days, from a
 // start date and time.
-class RecurringAlertsViewModel : public ViewModelBase
+class RecurringAlertsViewModel : public ScheduledAlertViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AlertForm *form READ form CONSTANT)
     Q_PROPERTY(QVariantList arrayRecurringAlerts READ arrayRecurringAlerts NOTIFY rowsChanged)
 
 public:
@@ -19,21 +17,20 @@ public:
 
     QString helpTopic() const override { return QStringLiteral("RecurringAlerts"); }
 
-    AlertForm *form() const { return m_form; }
     QVariantList arrayRecurringAlerts() const;
 
-    void start() override;
-    Q_INVOKABLE void send();
-    // Reads the stored alert and fills the form from its first row.
-    void load();
+    void load() override;
 
-    QString setCommand() const;
-    QString deleteCommand() const;
+    QString setCommand() const override;
+    QString deleteCommand() const override;
 
 signals:
     void rowsChanged();
 
+protected:
+    void storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) override;
+    void storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) override;
+
 private:
-    AlertForm *m_form;
     QList<StoreRow> m_rows;
 };

@@ -2,16 +2,20 @@
 
 #include "commands/Commands.h"
 
-RelaySelection::RelaySelection(QObject *parent)
-    : QObject(parent),
-      m_relay{Commands::kDefaultRelay1, Commands::kDefaultRelay2, Commands::kDefaultRelay3},
-      m_names{QStringLiteral("Relay 1"), QStringLiteral("Relay 2"), QStringLiteral("Relay 3")}
+RelaySelection::RelaySelection(QObject *parent) : QObject(parent), m_names(Relays::defaultNames())
 {
+    for (int k = 1; k <= Relays::kCount; ++k)
+        m_relay[k - 1] = Relays::defaultAction(k);
+}
+
+QList<int> RelaySelection::actions() const
+{
+    return QList<int>(std::begin(m_relay), std::end(m_relay));
 }
 
 void RelaySelection::setRelay(int k, int index)
 {
-    if (k < 1 || k > 3 || m_relay[k - 1] == index)
+    if (k < 1 || k > Relays::kCount || m_relay[k - 1] == index)
         return;
     m_relay[k - 1] = index;
     emit changed();
@@ -38,11 +42,18 @@ QString RelaySelection::word(int k) const
     return Commands::relayWord(m_relay[k - 1] < 0 ? 0 : m_relay[k - 1]);
 }
 
-void RelaySelection::setFromWords(const QString &w1, const QString &w2, const QString &w3)
+void RelaySelection::setFromWords(const QStringList &words)
 {
-    setRelay(1, Commands::relayIndexForWord(w1));
-    setRelay(2, Commands::relayIndexForWord(w2));
-    setRelay(3, Commands::relayIndexForWord(w3));
+    for (int k = 1; k <= Relays::kCount; ++k)
+        setRelay(k, Commands::relayIndexForWord(words.value(k - 1)));
+}
+
+void RelaySelection::setFromRow(const StoreRow &row)
+{
+    QStringList words;
+    for (int k = 1; k <= Relays::kCount; ++k)
+        words << row.value(QStringLiteral("relay%1").arg(k)).toString();
+    setFromWords(words);
 }
 
 QString RelaySelection::relayClause() const
@@ -55,11 +66,15 @@ QString RelaySelection::periodsClause() const
     return Commands::periodsClause(m_chk[0], m_chk[1], m_chk[2]);
 }
 
+void RelaySelection::resetActions()
+{
+    for (int k = 1; k <= Relays::kCount; ++k)
+        setRelay(k, Relays::defaultAction(k));
+}
+
 void RelaySelection::reset()
 {
-    setRelay(1, Commands::kDefaultRelay1);
-    setRelay(2, Commands::kDefaultRelay2);
-    setRelay(3, Commands::kDefaultRelay3);
+    resetActions();
     for (int k = 1; k <= 3; ++k)
         setChk(k, false);
 }

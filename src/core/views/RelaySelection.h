@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Relays.h"
+#include "utils/StoreRow.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The three relay-action lists (listRelay1..3), the relays' names beside them
-// (lblRelay1..3) and the time-profile boxes (chk1..3) that several forms
+// The relay-action lists (listRelay1..), the relays' names beside them
+// (lblRelay1..) and the time-profile boxes (chk1..3) that several forms
 // share. Indexes are positions in the relay-action list; -1 is no selection.
 class RelaySelection : public QObject
 {
@@ -18,6 +22,8 @@ class RelaySelection : public QObject
     Q_PROPERTY(bool chk1 READ chk1 WRITE setChk1 NOTIFY changed)
     Q_PROPERTY(bool chk2 READ chk2 WRITE setChk2 NOTIFY changed)
     Q_PROPERTY(bool chk3 READ chk3 WRITE setChk3 NOTIFY changed)
+    // The selected action index of each relay, relay 1 first.
+    Q_PROPERTY(QList<int> actions READ actions NOTIFY changed)
     Q_PROPERTY(QStringList relayNames READ relayNames NOTIFY relayNamesChanged)
 
 public:
@@ -31,12 +37,13 @@ public:
     bool chk2() const { return m_chk[1]; }
     bool chk3() const { return m_chk[2]; }
     bool chk(int k) const { return m_chk[k - 1]; }
+    QList<int> actions() const;
     QStringList relayNames() const { return m_names; }
 
     void setRelay1(int v) { setRelay(1, v); }
     void setRelay2(int v) { setRelay(2, v); }
     void setRelay3(int v) { setRelay(3, v); }
-    void setRelay(int k, int index);
+    Q_INVOKABLE void setRelay(int k, int index);
     void setChk1(bool v) { setChk(1, v); }
     void setChk2(bool v) { setChk(2, v); }
     void setChk3(bool v) { setChk(3, v); }
@@ -45,13 +52,21 @@ public:
 
     // The word sent and stored for relay k ("no action" at index 0).
     QString word(int k) const;
-    // Selects the entries whose words equal the stored words.
-    void setFromWords(const QString &w1, const QString &w2, const QString &w3);
+    // Selects the entries whose words equal the stored words of a row's
+    // relay1.. columns.
+    void setFromWords(const QStringList &words);
+    void setFromWords(const QString &w1, const QString &w2, const QString &w3)
+    {
+        setFromWords(QStringList{w1, w2, w3});
+    }
+    void setFromRow(const StoreRow &row);
 
     QString relayClause() const;
     QString periodsClause() const;
 
-    // Relay 1 "Pulse", relays 2 and 3 "No action", no box ticked.
+    // Each relay back to its default action; the boxes keep their ticks.
+    void resetActions();
+    // Default actions and no box ticked.
     Q_INVOKABLE void reset();
 
 signals:
@@ -59,7 +74,7 @@ signals:
     void relayNamesChanged();
 
 private:
-    int m_relay[3];
+    int m_relay[Relays::kCount];
     bool m_chk[3] = {false, false, false};
     QStringList m_names;
 };

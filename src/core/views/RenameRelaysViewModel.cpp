@@ -1,17 +1,12 @@
 #include "RenameRelaysViewModel.h"
 
-RenameRelaysViewModel::RenameRelaysViewModel(QObject *parent) : ViewModelBase(parent) {}
+#include "Relays.h"
 
-namespace {
-QString defaultName(int k)
-{
-    return QStringLiteral("Relay %1").arg(k);
-}
-} // namespace
+RenameRelaysViewModel::RenameRelaysViewModel(QObject *parent) : ViewModelBase(parent) {}
 
 void RenameRelaysViewModel::setRelay(int k, const QString &name)
 {
-    if (k < 1 || k > 3 || m_names[k - 1] == name)
+    if (k < 1 || k > Relays::kCount || m_names[k - 1] == name)
         return;
     m_names[k - 1] = name;
     emit namesChanged();
@@ -22,15 +17,15 @@ void RenameRelaysViewModel::start()
     openStore();
     const QStringList names = readRelayNames(true);
     // A default name shows as an empty field.
-    for (int k = 1; k <= 3; ++k)
-        setRelay(k, names[k - 1] == defaultName(k) ? QString() : names[k - 1]);
+    for (int k = 1; k <= Relays::kCount; ++k)
+        setRelay(k, names[k - 1] == Relays::defaultName(k) ? QString() : names[k - 1]);
 }
 
 void RenameRelaysViewModel::save()
 {
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= Relays::kCount; ++k) {
         if (m_names[k - 1].isEmpty()) {
-            showAdvert(QStringLiteral("Field Relay %1 can not be empty").arg(k));
+            showAdvert(QStringLiteral("Field %1 can not be empty").arg(Relays::defaultName(k)));
             return;
         }
     }
@@ -38,7 +33,7 @@ void RenameRelaysViewModel::save()
         openStore();
     // Insert or replace, so that a device whose relay rows are missing gets
     // them; the first failure stops the save and shows why.
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= Relays::kCount; ++k) {
         bool written = false;
         db()->insertRelay(deviceId(), QString::number(k), m_names[k - 1],
                           [&written](const StatementResult &) { written = true; }, storeError());

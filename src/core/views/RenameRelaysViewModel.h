@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Relays.h"
 #include "ViewModelBase.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The current device's three relay names. Kept in the store only: nothing
+// The current device's relay names. Kept in the store only: nothing
 // is sent to the device.
 class RenameRelaysViewModel : public ViewModelBase
 {
@@ -38,5 +39,5 @@ signals:
     void namesChanged();
 
 private:
-    QString m_names[3];
+    QString m_names[Relays::kCount];
 };

@@ -2,7 +2,9 @@
 
 #include "commands/Commands.h"
 #include "utils/Variables.h"
+#include "views/Relays.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -42,8 +44,8 @@ void SettingsViewModel::loadRelays()
         });
     }
     if (entries.isEmpty()) {
-        for (int k = 1; k <= 3; ++k) {
-            entries << QVariantMap{{QStringLiteral("label"), QStringLiteral("Relay %1").arg(k)},
+        for (int k = 1; k <= Relays::kCount; ++k) {
+            entries << QVariantMap{{QStringLiteral("label"), Relays::defaultName(k)},
                                    {QStringLiteral("relay_id"), QString::number(k)}};
         }
     }
@@ -137,6 +139,10 @@ void SettingsViewModel::send()
         if (selectedRelayNumber().isEmpty())
             return QStringLiteral("Relay number is mandatory");
         const double seconds = wholeSeconds(m_time);
+        // The device takes the text as sent: "240.9" or "1e2" must not pass.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (seconds >= kMinTime && !digits.match(m_time.trimmed()).hasMatch())
+            return QStringLiteral("Pulse time is a whole number of seconds");
         if (seconds > kMaxTime)
             return QStringLiteral("Maximum pulse time is 240 sec");
         if (seconds < kMinTime)

@@ -11,7 +11,14 @@ QVariant StoreRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    return roleValue(m_rows.at(index.row()), role);
+    const QVariant value = roleValue(m_rows.at(index.row()), role);
+    // A row lays out no more of a stored text than a line can show.
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.size() > kRowTextLimit)
+            return text.left(kRowTextLimit);
+    }
+    return value;
 }
 
 void StoreRowsModel::setRows(const QList<StoreRow> &rows)

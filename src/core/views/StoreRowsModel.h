@@ -15,6 +15,9 @@ class StoreRowsModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
+    // The most characters of a text role a row is given.
+    static constexpr int kRowTextLimit = 200;
+
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -107,13 +107,27 @@ void TimeProfilesViewModel::showProfile(int profile)
                                           {"endTimeChk", "endTime"},
                                           {"startDateChk", "startDate"},
                                           {"endDateChk", "endDate"}};
+        const char *const captions[] = {"start time", "end time", "start date", "end date"};
         const QList<TimeProfileLimit *> all = limits();
+        QStringList unread;
         for (int i = 0; i < all.size(); ++i) {
             if (row.value(QLatin1String(columns[i][0])).toInt() != 1)
                 continue;
+            const QDateTime value =
+                Commands::parseStoredDateTime(row.value(QLatin1String(columns[i][1])).toString());
+            // Unticked rather than the form's default shown as if stored.
+            if (!value.isValid()) {
+                unread << QLatin1String(captions[i]);
+                continue;
+            }
             all[i]->setTicked(true);
-            all[i]->setValue(Commands::parseStoredDateTime(row.value(QLatin1String(columns[i][1])).toString()));
+            all[i]->setValue(value);
         }
+        if (!unread.isEmpty())
+            showAdvert(QStringLiteral("The stored %1 of time profile %2 could not be read; "
+                                      "shown as not set")
+                           .arg(unread.join(QStringLiteral(", ")))
+                           .arg(profile));
         for (int d = 0; d < kDays; ++d)
             setDay(d, row.value(QLatin1String(kDayColumns[d])).toInt() == 1);
         break;

@@ -29,7 +29,7 @@ void TradeButtonViewModel::load()
             return;
         const StoreRow &row = result.rows.first();
         const int actions = Commands::relayActions().size();
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= Relays::kCount; ++k) {
             bool ok = false;
             int index = row.value(QStringLiteral("relay%1").arg(k)).toInt(&ok);
             if (!ok || index < -1 || index >= actions)

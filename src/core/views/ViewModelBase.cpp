@@ -3,6 +3,7 @@
 #include "com/sms/ane/SmsAne.h"
 #include "commands/Commands.h"
 #include "utils/Variables.h"
+#include "views/Relays.h"
 
 const QString ViewModelBase::kSavedNote = QStringLiteral(
     "Saved on this phone. It takes effect on the device when you send the message.");
@@ -92,6 +93,13 @@ void ViewModelBase::openStore()
         showAdvert(m_db->openError());
 }
 
+UtilDB *ViewModelBase::store()
+{
+    if (!m_db)
+        openStore();
+    return m_db.get();
+}
+
 UtilDB::ErrorFn ViewModelBase::storeError()
 {
     m_lastStoreOk = true;
@@ -106,20 +114,43 @@ QString ViewModelBase::deviceId()
     return QString::number(Variables::getInstance()->device_id());
 }
 
+QString ViewModelBase::shown(const QString &text, const QString &caption)
+{
+    if (text.size() <= kShownLimit)
+        return text;
+    if (!m_cutNotes.contains(caption))
+        m_cutNotes << caption;
+    int end = kShownLimit;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+void ViewModelBase::showCutNotes()
+{
+    if (m_cutNotes.isEmpty())
+        return;
+    showAdvert(QStringLiteral("Too long to show, cut to its first %1 characters: %2")
+                   .arg(kShownLimit)
+                   .arg(m_cutNotes.join(QStringLiteral(", "))));
+    m_cutNotes.clear();
+}
+
 QStringList ViewModelBase::readRelayNames(bool copyToVariables)
 {
-    QStringList names = {QStringLiteral("Relay 1"), QStringLiteral("Relay 2"),
-                         QStringLiteral("Relay 3")};
+    QStringList names = Relays::defaultNames();
     if (!m_db)
         return names;
     m_db->getRelays(deviceId(), [&](const StatementResult &result) {
-        for (int i = 0; i < 3 && i < result.rows.size(); ++i)
-            names[i] = result.rows[i].value(QStringLiteral("name")).toString();
+        for (int i = 0; i < Relays::kCount && i < result.rows.size(); ++i)
+            names[i] = shown(result.rows[i].value(QStringLiteral("name")).toString(),
+                             QStringLiteral("the name of relay %1").arg(i + 1));
         if (copyToVariables && !result.rows.isEmpty()) {
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < Relays::kCount; ++i)
                 Variables::getInstance()->setRelayName(i + 1, names[i]);
         }
     });
+    showCutNotes();
     return names;
 }
 

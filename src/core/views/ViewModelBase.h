@@ -74,6 +74,14 @@ public:
 
     static QString deviceId();
 
+    // The most characters of a stored text a screen lays out.
+    static constexpr int kShownLimit = 500;
+    // The stored text, cut to kShownLimit; a cut is noted under the field's
+    // caption for showCutNotes().
+    QString shown(const QString &text, const QString &caption);
+    // One warning that names the fields cut since the last call, if any.
+    void showCutNotes();
+
 signals:
     void stateChanged();
     void msgTextChanged();
@@ -97,6 +105,8 @@ protected:
 
     // A new store object; an open failure is shown in the warning callout.
     void openStore();
+    // The store object, opened on first use.
+    UtilDB *store();
 
 private:
     // Shows a confirmation (or only the note) once the composer sheet is gone.
@@ -107,4 +117,5 @@ private:
     QString m_msgNote;
     std::unique_ptr<UtilDB> m_db;
     bool m_lastStoreOk = true;
+    QStringList m_cutNotes;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AlertForm.h"
+#include "ViewModelBase.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// An alert that runs once or on a schedule from a start date: one stored
+// row per device, set or deleted with the form's operation radios.
+class ScheduledAlertViewModel : public ViewModelBase
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(AlertForm *form READ form CONSTANT)
+
+public:
+    AlertForm *form() const { return m_form; }
+
+    void start() override;
+    // btnSendCommand: set or delete, as the operation radios say.
+    Q_INVOKABLE void send();
+    // Reads the stored alert and fills the form from its first row.
+    virtual void load() = 0;
+
+    virtual QString setCommand() const = 0;
+    virtual QString deleteCommand() const = 0;
+
+protected:
+    // The subclass hands the form its setCommand once it is built.
+    explicit ScheduledAlertViewModel(QObject *parent);
+
+    virtual void storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) = 0;
+    virtual void storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) = 0;
+
+    // Fills the form from a stored row; on opening, long texts are cut
+    // with a note (after a send the form already shows what was typed).
+    void fillForm(const StoreRow &row);
+    QString loaded(const QString &text, const QString &caption);
+
+    AlertForm *m_form;
+
+private:
+    bool m_opening = false;
+};
