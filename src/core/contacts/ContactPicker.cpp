@@ -61,6 +61,7 @@ bool ContactPicker::show()
         return false;
     m_pending = true;
     findVcfFiles();
+    setFilter(QString());
     // A file being opened answers this show too.
     if (!(loading() && m_request.opening))
         startLoad(Request{sourcePath(), m_openedPath.isEmpty(), false});
@@ -107,6 +108,7 @@ bool ContactPicker::openFile(const QString &typed)
         emit changed();
         return false;
     }
+    setFilter(QString());
     startLoad(Request{path, false, true});
     return true;
 }
@@ -201,8 +203,6 @@ void ContactPicker::applyLoaded(const Request &request, const ContactSources::Lo
     } else {
         m_state = OPEN_FILE;
     }
-    m_filter.clear();
-    m_contacts.setFilter(QString());
     emit changed();
     emit filterChanged(); // the rows under the filter changed
     emit loadFinished();

@@ -33,6 +33,7 @@ class ContactPicker : public QObject
     Q_PROPERTY(QString filePath READ filePath NOTIFY changed)
     Q_PROPERTY(QStringList vcfFiles READ vcfFiles NOTIFY changed)
     Q_PROPERTY(bool pending READ pending NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     // Empty while some contact matches.
     Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY filterChanged)
