@@ -68,10 +68,6 @@ Popup {
             spacing: Theme.spacing
 
             Item { Layout.fillHeight: true }
-            BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                running: loadingPane.visible
-            }
             Text {
                 objectName: "lblContactsLoading"
                 Layout.fillWidth: true
