@@ -17,7 +17,7 @@ for extra in ${QUORVEL_EXTRA:-}; do
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
         bench) packages="$packages valgrind time libsqlite3-dev" ;;
         gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
-        test) packages="$packages zbar-tools" ;;
+        test) packages="$packages zbar-tools dbus-daemon evolution-data-server" ;;
         package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream" ;;
         package-arm64) packages="$packages crossbuild-essential-arm64 qt6-base-dev:arm64
             qt6-declarative-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libsodium-dev:arm64

@@ -1,3 +1,4 @@
+#include "PickerSupport.h"
 #include "TestSupport.h"
 #include "contacts/AddressBook.h"
 #include "contacts/ContactPicker.h"
@@ -39,6 +40,7 @@ class TestVCard : public QObject
     TempStore store; // keeps the data dir out of the user's home
     QString fixtures;
     QMetaObject::Connection face;
+    QTemporaryDir platformHome;
 
     QString fixture(const char *name) const { return fixtures + QLatin1Char('/') + QLatin1String(name); }
 
@@ -47,6 +49,9 @@ private slots:
     {
         fixtures = QFINDTESTDATA("fixtures");
         QVERIFY(!fixtures.isEmpty());
+        // Only the files named here: no session bus, no Plasma contacts folder.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + platformHome.filePath("no-bus")).toUtf8());
+        qputenv("XDG_DATA_HOME", platformHome.path().toUtf8());
     }
 
     void init()
@@ -242,8 +247,9 @@ private slots:
         picking.pick(2);
         QVERIFY(adverts.isEmpty());
         QVERIFY(picker->pending());
+        QVERIFY(waitForContacts(picker));
         QCOMPARE(picker->state(), QStringLiteral("Contacts"));
-        QCOMPARE(picker->sourceText(), QStringLiteral("5 contacts from v30.vcf"));
+        QCOMPARE(picker->sourceText(), QStringLiteral("From v30.vcf"));
         QCOMPARE(titles(picker->contacts()),
                  (QStringList{u"Acme Gates, Ltd"_qs, u"Anne Smith"_qs, u"Lee Labelled"_qs,
                               u"Seán O'Brien, Jr."_qs, u"Zoë Ångström"_qs}));
@@ -281,6 +287,7 @@ private slots:
         qputenv("QUORVEL_CONTACTS", fixture("v30.vcf").toUtf8());
         ContactPicker *picker = ContactPicker::getInstance();
         picker->show();
+        QVERIFY(waitForContacts(picker));
         picker->setFilter(filter);
         QCOMPARE(titles(picker->contacts()), expected);
         QCOMPARE(picker->noMatchText().isEmpty(), !expected.isEmpty());
@@ -292,6 +299,7 @@ private slots:
         ContactPicker *picker = ContactPicker::getInstance();
         QSignalSpy reported(picker, &ContactPicker::reported);
         picker->show();
+        QVERIFY(waitForContacts(picker));
         QCOMPARE(picker->state(), QStringLiteral("OpenFile"));
         QVERIFY(picker->message().startsWith(QStringLiteral("Open a contacts file (.vcf)")));
         QVERIFY(!picker->message().contains(QStringLiteral("QUORVEL_CONTACTS")));
@@ -303,12 +311,15 @@ private slots:
         QCOMPARE(reported.count(), 0);
 
         picker->show();
+        QVERIFY(waitForContacts(picker));
         QVERIFY(!picker->openFile(QStringLiteral("  ")));
         QVERIFY(picker->message().startsWith(QStringLiteral("Type the path")));
-        QVERIFY(!picker->openFile(fixture("notvcard.vcf")));
+        QVERIFY(picker->openFile(fixture("notvcard.vcf")));
+        QVERIFY(waitForContacts(picker));
         QVERIFY(picker->message().contains(QStringLiteral("is not a vCard file")));
         QCOMPARE(picker->state(), QStringLiteral("OpenFile"));
         QVERIFY(picker->openFile(QUrl::fromLocalFile(fixture("v40.vcf")).toString()));
+        QVERIFY(waitForContacts(picker));
         QCOMPARE(picker->state(), QStringLiteral("Contacts"));
         QCOMPARE(picker->contacts()->count(), 3);
 
@@ -320,6 +331,7 @@ private slots:
 
         // The opened file stays the source for the run.
         picker->show();
+        QVERIFY(waitForContacts(picker));
         QCOMPARE(picker->state(), QStringLiteral("Contacts"));
         QCOMPARE(picker->contacts()->count(), 3);
         picker->cancel();
@@ -350,6 +362,7 @@ private slots:
         qputenv("QUORVEL_CONTACTS", path.toUtf8());
         ContactPicker *picker = ContactPicker::getInstance();
         picker->show();
+        QVERIFY(waitForContacts(picker));
         QCOMPARE(picker->state(), QStringLiteral("OpenFile"));
         QVERIFY2(picker->message().contains(says), qPrintable(picker->message()));
         picker->cancel();
@@ -367,6 +380,8 @@ private slots:
         picker->show();
         QCOMPARE(picker->vcfFiles(), QStringList{QStringLiteral("~/Downloads/phone.VCF")});
         QVERIFY(picker->openFile(picker->vcfFiles().first()));
+        QVERIFY(waitForContacts(picker));
+        QCOMPARE(picker->state(), QStringLiteral("Contacts"));
         picker->cancel();
         qputenv("HOME", oldHome);
     }

@@ -66,7 +66,22 @@ Item {
             verify(ContactPicker.show(), "a face listens for the picker")
             var sheet = sheetOf(app)
             tryCompare(sheet, "opened", true)
+            tryVerify(function() { return !ContactPicker.loading })
+            if (ContactPicker.state === "Contacts")
+                listLaidOut(sheet)
             return sheet
+        }
+
+        // The list pane shows once the read is done: rows take clicks after its layout.
+        function listLaidOut(sheet) {
+            var list = control(sheet, "listContacts")
+            tryVerify(function() { return list.height > 0 && list.width > 0 })
+        }
+
+        function openFile(name) {
+            verify(ContactPicker.openFile(root.fixtures + name))
+            tryVerify(function() { return !ContactPicker.loading })
+            compare(ContactPicker.state, "Contacts")
         }
 
         function control(sheet, name) {
@@ -92,20 +107,46 @@ Item {
             var field = control(sheet, "txtContactsFile")
             field.text = root.fixtures + "notvcard.vcf"
             mouseClick(control(sheet, "btnOpenContacts"))
-            verify(help.text.indexOf("is not a vCard file") >= 0, help.text)
+            tryVerify(function() { return help.text.indexOf("is not a vCard file") >= 0 }, 5000, help.text)
             compare(sheet.contentItem.state, "OpenFile")
 
             field.text = root.fixtures + "v30.vcf"
             mouseClick(control(sheet, "btnOpenContacts"))
-            compare(sheet.contentItem.state, "Contacts")
+            tryCompare(sheet.contentItem, "state", "Contacts")
             compare(control(sheet, "listContacts").count, 5)
-            compare(control(sheet, "lblContactsSource").text, "5 contacts from v30.vcf")
+            compare(control(sheet, "lblContactsSource").text, "From v30.vcf")
             compare(reported.count, 0)
+        }
+
+        // Reading is never done on the way to the sheet: it says so meanwhile.
+        function test_sheetSaysItIsReadingThenLists() {
+            var app = makeApp()
+            openFile("v30.vcf")
+            verify(ContactPicker.show())
+            var sheet = sheetOf(app)
+            compare(ContactPicker.state, "Loading")
+            tryCompare(sheet, "opened", true)
+            var loadingLabel = control(sheet, "lblContactsLoading")
+            if (ContactPicker.loading) {
+                verify(loadingLabel.visible)
+                compare(loadingLabel.text, "Reading contacts\u2026")
+            }
+            tryCompare(sheet.contentItem, "state", "Contacts")
+            verify(!loadingLabel.visible)
+            compare(control(sheet, "listContacts").count, 5)
+            // The unchanged file is not read again.
+            var reads = ContactPicker.fileReads()
+            ContactPicker.cancel()
+            tryCompare(sheet, "opened", false)
+            showSheet(app)
+            compare(ContactPicker.fileReads(), reads)
+            compare(control(sheet, "listContacts").count, 5)
+            ContactPicker.cancel()
         }
 
         function test_searchFiltersAndChoosingReports() {
             var app = makeApp()
-            verify(ContactPicker.openFile(root.fixtures + "v30.vcf"))
+            openFile("v30.vcf")
             var sheet = showSheet(app)
             compare(sheet.contentItem.state, "Contacts")
             var list = control(sheet, "listContacts")
@@ -149,7 +190,7 @@ Item {
             var app = makeApp()
             app.pushScreen("CommandListView")
             tryVerify(function() { return !app.stack.busy })
-            verify(ContactPicker.openFile(root.fixtures + "v40.vcf"))
+            openFile("v40.vcf")
 
             var sheet = showSheet(app)
             mouseClick(control(sheet, "btnContactCancel"))
@@ -173,12 +214,14 @@ Item {
             app.pushScreen("AuthorisedIncomingCallsView")
             tryVerify(function() { return !app.stack.busy && app.stack.currentItem.objectName === "AuthorisedIncomingCallsView" })
             var screen = app.stack.currentItem
-            verify(ContactPicker.openFile(root.fixtures + "v30.vcf"))
+            openFile("v30.vcf")
             var image = findChild(screen, "imgAddressBook")
             verify(image && image.visible, "the address-book image beside txtNumber")
             mouseClick(image)
             var sheet = sheetOf(app)
             tryCompare(sheet, "opened", true)
+            tryCompare(sheet.contentItem, "state", "Contacts")
+            listLaidOut(sheet)
 
             ContactPicker.filter = "anne"
             var list = control(sheet, "listContacts")
@@ -202,14 +245,14 @@ Item {
 
         function test_otherFileFromTheList() {
             var app = makeApp()
-            verify(ContactPicker.openFile(root.fixtures + "v40.vcf"))
+            openFile("v40.vcf")
             var sheet = showSheet(app)
             mouseClick(control(sheet, "btnOtherFile"))
             compare(sheet.contentItem.state, "OpenFile")
             verify(control(sheet, "txtContactsFile").text.indexOf("v40.vcf") >= 0)
             control(sheet, "txtContactsFile").text = root.fixtures + "v21.vcf"
             mouseClick(control(sheet, "btnOpenContacts"))
-            compare(sheet.contentItem.state, "Contacts")
+            tryCompare(sheet.contentItem, "state", "Contacts")
             compare(control(sheet, "listContacts").count, 3)
             ContactPicker.cancel()
             tryCompare(sheet, "opened", false)

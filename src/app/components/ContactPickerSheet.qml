@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
 
-// Desktop stand-in for the phone's contact picker: the contacts of the vCard
-// file with a search field, or, without a usable file, how to provide one.
+// The in-app contact picker: the platform's contacts or a vCard file's, with
+// a search field; while they are read, a note; without any, how to provide a file.
 Popup {
     id: sheet
     objectName: "contactPickerSheet"
@@ -37,6 +37,10 @@ Popup {
 
         states: [
             State {
+                name: "Loading"
+                PropertyChanges { target: loadingPane; visible: true }
+            },
+            State {
                 name: "Contacts"
                 PropertyChanges { target: contactsPane; visible: true }
             },
@@ -53,6 +57,27 @@ Popup {
             font.bold: true
             color: Theme.text
             elide: Text.ElideRight
+        }
+
+        // Reading a large file or the phone's address book
+        ColumnLayout {
+            id: loadingPane
+            visible: false
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spacing
+
+            Item { Layout.fillHeight: true }
+            Text {
+                objectName: "lblContactsLoading"
+                Layout.fillWidth: true
+                text: qsTr("Reading contacts\u2026")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontSize
+                color: Theme.textMuted
+            }
+            Item { Layout.fillHeight: true }
         }
 
         // The list

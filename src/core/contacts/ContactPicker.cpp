@@ -12,6 +12,7 @@ namespace {
 
 const QString CONTACTS = QStringLiteral("Contacts");
 const QString OPEN_FILE = QStringLiteral("OpenFile");
+const QString LOADING = QStringLiteral("Loading");
 
 QString normalisedPath(const QString &typed)
 {
@@ -27,7 +28,13 @@ QString normalisedPath(const QString &typed)
 
 } // namespace
 
-ContactPicker::ContactPicker(QObject *parent) : QObject(parent) {}
+ContactPicker::ContactPicker(QObject *parent) : QObject(parent)
+{
+    // One read at a time: a newer request waits for the file the older one
+    // is parsing, then finds it in the cache.
+    m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1);
+}
 
 ContactPicker *ContactPicker::getInstance()
 {
@@ -54,8 +61,10 @@ bool ContactPicker::show()
         return false;
     m_pending = true;
     findVcfFiles();
-    load(sourcePath(), m_openedPath.isEmpty());
     setFilter(QString());
+    // A file being opened answers this show too.
+    if (!(loading() && m_request.opening))
+        startLoad(Request{sourcePath(), m_openedPath.isEmpty(), false});
     emit pickerRequested();
     return true;
 }
@@ -99,15 +108,14 @@ bool ContactPicker::openFile(const QString &typed)
         emit changed();
         return false;
     }
-    if (!load(path, false))
-        return false;
-    m_openedPath = path;
     setFilter(QString());
+    startLoad(Request{path, false, true});
     return true;
 }
 
 void ContactPicker::chooseOtherFile()
 {
+    m_inFlight = 0;
     m_state = OPEN_FILE;
     m_message = tr("Open another .vcf file: type its path, or tap one of the files found.");
     findVcfFiles();
@@ -135,13 +143,41 @@ QString ContactPicker::noMatchText() const
     return tr("No contact matches \u201C%1\u201D.").arg(m_filter.trimmed());
 }
 
-bool ContactPicker::load(const QString &path, bool fromEnvironment)
+void ContactPicker::startLoad(const Request &request)
 {
-    const VCard::Result result = VCard::readFile(path);
-    m_filePath = shownPath(path);
+    const quint64 id = ++m_lastRequest;
+    m_inFlight = id;
+    m_request = request;
+    m_state = LOADING;
+    m_message.clear();
+    emit changed();
+    m_pool.start([this, id, request] {
+        const ContactSources::Loaded loaded =
+            request.platform ? ContactSources::readPlatformThenFile(request.path, m_cache)
+                             : ContactSources::Loaded{ContactSources::Kind::File, request.path,
+                                                      m_cache.read(request.path)};
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, request, loaded] {
+                if (id == m_inFlight)
+                    applyLoaded(request, loaded);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ContactPicker::applyLoaded(const Request &request, const ContactSources::Loaded &loaded)
+{
+    using ContactSources::Kind;
+    m_inFlight = 0;
+    const VCard::Result &result = loaded.result;
+    const QString path = loaded.path;
+    const bool fromFile = loaded.kind == Kind::File;
+    if (fromFile)
+        m_filePath = shownPath(path);
     bool usable = false;
     if (result.status != VCard::Status::Ok) {
-        m_message = failureText(result, path, fromEnvironment);
+        m_message = failureText(result, path, request.platform);
     } else {
         m_contacts.setContacts(result.contacts);
         usable = m_contacts.total() > 0;
@@ -156,15 +192,20 @@ bool ContactPicker::load(const QString &path, bool fromEnvironment)
     if (usable) {
         m_state = CONTACTS;
         m_message.clear();
-        const QString file = QFileInfo(path).fileName();
-        m_sourceText = m_contacts.total() == 1 ? tr("1 contact from %1").arg(file)
-                                               : tr("%1 contacts from %2").arg(m_contacts.total()).arg(file);
+        if (loaded.kind == Kind::Evolution)
+            m_sourceText = tr("From your phone's contacts (Evolution)");
+        else if (loaded.kind == Kind::PlasmaFolder)
+            m_sourceText = tr("From Plasma contacts folder");
+        else
+            m_sourceText = tr("From %1").arg(QFileInfo(path).fileName());
+        if (request.opening)
+            m_openedPath = path;
     } else {
         m_state = OPEN_FILE;
     }
     emit changed();
     emit filterChanged(); // the rows under the filter changed
-    return usable;
+    emit loadFinished();
 }
 
 QString ContactPicker::failureText(const VCard::Result &result, const QString &path, bool fromEnvironment)

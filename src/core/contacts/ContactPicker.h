@@ -2,9 +2,11 @@
 
 #include "AddressBook.h"
 #include "ContactListModel.h"
+#include "ContactSources.h"
 #include "VCardReader.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -13,15 +15,17 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The desktop address book's face: the in-app picker sheet listens to this
-// bridge. It reads the vCard file each time the picker is shown: the file
-// opened in the sheet during this run, else the one QUORVEL_CONTACTS names.
+// The Linux address book's face: the in-app picker sheet listens to this
+// bridge. Contacts are read on a worker thread each time the picker is shown
+// (files only again when they changed): the file opened in the sheet during
+// this run, else the first of Evolution Data Server, the Plasma contacts
+// folder and the file QUORVEL_CONTACTS names that has a phone number.
 class ContactPicker : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // "Contacts" (the list) or "OpenFile" (no usable file: how to provide one).
+    // "Loading", "Contacts" (the list) or "OpenFile" (no usable file: how to provide one).
     Q_PROPERTY(QString state READ state NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString sourceText READ sourceText NOTIFY changed)
@@ -29,6 +33,7 @@ class ContactPicker : public QObject
     Q_PROPERTY(QString filePath READ filePath NOTIFY changed)
     Q_PROPERTY(QStringList vcfFiles READ vcfFiles NOTIFY changed)
     Q_PROPERTY(bool pending READ pending NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     // Empty while some contact matches.
     Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY filterChanged)
@@ -43,21 +48,25 @@ public:
     // Where choices and cancels go (the desktop address book).
     void setReportFn(ReportFn report) { m_report = std::move(report); }
 
-    // Reads the file and asks the face for the sheet. False when no face
+    // Starts reading and asks the face for the sheet. False when no face
     // listens, so that a press never ends in silence.
     Q_INVOKABLE bool show();
     // A row of the list: reports that one contact.
     Q_INVOKABLE void choose(int row);
     // Reports no contact; the sheet closes.
     Q_INVOKABLE void cancel();
-    // Reads the file typed or tapped in the sheet; on success it stays the
-    // source for this run. Accepts "~/..." and file: URLs.
+    // Starts reading the file typed or tapped in the sheet; once it proves
+    // usable it stays the source for this run. Accepts "~/..." and file: URLs.
+    // False when nothing was typed.
     Q_INVOKABLE bool openFile(const QString &path);
     Q_INVOKABLE void chooseOtherFile();
     // Back to QUORVEL_CONTACTS.
     Q_INVOKABLE void forgetOpenedFile();
 
     QString sourcePath() const;
+    // vCard files parsed so far, not answered from the cache.
+    Q_INVOKABLE int fileReads() const { return m_cache.reads(); }
+    bool loading() const { return m_inFlight != 0; }
 
     QString state() const { return m_state; }
     QString message() const { return m_message; }
@@ -82,15 +91,30 @@ signals:
     void closeRequested();
     // Every report, as maps {firstName, lastName, numbers}: for faces and tests.
     void reported(const QVariantList &contacts);
+    // A read has been shown (or found no contacts).
+    void loadFinished();
 
 private:
     explicit ContactPicker(QObject *parent = nullptr);
 
-    bool load(const QString &path, bool fromEnvironment);
+    struct Request
+    {
+        QString path;
+        bool platform = false;  // the platform's sources before the file
+        bool opening = false;   // openFile(): becomes the source once usable
+    };
+    void startLoad(const Request &request);
+    void applyLoaded(const Request &request, const ContactSources::Loaded &loaded);
     void report(const QList<Contact> &contacts);
     void findVcfFiles();
 
     ReportFn m_report;
+    ContactSources::VCardCache m_cache;
+    QThreadPool m_pool;
+    // The request whose answer will be shown; 0 when none is under way.
+    quint64 m_inFlight = 0;
+    quint64 m_lastRequest = 0;
+    Request m_request;
     ContactListModel m_contacts;
     QString m_openedPath;
     QString m_state = QStringLiteral("OpenFile");

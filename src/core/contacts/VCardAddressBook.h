@@ -2,8 +2,8 @@
 
 #include "AddressBook.h"
 
-// The desktop address book: the user's own vCard file, shown in the in-app
-// picker (ContactPicker). Access is always held.
+// The Linux address book: the platform's contacts or the user's own vCard
+// file, shown in the in-app picker (ContactPicker). Access is always held.
 class VCardAddressBook : public AddressBook
 {
     Q_OBJECT
