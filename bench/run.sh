@@ -2,7 +2,7 @@
 # Builds the benchmarks in release mode and prints their ratios against
 # their floors, each measured side by side in one run; then the same steps
 # counted in instructions under callgrind, which a busy machine does not
-# disturb (BENCH_CALLGRIND=0 skips that part). BENCH_RUNS sets the rounds.
+# disturb; times are noisy on a shared machine, instruction counts are not (BENCH_CALLGRIND=0 skips that part). BENCH_RUNS sets the rounds.
 set -eu
 cd "$(dirname "$0")/.."
 QUORVEL_EXTRA="bench ${QUORVEL_EXTRA:-}" ./scripts/install-deps.sh
@@ -18,16 +18,31 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_QPA_UPDATE_IDLE_TIME=0
 export QUORVEL_SMS_OUTBOX="$work/outbox"
 unset QUORVEL_DATA_DIR QUORVEL_FIRST_SCREEN_FILE
-mkdir -p "$work/empty" "$work/full" "$work/first"
-# 10,000 devices, 100 rows in each feature table of device 1, 99 PIN codes
-# for device 2.
+mkdir -p "$work/empty" "$work/first" "$work/d1k" "$work/full" "$work/d100k" \
+    "$work/rows0" "$work/rows100" "$work/rows1k"
+# N devices, ROWS rows (100 unless given) in each feature table of device 1,
+# 99 PIN codes for device 2.
+"$bin/bench_seed" "$work/d1k" 1000
 "$bin/bench_seed" "$work/full" 10000
+"$bin/bench_seed" "$work/d100k" 100000
+for rows in 0 100 1000; do
+    "$bin/bench_seed" "$work/rows$(echo $rows | sed 's/000$/k/')" 10 "$rows"
+done
 
-echo "== start-up ($runs runs each, interleaved)"
-"$bin/bench_startup" "$runs" "$bin/bench_floor" "$app" "$work/empty" "$work/full" "$work/first"
+echo "== start-up (a cold run each, then $runs rounds in shuffled order)"
+"$bin/bench_startup" "$runs" "$bin/bench_floor" "$app" "$work/first" \
+    "app, empty store" "$work/empty" \
+    "app, 1,000 devices" "$work/d1k" \
+    "app, 10,000 devices" "$work/full" \
+    "app, 100,000 devices" "$work/d100k"
 echo
-echo "== pushing a screen ($runs runs each, interleaved)"
+echo "== pushing a screen, 10,000 devices ($runs rounds in shuffled order)"
 "$bin/bench_screens" "$work/full" "$runs"
+for rows in 0 100 1k; do
+    echo
+    echo "== pushing a screen, $rows rows in each feature table ($(( (runs + 2) / 3 )) rounds)"
+    "$bin/bench_screens" "$work/rows$rows" "$(( (runs + 2) / 3 ))"
+done
 echo
 echo "== one confirmed command ($runs runs each, interleaved)"
 "$bin/bench_command" "$work/full" "$((runs * 4))"
@@ -81,12 +96,15 @@ echo "== instructions (callgrind): start-up to the first frame"
 first="$cg --dump-before=QCoreApplication::exit(int)"
 {
     startup "floor (window, stack, one page)" $first "$bin/bench_floor"
+    startup "outside floor (3 fields, 3 labels, button)" $first "$bin/bench_floor" --form
     startup "app, empty store" env QUORVEL_DATA_DIR="$work/empty" $first "$app" --quit-after-first-screen
+    startup "app, 1,000 devices" env QUORVEL_DATA_DIR="$work/d1k" $first "$app" --quit-after-first-screen
     startup "app, 10,000 devices" env QUORVEL_DATA_DIR="$work/full" $first "$app" --quit-after-first-screen
+    startup "app, 100,000 devices" env QUORVEL_DATA_DIR="$work/d100k" $first "$app" --quit-after-first-screen
     rm -f "$work/first"/*
     startup "app, first start (no data.db)" env QUORVEL_DATA_DIR="$work/first" $first "$app" \
         --quit-after-first-screen
-} | table "floor (window, stack, one page)" "start-up"
+} | table "outside floor (3 fields, 3 labels, button)" "start-up"
 
 for bench in screens command store; do
     rm -rf "$work/cg" && mkdir "$work/cg"

@@ -11,6 +11,8 @@
 #include "views/ScreenTable.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <random>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -226,8 +228,15 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
+    // Each round in a new order (a fixed seed, the same on every run).
+    std::mt19937 shuffle(20250303);
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < pushes.size(); ++i)
+        order.append(i);
     for (int i = 0; i < runs; ++i) {
-        for (Push &p : pushes) {
+        std::shuffle(order.begin(), order.end(), shuffle);
+        for (qsizetype k : order) {
+            Push &p = pushes[k];
             double ms = 0, store = 0;
             once(p, &ms, &store);
             p.ms.append(ms);
@@ -235,13 +244,18 @@ int main(int argc, char *argv[])
         }
     }
 
-    const double floorMs = Bench::median(pushes.first().ms);
-    std::printf("%-30s %9s %8s %9s %8s %9s %9s\n", "push to first frame", "median ms", "x floor",
-                "store ms", "store %", "open+stmt", "first ms");
+    // x floor: the median of each round's ratio to the empty page's push.
+    const Push &floor = pushes.first();
+    std::printf("%-30s %9s %8s %9s %8s %9s %9s %8s\n", "push to first frame", "median ms", "x floor",
+                "store ms", "store %", "open+stmt", "first ms", "x warm");
     for (const Push &p : pushes) {
         const double ms = Bench::median(p.ms), store = Bench::median(p.storeMs);
-        std::printf("%-30s %9.2f %8.2f %9.2f %7.1f%% %6d+%-2d %9.2f\n", qPrintable(p.label), ms,
-                    ms / floorMs, store, ms > 0 ? 100 * store / ms : 0.0, p.opens, p.statements, p.coldMs);
+        QList<double> ratios;
+        for (qsizetype i = 0; i < p.ms.size() && i < floor.ms.size(); ++i)
+            ratios.append(p.ms[i] / floor.ms[i]);
+        std::printf("%-30s %9.2f %8.2f %9.2f %7.1f%% %6d+%-2d %9.2f %8.2f\n", qPrintable(p.label), ms,
+                    Bench::median(ratios), store, ms > 0 ? 100 * store / ms : 0.0, p.opens, p.statements,
+                    p.coldMs, ms > 0 ? p.coldMs / ms : 0.0);
     }
     delete root;
     return 0;

@@ -1,5 +1,5 @@
 // Fills a store for the benchmarks: N devices with their three relay names,
-// 100 rows in every feature table of device 1 (one row where the table holds
+// ROWS (100 unless given) rows in every feature table of device 1 (one row where the table holds
 // one per device), and 99 PIN codes for device 2, one below the screen's
 // limit, for the confirmed-command benchmark.
 #include "commands/Commands.h"
@@ -13,10 +13,11 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        qWarning("usage: bench_seed data-dir devices");
+    if (argc != 3 && argc != 4) {
+        qWarning("usage: bench_seed data-dir devices [rows]");
         return 2;
     }
+    const int rows = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt() : 100;
     qputenv("QUORVEL_DATA_DIR", argv[1]);
     const int devices = QString::fromLocal8Bit(argv[2]).toInt();
     UtilDB db;
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
     const QDateTime at(QDate(2025, 3, 3), QTime(9, 5));
     const QString date = Commands::storedDateTime(at);
     const QString later = Commands::storedDateTime(at.addDays(30).addSecs(8 * 3600));
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < rows; ++i) {
         const QString n = QString::number(i), n1 = QString::number(i + 1);
         const QString phone = QStringLiteral("+4477009%1").arg(i, 5, 10, QLatin1Char('0'));
         const QString phone2 = QStringLiteral("+4477019%1").arg(i, 5, 10, QLatin1Char('0'));

@@ -3,8 +3,10 @@
 // away. Both write their first screen's name to QUORVEL_FIRST_SCREEN_FILE
 // once their first frame is out and then quit: here that file is a FIFO, so
 // the time its line arrives is the time to the first frame; the time to the
-// exit and the peak memory (wait4) come after it.
+// exit and the peak memory (wait4) come after it. Ratios are to the outside
+// floor, a page with three text fields, three labels and a button.
 #include <algorithm>
+#include <random>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -130,19 +132,42 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Per round, this config's figure over the floor's, then their median: a
+// slow moment of the machine hits both sides of a pair.
+double pairedRatio(const std::vector<double> &a, const std::vector<double> &floor)
+{
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size() && i < floor.size(); ++i)
+        r.push_back(a[i] / floor[i]);
+    return median(r);
+}
+
+// Empties the page cache (needs root); false where the system refuses.
+bool dropCaches()
+{
+    sync();
+    const int fd = open("/proc/sys/vm/drop_caches", O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = write(fd, "3\n", 2) == 2;
+    close(fd);
+    return ok;
+}
+
 } // namespace
 
-// startup RUNS FLOOR APP EMPTY_DIR FULL_DIR FIRST_DIR
+// startup RUNS FLOOR APP FIRST_DIR [LABEL DATA_DIR]...
+// Each LABEL DATA_DIR pair is the app on that store; FIRST_DIR is emptied
+// before every run (a first start).
 int main(int argc, char **argv)
 {
-    if (argc != 7) {
-        std::fprintf(stderr,
-                     "usage: %s runs floor app empty-data-dir full-data-dir first-start-data-dir\n",
+    if (argc < 5 || (argc - 5) % 2 != 0) {
+        std::fprintf(stderr, "usage: %s runs floor app first-start-data-dir [label data-dir]...\n",
                      argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const std::string floor = argv[2], app = argv[3], firstDir = argv[6];
+    const std::string floor = argv[2], app = argv[3], firstDir = argv[4];
     char fifoDir[] = "/tmp/quorvel-startup-XXXXXX";
     if (!mkdtemp(fifoDir)) {
         std::perror("mkdtemp");
@@ -156,36 +181,52 @@ int main(int argc, char **argv)
 
     struct Config
     {
-        const char *label;
+        std::string label;
         std::vector<std::string> argv;
         std::vector<std::string> env;
         std::string expected;
         bool fresh = false;
+        Sample cold{};
         std::vector<double> frame, exit, rss;
     };
     const std::vector<std::string> appArgs = {app, "--quit-after-first-screen"};
     std::vector<Config> configs = {
         {"floor (window, stack, one page)", {floor}, {}, "Floor"},
-        {"app, empty store", appArgs, {"QUORVEL_DATA_DIR=" + std::string(argv[4])}, "MainView"},
-        {"app, 10,000 devices", appArgs, {"QUORVEL_DATA_DIR=" + std::string(argv[5])}, "MainView"},
-        {"app, first start (no data.db)", appArgs, {"QUORVEL_DATA_DIR=" + firstDir}, "MainView", true},
+        {"outside floor (3 fields, 3 labels, button)", {floor, "--form"}, {}, "FloorForm"},
     };
+    for (int i = 5; i + 1 < argc; i += 2)
+        configs.push_back({argv[i], appArgs, {"QUORVEL_DATA_DIR=" + std::string(argv[i + 1])}, "MainView"});
+    configs.push_back({"app, first start (no data.db)", appArgs, {"QUORVEL_DATA_DIR=" + firstDir}, "MainView", true});
+    const size_t outside = 1;
+
     auto run = [&](Config &c) {
         if (c.fresh)
             emptyDirectory(firstDir);
         const Sample s = runOnce(c.argv, c.env, fifo);
         if (s.screen != c.expected) {
-            std::fprintf(stderr, "%s: first screen \"%s\", not %s\n", c.label, s.screen.c_str(),
+            std::fprintf(stderr, "%s: first screen \"%s\", not %s\n", c.label.c_str(), s.screen.c_str(),
                          c.expected.c_str());
             std::exit(1);
         }
         return s;
     };
-    for (auto &c : configs)
-        run(c); // warm the page cache
-    // Interleaved, so drift on the machine hits every config alike.
+    // Cold: each config's first run with the page cache emptied before it.
+    bool cold = true;
+    for (auto &c : configs) {
+        cold = dropCaches() && cold;
+        c.cold = run(c);
+    }
+    // Warm: the page cache holds what the runs read; in each round every
+    // config once, in an order shuffled anew (a fixed seed: the same order
+    // on every run of the benchmark).
+    std::mt19937 shuffle(20250303);
+    std::vector<size_t> order(configs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     for (int i = 0; i < runs; ++i) {
-        for (auto &c : configs) {
+        std::shuffle(order.begin(), order.end(), shuffle);
+        for (size_t k : order) {
+            Config &c = configs[k];
             const Sample s = run(c);
             c.frame.push_back(s.frameMs);
             c.exit.push_back(s.exitMs);
@@ -195,14 +236,23 @@ int main(int argc, char **argv)
     unlink(fifo.c_str());
     rmdir(fifoDir);
 
-    const double floorFrame = median(configs[0].frame), floorExit = median(configs[0].exit),
-                 floorRss = median(configs[0].rss);
-    std::printf("%-32s %11s %8s %10s %8s %12s %8s\n", "start-up", "1st frame ms", "x floor",
-                "exit ms", "x floor", "peak RSS MB", "x floor");
+    const Config &base = configs[outside];
+    std::printf("warm: medians of %d rounds; x floor: the median of each round's ratio to the outside floor\n",
+                runs);
+    std::printf("%-44s %9s %7s %8s %7s %8s %7s\n", "start-up, warm", "frame ms", "x floor", "exit ms",
+                "x floor", "peak MB", "x floor");
     for (auto &c : configs) {
-        const double frame = median(c.frame), exit = median(c.exit), rss = median(c.rss);
-        std::printf("%-32s %11.1f %8.2f %10.1f %8.2f %12.1f %8.2f\n", c.label, frame,
-                    frame / floorFrame, exit, exit / floorExit, rss / 1024.0, rss / floorRss);
+        std::printf("%-44s %9.1f %7.2f %8.1f %7.2f %8.1f %7.2f\n", c.label.c_str(), median(c.frame),
+                    pairedRatio(c.frame, base.frame), median(c.exit), pairedRatio(c.exit, base.exit),
+                    median(c.rss) / 1024.0, pairedRatio(c.rss, base.rss));
+    }
+    std::printf("\n%s\n", cold ? "cold: each config's first run, the page cache emptied before it (one sample)"
+                               : "cold: each config's first run of a fresh process (the page cache could not "
+                                 "be emptied here; one sample)");
+    std::printf("%-44s %9s %7s %8s\n", "start-up, cold", "frame ms", "x floor", "peak MB");
+    for (auto &c : configs) {
+        std::printf("%-44s %9.1f %7.2f %8.1f\n", c.label.c_str(), c.cold.frameMs,
+                    c.cold.frameMs / base.cold.frameMs, c.cold.rssKb / 1024.0);
     }
     return 0;
 }

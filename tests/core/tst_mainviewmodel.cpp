@@ -486,6 +486,9 @@ private slots:
         QCOMPARE(vm.msgText(), QString("Device Modified"));
     }
 
+    // A long list is counted at start and read as it is shown: every row
+    // in the store's order across pages, in either direction, and a change
+    // shows at once.
     void longListLoads()
     {
         {
@@ -496,12 +499,32 @@ private slots:
                 db.insertDevice(QString("Unit %1").arg(i), QString::number(800000 + i), "0770");
             conn.commit();
         }
+        exec("DELETE FROM devices WHERE device_id BETWEEN 40 AND 60");
         MainViewModel vm;
         vm.start();
-        QCOMPARE(vm.devices()->count(), 2000);
-        QCOMPARE(rowName(vm, 1999), QString("Unit 1999"));
+        QCOMPARE(vm.devices()->count(), 1979);
+        QCOMPARE(vm.devices()->pagesRead(), 0);
+        QCOMPARE(rowName(vm, 1978), QString("Unit 1999"));
+
+        const QList<QVariantMap> stored = rows("SELECT name FROM devices ORDER BY device_id");
+        for (int i : {0, 38, 39, 40, 49, 50, 51, 1978})
+            QCOMPARE(rowName(vm, i), stored.at(i).value("name").toString());
+        for (int i = 0; i < vm.devices()->count(); ++i) {
+            if (rowName(vm, i) != stored.at(i).value("name").toString())
+                QFAIL(qPrintable(QString("row %1: %2").arg(i).arg(rowName(vm, i))));
+        }
+        QCOMPARE(rowName(vm, 1979), QString());
+
         vm.selectDevice(1500);
-        QCOMPARE(Variables::getInstance()->serial(), QString("801500"));
+        QCOMPARE(Variables::getInstance()->serial(), QString("801521"));
+        vm.deleteDevice();
+        QCOMPARE(vm.devices()->count(), 1978);
+        QCOMPARE(rowName(vm, 1500), QString("Unit 1522"));
+        vm.selectDevice(1500);
+        vm.modifyDevice();
+        vm.setName("Renamed");
+        vm.confirmForm();
+        QCOMPARE(rowName(vm, 1500), QString("Renamed"));
     }
 };
 

@@ -412,6 +412,69 @@ private slots:
         QCOMPARE(phones, QStringList({"+44", "10", "9"}));
     }
 
+    // Paged reads, by offset or after the previous row, give the full read's
+    // rows in its order: across ids with gaps, text keys in byte order, and
+    // only the asked device's rows.
+    void pagesGiveTheFullReadInOrder_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("after");
+        for (int limit : {1, 3, 50}) {
+            QTest::addRow("offset, %d a page", limit) << limit << false;
+            QTest::addRow("after, %d a page", limit) << limit << true;
+        }
+    }
+    void pagesGiveTheFullReadInOrder()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, after);
+        UtilDB db;
+        for (int i = 0; i < 12; ++i)
+            db.insertDevice(QString("Unit %1").arg(i), "1", "2");
+        db.deleteDevice(4);
+        db.deleteDevice(5);
+        for (const char *code : {"9", "10", "+44", "0001", "5"}) {
+            db.insertPinCode("7", code, "", "", "");
+            db.insertPinCode("8", code, "", "", "");
+        }
+
+        auto pages = [&](const std::function<void(const StoreRow &, int, UtilDB::ResultFn)> &read) {
+            QList<QVariantMap> out;
+            StoreRow previous;
+            for (int offset = 0;; offset += limit) {
+                QList<StoreRow> page;
+                read(after ? previous : StoreRow(), offset, [&](const StatementResult &r) { page = r.rows; });
+                for (const StoreRow &r : page)
+                    out << r.toMap();
+                if (page.size() < limit)
+                    return out;
+                previous = page.last();
+            }
+        };
+        auto maps = [](const QList<StoreRow> &rows) {
+            QList<QVariantMap> out;
+            for (const StoreRow &r : rows)
+                out << r.toMap();
+            return out;
+        };
+
+        const QList<QVariantMap> devices = pages([&](const StoreRow &p, int offset, UtilDB::ResultFn ok) {
+            db.getDevicesPage(p, offset, limit, ok);
+        });
+        QCOMPARE(devices.size(), 10);
+        QCOMPARE(devices, maps(run(db, [](UtilDB &d, auto ok, auto err) { d.getDevices(ok, err); }).result.rows));
+
+        const QList<QVariantMap> codes = pages([&](const StoreRow &p, int offset, UtilDB::ResultFn ok) {
+            db.getPageAfter<PinCodeRow>(7, p, offset, limit, ok);
+        });
+        QCOMPARE(codes, maps(run(db, [](UtilDB &d, auto ok, auto err) { d.getPinCodes("7", ok, err); }).result.rows));
+        QCOMPARE(codes.size(), 5);
+
+        int num = -1;
+        db.countInScope<PinCodeRow>(8, [&](const StatementResult &r) { num = r.rows[0].value("num").toInt(); });
+        QCOMPARE(num, 5);
+    }
+
     void pinCodeChanges()
     {
         UtilDB db;

@@ -43,6 +43,24 @@ TableShape::TableShape(QString name, QList<ColumnShape> columns, QStringList key
     if (hasColumn(device.first())) {
         m_selectByDevice = selectStatement(device);
         m_deleteByDevice = deleteStatement(device);
+        if (m_key != device)
+            m_scope = device;
+    }
+    QStringList order;
+    for (const QString &k : m_key) {
+        if (!m_scope.contains(k))
+            order << k;
+    }
+    const QString where = m_scope.isEmpty() ? QString()
+                                            : QLatin1String(" WHERE ") + assignments(m_scope, QLatin1String(" AND "));
+    m_countInScope = QStringLiteral("SELECT COUNT(*) AS num FROM %1%2").arg(m_name, where);
+    m_selectPage = selectStatement(m_scope) + QLatin1String(" LIMIT ? OFFSET ?");
+    if (order.size() == 1) {
+        m_orderColumn = order.first();
+        m_selectPageAfter = QStringLiteral("SELECT * FROM %1 WHERE %2%3 > ? ORDER BY %3 LIMIT ?")
+                                .arg(m_name,
+                                     m_scope.isEmpty() ? QString() : assignments(m_scope, QLatin1String(" AND ")) + QLatin1String(" AND "),
+                                     m_orderColumn);
     }
 }
 

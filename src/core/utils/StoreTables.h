@@ -47,6 +47,19 @@ public:
     const QString &deleteByKey() const { return m_deleteByKey; }
     const QString &deleteByDevice() const { return m_deleteByDevice; }
 
+    // Pages of what a list shows: one device's rows, or every row of a table
+    // whose key is device_id alone (the devices). scope() is device_id or
+    // nothing; its values are bound first.
+    const QStringList &scope() const { return m_scope; }
+    // num: the rows in scope.
+    const QString &countInScope() const { return m_countInScope; }
+    // Then limit and offset.
+    const QString &selectPage() const { return m_selectPage; }
+    // Then the last row's order key and limit: the rows after it. Empty when
+    // the rows are ordered by more than one column.
+    const QString &selectPageAfter() const { return m_selectPageAfter; }
+    const QString &orderColumn() const { return m_orderColumn; }
+
     // Every table of data.db, in the order its schema runs.
     static const QList<const TableShape *> &all();
 
@@ -60,6 +73,8 @@ private:
     bool m_autoIncrement;
     QStringList m_insertColumns, m_updateColumns;
     QString m_insert, m_update, m_selectByKey, m_selectByDevice, m_deleteByKey, m_deleteByDevice;
+    QStringList m_scope;
+    QString m_countInScope, m_selectPage, m_selectPageAfter, m_orderColumn;
 };
 
 // A table and the typed row that holds one of its records.

@@ -271,14 +271,19 @@ void UtilDB::deleteDevice(qint64 device_id, ResultFn onResult, ErrorFn onError)
 
 void UtilDB::numDevices(ResultFn onResult, ErrorFn onError)
 {
-    execQuery(QStringLiteral("SELECT COUNT(*) AS num FROM devices"), {}, std::move(onResult),
-              std::move(onError));
+    countInScope<DeviceRow>(0, std::move(onResult), std::move(onError));
 }
 
 void UtilDB::getDevices(ResultFn onResult, ErrorFn onError)
 {
     static const QString sql = DeviceRow::table().selectStatement({});
     execQuery(sql, {}, std::move(onResult), std::move(onError));
+}
+
+void UtilDB::getDevicesPage(const StoreRow &previous, int offset, int limit, ResultFn onResult,
+                            ErrorFn onError)
+{
+    getPageAfter<DeviceRow>(0, previous, offset, limit, std::move(onResult), std::move(onError));
 }
 
 void UtilDB::getRelays(const QString &device_id, ResultFn onResult, ErrorFn onError)

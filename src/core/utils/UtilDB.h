@@ -97,6 +97,34 @@ public:
         execQuery(Row::table().deleteByDevice(), {device_id}, std::move(onResult), std::move(onError));
     }
 
+    // Pages of a list (see TableShape::scope): device_id is ignored for the
+    // devices. countInScope gives num.
+    template<typename Row>
+    void countInScope(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.countInScope(), scopeValues(t, device_id), std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void getPage(qint64 device_id, int offset, int limit, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        execQuery(t.selectPage(), scopeValues(t, device_id) << limit << offset, std::move(onResult),
+                  std::move(onError));
+    }
+    // The rows after `previous` in the table's order; from offset when the
+    // table has no single order column or previous is empty.
+    template<typename Row>
+    void getPageAfter(qint64 device_id, const StoreRow &previous, int offset, int limit,
+                      ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        if (t.selectPageAfter().isEmpty() || !previous.contains(t.orderColumn()))
+            return getPage<Row>(device_id, offset, limit, std::move(onResult), std::move(onError));
+        execQuery(t.selectPageAfter(), scopeValues(t, device_id) << previous.value(t.orderColumn()) << limit,
+                  std::move(onResult), std::move(onError));
+    }
+
     // The operations the screens call, by name and with their values as texts.
     // devices and relays
     void insertDevice(const QString &name, const QString &serial, const QString &phone, int sms = 1,
@@ -108,6 +136,10 @@ public:
     void deleteDevice(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {});
     void numDevices(ResultFn onResult = {}, ErrorFn onError = {});
     void getDevices(ResultFn onResult = {}, ErrorFn onError = {});
+    // Up to limit devices in getDevices' order: from offset, or after the
+    // device previous (when not empty).
+    void getDevicesPage(const StoreRow &previous, int offset, int limit,
+        ResultFn onResult = {}, ErrorFn onError = {});
     void getRelays(const QString &device_id, ResultFn onResult = {}, ErrorFn onError = {});
     void getRelay(const QString &device_id, const QString &relay_id,
         ResultFn onResult = {}, ErrorFn onError = {});
@@ -220,6 +252,10 @@ private:
     };
 
     void open();
+    static QVariantList scopeValues(const TableShape &table, qint64 device_id)
+    {
+        return table.scope().isEmpty() ? QVariantList() : QVariantList{device_id};
+    }
     void execQuery(const QString &statement, const QVariantList &values,
                    ResultFn onResult, ErrorFn onError);
     // Runs one statement; rows and counts are read only when wanted.

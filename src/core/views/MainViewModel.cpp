@@ -76,13 +76,7 @@ void MainViewModel::start()
     // An open failure is shown already: a read would only say it again.
     if (!db()->openError().isEmpty())
         return;
-    store()->numDevices([this](const StatementResult &result) {
-        const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
-        if (count == 0)
-            showFirstForm();
-        else
-            loadDevices();
-    }, storeError());
+    loadDevices();
 }
 
 UtilDB *MainViewModel::store()
@@ -99,10 +93,17 @@ void MainViewModel::activated()
 
 void MainViewModel::loadDevices()
 {
-    store()->getDevices([this](const StatementResult &result) {
+    // Counted now, read as the list shows them.
+    store()->numDevices([this](const StatementResult &result) {
+        const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
         clearSelection();
-        m_devices.setRows(result.rows);
-        if (result.rows.isEmpty())
+        m_devices.setPaged(count, [this](int offset, int limit, const StoreRow &previous) {
+            QList<StoreRow> rows;
+            store()->getDevicesPage(previous, offset, limit,
+                                    [&rows](const StatementResult &page) { rows = page.rows; }, storeError());
+            return rows;
+        });
+        if (count == 0)
             showFirstForm();
         else
             setState(QStringLiteral("SelectDevice"));

@@ -4,14 +4,17 @@
 
 int StoreRowsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_total;
 }
 
 QVariant StoreRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid())
         return {};
-    const QVariant value = roleValue(m_rows.at(index.row()), role);
+    const StoreRow *row = rowAt(index.row());
+    if (!row)
+        return {};
+    const QVariant value = roleValue(*row, role);
     // A row lays out no more of a stored text than a line can show.
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
@@ -21,19 +24,65 @@ QVariant StoreRowsModel::data(const QModelIndex &index, int role) const
     return value;
 }
 
-void StoreRowsModel::setRows(const QList<StoreRow> &rows)
+void StoreRowsModel::reset(const QList<StoreRow> &rows, PageReader reader, int total)
 {
-    const int before = count();
+    const int before = m_total;
     beginResetModel();
     m_rows = rows;
+    m_reader = std::move(reader);
+    m_total = total;
+    m_pages.clear();
+    m_recent.clear();
+    m_pagesRead = 0;
     endResetModel();
-    if (count() != before)
+    if (m_total != before)
         emit countChanged();
+}
+
+void StoreRowsModel::setRows(const QList<StoreRow> &rows)
+{
+    reset(rows, {}, int(rows.size()));
+}
+
+void StoreRowsModel::setPaged(int total, PageReader reader)
+{
+    reset({}, std::move(reader), qMax(0, total));
+}
+
+const StoreRow *StoreRowsModel::rowAt(int index) const
+{
+    if (index < 0 || index >= m_total)
+        return nullptr;
+    if (!m_reader)
+        return index < m_rows.size() ? &m_rows.at(index) : nullptr;
+
+    const int page = index / kPageSize;
+    auto it = m_pages.find(page);
+    if (it == m_pages.end()) {
+        StoreRow previous;
+        if (auto before = m_pages.constFind(page - 1); before != m_pages.cend() && before->size() == kPageSize)
+            previous = before->constLast();
+        // A failed read is kept as an empty page: it is reported once, not
+        // on every repaint.
+        it = m_pages.insert(page, m_reader(page * kPageSize, kPageSize, previous));
+        ++m_pagesRead;
+        m_recent.append(page);
+        if (m_recent.size() > kKeptPages) {
+            m_pages.remove(m_recent.takeFirst());
+            it = m_pages.find(page); // removing moves the hash's entries
+        }
+    } else if (m_recent.constLast() != page) {
+        m_recent.removeOne(page);
+        m_recent.append(page);
+    }
+    const int at = index - page * kPageSize;
+    return at < it->size() ? &it->at(at) : nullptr;
 }
 
 StoreRow StoreRowsModel::row(int index) const
 {
-    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : StoreRow();
+    const StoreRow *r = rowAt(index);
+    return r ? *r : StoreRow();
 }
 
 QString StoreRowsModel::actionWord(const StoreRow &row, int relay)
