@@ -75,8 +75,7 @@ UiTest {
         compare(bodies(), ["819999 alert 2 aux 2 send 0711 trigger closed delay 3725 msg "])
 
         // Reopened, the stored delay shows on the three wheels.
-        app.popScreen()
-        stackIdle()
+        leave()
         open("AuxTriggeredAlertsView")
         compare(control("spinnerSeconds").currentIndex, 10)
         pick("listInput", 1)

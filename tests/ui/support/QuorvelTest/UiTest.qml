@@ -42,6 +42,12 @@ TestCase {
         return currentScreen()
     }
 
+    // Takes the top screen off like the app's back does.
+    function leave() {
+        app.popScreen()
+        stackIdle()
+    }
+
     function child(parent, name) {
         var item = findChild(parent, name)
         verify(item, name)
