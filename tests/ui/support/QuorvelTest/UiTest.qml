@@ -34,11 +34,12 @@ TestCase {
                   3000, "screen " + name)
     }
 
-    // Pushes a screen like the app does and waits until it is drawn.
+    // Pushes a screen like the app does and waits until it is laid out.
+    // (waitForRendering would sit out its timeout when no frame is due.)
     function open(screenName, data) {
         app.pushScreen(screenName, data)
         waitForScreen(screenName)
-        waitForRendering(currentScreen())
+        settle(currentScreen())
         return currentScreen()
     }
 
@@ -75,7 +76,7 @@ TestCase {
                 var before = form.contentY
                 form.ensureVisible(item)
                 if (form.contentY !== before)
-                    waitForRendering(form)
+                    waitForRendering(form, 1000)
                 break
             }
         }
