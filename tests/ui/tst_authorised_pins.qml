@@ -3,104 +3,20 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 // The authorised calls and PIN code screens through their faces, in the
 // app's window with its action bar.
-TestCase {
+UiTest {
     id: tc
     name: "AuthorisedAndPins"
-    when: windowShown
-
-    Component { id: appComponent; Quorvel { } }
-
-    property var app: null
 
     function init() {
         testSupport.clear()
         Variables.device_id = 3
         Variables.serial = "S1"
         Variables.phone = "+447700900001"
-        app = createTemporaryObject(appComponent, tc)
-        verify(app)
-        tryVerify(function () { return app.stack.depth === 1 && !app.stack.busy })
-    }
-
-    function open(screenName) {
-        app.pushScreen(screenName)
-        tryVerify(function () { return app.stack.currentItem.objectName === screenName && !app.stack.busy })
-        var screen = app.stack.currentItem
-        waitForRendering(screen)
-        return screen
-    }
-
-    function child(screen, name) {
-        var item = findChild(screen, name)
-        verify(item, name)
-        return item
-    }
-
-    function bar(name) {
-        var item = findChild(app.header, name)
-        verify(item, name)
-        return item
-    }
-
-    // Scrolls the form to the item first, as a user would.
-    function reveal(item) {
-        var form = findChild(app.stack.currentItem, "form")
-        if (form && form.visible) {
-            form.ensureVisible(item)
-            waitForRendering(form)
-        }
-        return item
-    }
-
-    function tap(screen, name) {
-        var item = reveal(child(screen, name))
-        mouseClick(item)
-        return item
-    }
-
-    function type(field, text) {
-        mouseClick(reveal(field))
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
-    }
-
-    function lastBody() {
-        var lines = testSupport.outbox()
-        return lines.length ? JSON.parse(lines[lines.length - 1]).body : ""
-    }
-
-    function closeCallout(callout) {
-        tryVerify(function () { return callout.opened })
-        callout.close()
-        tryVerify(function () { return !callout.visible })
-    }
-
-    // Phone-sized pictures of each state, for looking at, taken only when
-    // GALLERY_DIR names a folder.
-    function shot(name) {
-        var dir = testSupport.shotDir()
-        if (dir === "")
-            return
-        waitForRendering(app.contentItem)
-        var grabbed = false
-        app.contentItem.parent.grabToImage(function (result) {
-            result.saveToFile(dir + name + ".png")
-            grabbed = true
-        }, Qt.size(360, 640))
-        tryVerify(function () { return grabbed }, 5000, name)
-        // The whole form too, below the fold included.
-        var form = findChild(app.stack.currentItem, "form")
-        if (form && form.visible) {
-            var fullGrabbed = false
-            form.contentItem.children[0].grabToImage(function (result) {
-                result.saveToFile(dir + name + "-full.png")
-                fullGrabbed = true
-            })
-            tryVerify(function () { return fullGrabbed }, 5000, name + "-full")
-        }
+        makeApp()
     }
 
     function test_authorised_throughTheFace() {
@@ -117,7 +33,7 @@ TestCase {
         shot("authorised-RejectCall-empty")
 
         // Validation first.
-        tap(screen, "btnAuthorise")
+        tap("btnAuthorise")
         var advert = child(screen, "calloutMessageAdvert")
         tryVerify(function () { return advert.opened })
         compare(advert.text, "Field phone number is mandatory")
@@ -126,7 +42,7 @@ TestCase {
         compare(testSupport.outbox().length, 0)
 
         // Answer with relay 3 at Latch and profile 2.
-        tap(screen, "command3")
+        tap("command3")
         compare(screen.state, "Answer")
         verify(child(screen, "txtDelay").visible)
         type(child(screen, "txtNumber"), "+447700900123")
@@ -137,10 +53,10 @@ TestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         compare(relay3.currentIndex, 2)
-        tap(screen, "chk2")
+        tap("chk2")
         verify(child(screen, "chk2").checked)
         shot("authorised-Answer")
-        tap(screen, "btnAuthorise")
+        tap("btnAuthorise")
 
         compare(lastBody(), "S1 delete number +447700900123 number +447700900123 delay 15"
                             + " relay 1 pulse relay 3 latch periods  2")
@@ -173,19 +89,19 @@ TestCase {
         compare(child(screen, "txtNumber").text, "+447700900123")
         compare(child(screen, "txtDelay").text, "15")
         compare(child(screen, "listRelay3").currentIndex, 2)
-        tap(screen, "command1")
+        tap("command1")
         compare(screen.state, "AuthoriseOnly")
         verify(!child(screen, "listRelay1").visible)
         verify(child(screen, "chk1").visible)
         shot("authorised-AuthoriseOnly")
-        tap(screen, "command3")
+        tap("command3")
         verify(child(screen, "command3").checked && !child(screen, "command1").checked)
-        tap(screen, "command4")
+        tap("command4")
         compare(screen.state, "DeleteAuthorised")
         verify(!child(screen, "txtName").visible)
         verify(!child(screen, "chk1").visible)
         shot("authorised-DeleteAuthorised")
-        tap(screen, "btnAuthorise")
+        tap("btnAuthorise")
         compare(lastBody(), "S1 delete number +447700900123")
         tryVerify(function () { return message.opened })
         compare(message.text, "Authorised Number Deleted")
@@ -198,20 +114,20 @@ TestCase {
 
     function test_authorised_backAndHelp() {
         var screen = open("AuthorisedIncomingCallsView")
-        tap(screen, "command1")
+        tap("command1")
         type(child(screen, "txtNumber"), "0771")
-        tap(screen, "btnAuthorise")
+        tap("btnAuthorise")
         closeCallout(child(screen, "calloutMessage"))
         compare(screen.state, "SelectAuthorised")
         compare(screen.helpTopic, "AuthorisedList")
 
-        tap(screen, "btnAddNewDevice")
+        tap("btnAddNewDevice")
         compare(screen.state, "RejectCall")
         type(child(screen, "txtNumber"), "0772")
 
         // Help covers the screen and leaves its form as it was.
         mouseClick(bar("btnHelp"))
-        tryVerify(function () { return app.stack.currentItem.objectName === "HelpView" && !app.stack.busy })
+        waitForScreen("HelpView")
         compare(app.stack.currentItem.state, "Authorised")
         mouseClick(bar("btnBack"))
         tryVerify(function () { return app.stack.currentItem === screen && !app.stack.busy })
@@ -234,19 +150,19 @@ TestCase {
         shot("pins-AddPin-empty")
 
         type(child(screen, "txtCode"), "1234")
-        tap(screen, "chk1")
-        tap(screen, "btnSendCommand")
+        tap("chk1")
+        tap("btnSendCommand")
         compare(lastBody(), "S1 pin 1234 relay 1 pulse periods  1")
         compare(screen.state, "SelectPinCode")
         compare(screen.helpTopic, "PINList")
 
-        tap(screen, "btnAddNewDevice")
+        tap("btnAddNewDevice")
         type(child(screen, "txtCode"), "5678")
         var relay1 = child(screen, "listRelay1")
         relay1.forceActiveFocus()
         keyClick(Qt.Key_Up)
         compare(relay1.currentIndex, 0)
-        tap(screen, "btnSendCommand")
+        tap("btnSendCommand")
         compare(lastBody(), "S1 pin 5678 periods  1")
 
         var list = child(screen, "listPinCodes")
@@ -259,14 +175,14 @@ TestCase {
         mouseClick(list.itemAtIndex(0))
         compare(screen.state, "AddPin")
         compare(child(screen, "txtCode").text, "1234")
-        tap(screen, "command2")
+        tap("command2")
         compare(screen.state, "ChangeCode")
         verify(child(screen, "txtNewCode").visible)
         verify(!child(screen, "listRelay1").visible)
         type(child(screen, "txtNewCode"), "5678")
         shot("pins-ChangeCode")
         var sent = testSupport.outbox().length
-        tap(screen, "btnSendCommand")
+        tap("btnSendCommand")
         compare(testSupport.outbox().length, sent)
         var advert = child(screen, "calloutMessageAdvert")
         tryVerify(function () { return advert.opened })
@@ -276,11 +192,11 @@ TestCase {
         compare(screen.state, "ChangeCode")
         compare(list.count, 2)
 
-        tap(screen, "command3")
+        tap("command3")
         compare(screen.state, "DeletePin")
         verify(!child(screen, "chk1").visible)
         shot("pins-DeletePin")
-        tap(screen, "btnSendCommand")
+        tap("btnSendCommand")
         compare(lastBody(), "S1 delete PIN 1234")
         compare(screen.state, "SelectPinCode")
         compare(list.count, 1)
@@ -293,7 +209,7 @@ TestCase {
         compare(child(screen, "listRelay1").currentIndex, 0)
 
         mouseClick(bar("btnHelp"))
-        tryVerify(function () { return app.stack.currentItem.objectName === "HelpView" && !app.stack.busy })
+        waitForScreen("HelpView")
         compare(app.stack.currentItem.state, "ChangePIN")
         mouseClick(bar("btnBack"))
         tryVerify(function () { return app.stack.currentItem === screen && !app.stack.busy })

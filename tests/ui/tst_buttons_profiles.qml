@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 Item {
     id: top
@@ -62,15 +63,8 @@ Item {
         }
     }
 
-    TestCase {
+    UiTest {
         name: "Pickers"
-        when: windowShown
-
-        function button(parent, name) {
-            var b = findChild(parent, name)
-            verify(b, name)
-            return b
-        }
 
         function test_time_field() {
             var form = createTemporaryObject(pickersComponent, top)
@@ -89,7 +83,7 @@ Item {
             time.hoursWheel.currentIndex = 22   // row "23"
             time.minutesWheel.currentIndex = 59
             compare(findChild(time.sheet.contentItem, "pickerPreview").text, "23:59")
-            mouseClick(button(time.sheet.contentItem, "btnPickerOk"))
+            mouseClick(child(time.sheet.contentItem, "btnPickerOk"))
             tryCompare(time.sheet, "visible", false)
             compare(form.lastTime, [23, 59])
             // The field shows the bound values until its user writes them back.
@@ -103,7 +97,7 @@ Item {
             tryCompare(time.sheet, "opened", true)
             compare(time.hoursWheel.currentItem.text, "23")
             time.hoursWheel.currentIndex = 23   // row "24": hour 0
-            mouseClick(button(time.sheet.contentItem, "btnPickerCancel"))
+            mouseClick(child(time.sheet.contentItem, "btnPickerCancel"))
             tryCompare(time.sheet, "visible", false)
             compare(form.lastTime, [])
 
@@ -111,7 +105,7 @@ Item {
             tryCompare(time.sheet, "opened", true)
             time.hoursWheel.currentIndex = 23
             time.minutesWheel.currentIndex = 0
-            mouseClick(button(time.sheet.contentItem, "btnPickerOk"))
+            mouseClick(child(time.sheet.contentItem, "btnPickerOk"))
             tryCompare(time.sheet, "visible", false)
             compare(form.lastTime, [0, 0])
         }
@@ -134,7 +128,7 @@ Item {
             var minutes = wheel.currentIndex
             compare(findChild(time.sheet.contentItem, "pickerPreview").text,
                     "24:" + (minutes < 10 ? "0" : "") + minutes)
-            mouseClick(button(time.sheet.contentItem, "btnPickerOk"))
+            mouseClick(child(time.sheet.contentItem, "btnPickerOk"))
             tryCompare(time.sheet, "visible", false)
             compare(form.lastTime, [0, minutes])
         }
@@ -164,7 +158,7 @@ Item {
             date.monthWheel.currentIndex = 3     // April
             compare(date.dayWheel.count, 30)
             compare(date.pickedDay, 28)
-            mouseClick(button(date.sheet.contentItem, "btnPickerOk"))
+            mouseClick(child(date.sheet.contentItem, "btnPickerOk"))
             tryCompare(date.sheet, "visible", false)
             compare(form.lastDate, [2025, 4, 28])
             compare(date.valueText, "31/01/2024")
@@ -181,100 +175,22 @@ Item {
     }
 
     // The two screens in the app's window, with its action bar.
-    Component { id: appComponent; Quorvel { } }
-
-    TestCase {
+    UiTest {
         id: screens
         name: "ButtonsAndProfiles"
-        when: windowShown
-
-        property var app: null
 
         function init() {
             testSupport.clear()
             Variables.device_id = 5
             Variables.serial = "S1"
             Variables.phone = "+447700900001"
-            app = createTemporaryObject(appComponent, screens)
-            verify(app)
-            tryVerify(function () { return app.stack.depth === 1 && !app.stack.busy })
-        }
-
-        function open(screenName) {
-            app.pushScreen(screenName)
-            tryVerify(function () { return app.stack.currentItem.objectName === screenName && !app.stack.busy })
-            var screen = app.stack.currentItem
-            wait(50)
-            return screen
-        }
-
-        function child(parent, name) {
-            var item = findChild(parent, name)
-            verify(item, name)
-            return item
-        }
-
-        // Scrolls the form to the control, as a thumb would, and taps it.
-        function tap(item) {
-            var screen = app.stack.currentItem
-            var form = findChild(screen, "form")
-            if (form && form.contentItem && item.parent && isInForm(form, item)) {
-                var before = form.contentY
-                form.ensureVisible(item)
-                if (form.contentY !== before)
-                    wait(50)
-            }
-            mouseClick(item)
-        }
-
-        function isInForm(form, item) {
-            for (var p = item; p; p = p.parent) {
-                if (p === form.contentItem)
-                    return true
-            }
-            return false
-        }
-
-        function type(field, text) {
-            tap(field)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text[i])
-        }
-
-        function bodies() {
-            return testSupport.outbox().map(function (line) { return JSON.parse(line).body })
+            makeApp()
         }
 
         function shotOfEnd(name) {
-            var form = findChild(app.stack.currentItem, "form")
+            var form = findChild(currentScreen(), "form")
             form.contentY = Math.max(0, form.contentHeight - form.height)
             shot(name)
-        }
-
-        function shot(name) {
-            var dir = testSupport.shotDir()
-            if (dir === "")
-                return
-            wait(50)   // let a closing popup or a scroll settle
-            var saved = false
-            app.contentItem.parent.grabToImage(function (result) {
-                saved = result.saveToFile(dir + name + ".png")
-            }, Qt.size(360, 640))
-            tryVerify(function () { return saved }, 5000, name)
-        }
-
-        // Opens a drop-down and taps its entry.
-        function pick(list, index, shotName) {
-            tap(list)
-            tryVerify(function () { return list.popup.opened })
-            var view = list.popup.contentItem
-            view.positionViewAtIndex(index, ListView.Contain)
-            if (shotName)
-                shot(shotName)
-            var row = null
-            tryVerify(function () { row = view.itemAtIndex(index); return row !== null })
-            mouseClick(row)
-            tryVerify(function () { return !list.popup.visible })
         }
 
         function test_callButtons() {
@@ -338,7 +254,8 @@ Item {
             mouseClick(number1)
             keyClick(Qt.Key_End); keyClick(Qt.Key_Backspace)
             keyClick("7")
-            type(child(names.contentItem, "txtLetter1"), "b")
+            tap(child(names.contentItem, "txtLetter1"))
+            keys("b")
             mouseClick(child(names.contentItem, "btnSaveNames"))
             tryVerify(function () { return !names.visible })
             compare(list.model[0], "Button 7B")

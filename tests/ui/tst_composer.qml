@@ -3,31 +3,17 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 Item {
     id: root
     width: 360
     height: 640
 
-    Component { id: appComponent; Quorvel { } }
-
-    TestCase {
+    UiTest {
         name: "ComposerSheet"
-        when: windowShown
 
         readonly property string alert: "820123 alert 6 message " + "Gate left open at the yard, call the site office now. ".repeat(3).substring(0, 137)
-
-        function makeApp(w, h) {
-            var app = createTemporaryObject(appComponent, root, { width: w, height: h })
-            tryVerify(function() { return app.stack.currentItem !== null && !app.stack.busy })
-            return app
-        }
-
-        function inWindow(app, item) {
-            var p = item.mapToItem(null, 0, 0)
-            return item.visible && p.x >= 0 && p.y >= 0
-                && p.x + item.width <= app.width + 0.5 && p.y + item.height <= app.height + 0.5
-        }
 
         function test_everythingReachable_data() {
             return [
@@ -39,13 +25,13 @@ Item {
         }
         function test_everythingReachable(data) {
             compare(alert.length, 160)
-            var app = makeApp(data.w, data.h)
+            var app = makeApp({ width: data.w, height: data.h })
             app.showComposer("+447700900123", alert)
             var sheet = app.composerSheet
             tryCompare(sheet, "opened", true)
             waitForRendering(sheet.contentItem)
             for (var name of ["lblComposerNumber", "btnCopyNumber", "btnCopyBody", "btnComposerClose"])
-                verify(inWindow(app, findChild(sheet.contentItem, name)), name)
+                verify(inWindow(findChild(sheet.contentItem, name)), name)
 
             // The text is all there, scrolled to if it must be.
             var scroller = sheet.scroller
@@ -65,7 +51,7 @@ Item {
         }
 
         function test_copyButtonsSayCopied() {
-            var app = makeApp(360, 640)
+            var app = makeApp({ width: 360, height: 640 })
             app.showComposer("+44", "1 pin 1234")
             var sheet = app.composerSheet
             tryCompare(sheet, "opened", true)
@@ -89,7 +75,7 @@ Item {
             ]
         }
         function test_lengthAndAlphabet(data) {
-            var app = makeApp(360, 640)
+            var app = makeApp({ width: 360, height: 640 })
             app.showComposer("+447700900123", data.body)
             var sheet = app.composerSheet
             tryCompare(sheet, "opened", true)
@@ -98,9 +84,7 @@ Item {
             compare(findChild(sheet.contentItem, "lblSmsAlphabet").visible, data.note)
             var body = findChild(sheet.contentItem, "lblComposerBody")
             compare(body.textFormat === Text.RichText, data.note)
-            var shot = testSupport.shotDir()
-            if (shot !== "")
-                verify(testSupport.grab(app, shot + "composer-" + data.tag + ".png"))
+            shot("composer-" + data.tag)
             sheet.close()
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 Item {
     id: root
@@ -10,8 +11,6 @@ Item {
     height: 640
 
     readonly property string fixtures: Qt.resolvedUrl("../core/fixtures/")
-
-    Component { id: appComponent; Quorvel { } }
 
     // Stands in for a screen's NumberPicking: what ContactCallouts uses of it.
     Component {
@@ -40,20 +39,13 @@ Item {
 
     SignalSpy { id: reported; target: ContactPicker; signalName: "reported" }
 
-    TestCase {
+    UiTest {
         name: "ContactPicker"
-        when: windowShown
 
         function init() {
             testSupport.clear()
             ContactPicker.forgetOpenedFile()
             reported.clear()
-        }
-
-        function makeApp() {
-            var app = createTemporaryObject(appComponent, root)
-            tryVerify(function() { return app.stack.currentItem !== null && !app.stack.busy })
-            return app
         }
 
         function sheetOf(app) {
@@ -84,11 +76,7 @@ Item {
             compare(ContactPicker.state, "Contacts")
         }
 
-        function control(sheet, name) {
-            var item = findChild(sheet.contentItem, name)
-            verify(item, name)
-            return item
-        }
+        function control(sheet, name) { return child(sheet.contentItem, name) }
 
         function test_withoutAFileItSaysHowAndOpensOne() {
             var app = makeApp()

@@ -3,16 +3,12 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 // The screens in a phone window, a short landscape one and a desktop one.
-TestCase {
+UiTest {
     id: test
     name: "Layout"
-    when: windowShown
-
-    Component { id: appComponent; Quorvel { } }
-
-    property var app: null
 
     readonly property string seed: "
         INSERT INTO devices VALUES (1, 'Front gate', '820123', '+447700900123', 1);
@@ -22,36 +18,17 @@ TestCase {
         INSERT INTO pin_codes VALUES (1, '1234', 'pulse', '', '')
     "
 
-    function screen() { return app.stack.currentItem }
-
     // An app on the seeded store, in a window of w x h, on its first screen.
     function start(w, h) {
         testSupport.clear()
-        app = createTemporaryObject(appComponent, test, { width: w, height: h })
-        tryVerify(function() { return screen() && !app.stack.busy })
+        makeApp({ width: w, height: h })
         app.destroy()   // the first start laid out the store
         wait(20)
         compare(testSupport.execSql(seed), "")
-        app = createTemporaryObject(appComponent, test, { width: w, height: h })
-        verify(app)
-        app.requestActivate()
-        tryVerify(function() { return screen() && screen().objectName === "MainView" && !app.stack.busy })
-        var list = findChild(screen(), "listDevices")
+        makeApp({ width: w, height: h })
+        var list = findChild(currentScreen(), "listDevices")
         tryVerify(function() { return list && list.itemAtIndex(0) !== null })
-        waitForRendering(screen())
-    }
-
-    function push(name, data) {
-        app.pushScreen(name, data)
-        tryVerify(function() { return screen().objectName === name && !app.stack.busy }, 3000)
-        waitForRendering(screen())
-        return screen()
-    }
-
-    function control(name) {
-        var item = findChild(screen(), name)
-        verify(item, name)
-        return item
+        waitForRendering(currentScreen())
     }
 
     function test_wideWindowKeepsAReadingWidth_data() {
@@ -65,8 +42,8 @@ TestCase {
 
     function test_wideWindowKeepsAReadingWidth(data) {
         start(1280, 800)
-        findChild(screen(), "listDevices").itemAtIndex(0).clicked()
-        var s = push(data.screen, data.data)
+        findChild(currentScreen(), "listDevices").itemAtIndex(0).clicked()
+        var s = open(data.screen, data.data)
         if (data.add)
             mouseClick(control("btnAddNewDevice"))
         var item = control(data.item)
@@ -78,7 +55,7 @@ TestCase {
 
     function test_registryBesideTheMenuOnADesktop() {
         start(1280, 800)
-        var s = screen()
+        var s = currentScreen()
         var menuPane = control("menuPane")
         verify(menuPane.visible)
         var list = control("listDevices")
@@ -91,7 +68,7 @@ TestCase {
         verify(entry.mapToItem(null, 0, 0).x >= list.width)
         compare(Variables.name, "Yard door")
         mouseClick(entry)
-        tryVerify(function() { return screen().objectName === "ChangePinsView" && !app.stack.busy })
+        waitForScreen("ChangePinsView")
     }
 
     function test_phoneRegistryUnchanged() {
@@ -99,14 +76,14 @@ TestCase {
         var list = control("listDevices")
         compare(list.width, 360)
         verify(!control("menuPane").visible)
-        var help = push("HelpView", "MainMenu")
+        var help = open("HelpView", "MainMenu")
         compare(control("lblHelp").width, 360 - 2 * Theme.margin)
     }
 
     function test_relayNamesWrapRatherThanCut() {
         start(360, 640)
-        findChild(screen(), "listDevices").itemAtIndex(0).clicked()
-        push("AuthorisedIncomingCallsView")
+        findChild(currentScreen(), "listDevices").itemAtIndex(0).clicked()
+        open("AuthorisedIncomingCallsView")
         mouseClick(control("btnAddNewDevice"))
         var form = control("form")
         var command = control("command2")

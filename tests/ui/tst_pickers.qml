@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 // The picker sheets as a user meets them: in a short window, by mouse
 // wheel, tap and keys, and the delay field inside a scrolling form.
@@ -46,12 +47,9 @@ Item {
         }
     }
 
-    Component { id: appComponent; Quorvel { } }
-
-    TestCase {
+    UiTest {
         id: test
         name: "PickerSheets"
-        when: windowShown
 
         property var form: null
 
@@ -69,20 +67,7 @@ Item {
             return field.sheet
         }
 
-        function button(sheet, name) {
-            var b = findChild(sheet.contentItem, name)
-            verify(b, name)
-            return b
-        }
-
         function preview(sheet) { return findChild(sheet.contentItem, "pickerPreview").text }
-
-        function inWindow(item) {
-            var win = top.Window.window
-            var p = item.mapToItem(null, 0, 0)
-            return p.x >= 0 && p.y >= 0 && p.x + item.width <= win.width + 0.5
-                    && p.y + item.height <= win.height + 0.5
-        }
 
         function test_sheetFitsTheWindow_data() {
             return [
@@ -100,8 +85,8 @@ Item {
             wait(50)
             var field = form[data.field]
             var sheet = openSheet(field)
-            var ok = button(sheet, "btnPickerOk")
-            var cancel = button(sheet, "btnPickerCancel")
+            var ok = child(sheet, "btnPickerOk")
+            var cancel = child(sheet, "btnPickerCancel")
             verify(inWindow(sheet.contentItem), "sheet inside the window")
             verify(inWindow(ok), "OK inside the window")
             verify(inWindow(cancel), "CANCEL inside the window")
@@ -208,14 +193,8 @@ Item {
             Variables.device_id = 3
             Variables.serial = "820000"
             Variables.phone = "07700900001"
-            var app = createTemporaryObject(appComponent, null)
-            verify(app)
-            app.requestActivate()
-            tryVerify(function() { return app.stack.currentItem && !app.stack.busy })
-            app.pushScreen("AuxTriggeredAlertsView", undefined)
-            tryVerify(function() { return app.stack.currentItem.objectName === "AuxTriggeredAlertsView" && !app.stack.busy }, 3000)
-            var screen = app.stack.currentItem
-            waitForRendering(screen)
+            makeApp()
+            var screen = open("AuxTriggeredAlertsView")
             var vm = screen.viewModel
             compare(vm.seconds, 10)
             var field = findChild(screen, "fieldDelay")
@@ -231,10 +210,7 @@ Item {
             verify(!field.sheet.visible)
 
             // In the app, Escape closes the sheet, not the screen.
-            var flick = field.parent
-            while (flick.ensureVisible === undefined)
-                flick = flick.parent
-            flick.ensureVisible(field)
+            reveal(field)
             mouseClick(field)
             tryCompare(field.sheet, "opened", true)
             keyClick(Qt.Key_Up)

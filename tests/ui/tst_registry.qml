@@ -2,16 +2,13 @@ import QtQuick
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 // The registry, the menu and help through the real faces.
-TestCase {
+UiTest {
     id: test
     name: "Registry"
-    when: windowShown
 
-    Component { id: appComponent; Quorvel {} }
-
-    property var app: null
     readonly property var entryNames: [
         "btnChangeTelephones", "btnChangePins", "btnAuthorisedCalls", "btnTimeProfiles",
         "btnTradeButton", "btnAuxTriggeredAlerts", "btnRecurringAlerts",
@@ -19,68 +16,24 @@ TestCase {
 
     function init() {
         testSupport.clear()
-        app = createTemporaryObject(appComponent, null)
-        verify(app)
-        app.requestActivate()
-        tryVerify(function() { return app.active }, 3000, "window active")
-        waitForScreen("MainView")
-    }
-
-    function currentScreen() { return app.stack.currentItem }
-
-    function waitForScreen(name) {
-        tryVerify(function() { return currentScreen() && currentScreen().objectName === name && !app.stack.busy },
-                  3000, "screen " + name)
-    }
-
-    function control(name) {
-        var item = findChild(currentScreen(), name)
-        verify(item, name)
-        return item
-    }
-
-    function barButton(name) { return findChild(app.header, name) }
-
-    // Types at the end of what the field holds.
-    function typeInto(fieldName, text) {
-        var field = control(fieldName)
-        var before = field.text
-        mouseClick(field)
-        tryVerify(function() { return field.textDisplay.activeFocus })
-        keyClick(Qt.Key_End)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
-        compare(field.text, before + text)
-    }
-
-    // Layouts place a control that just appeared at the next polish.
-    function settle(item) {
-        for (var p = item; p; p = p.parent)
-            verify(waitForItemPolished(p))
-    }
-
-    function tap(name) {
-        var item = control(name)
-        tryVerify(function() { return item.visible }, 3000, name + " visible")
-        settle(item)
-        mouseClick(item)
+        makeApp()
     }
 
     function addDevice(name, serial, phone, button) {
-        typeInto("txtName", name)
-        typeInto("txtSerial", serial)
-        typeInto("txtPhone", phone)
+        type("txtName", name)
+        type("txtSerial", serial)
+        type("txtPhone", phone)
         tap(button)
     }
 
     function test_firstStartAddsDeviceAndOpensMenu() {
         compare(currentScreen().state, "AddFirstDevice")
         compare(control("txtName").text, "")
-        verify(!barButton("btnBack").visible)
+        verify(!bar("btnBack").visible)
         verify(control("btnAddDevice").visible)
 
         // The checks come in their order, before anything is stored.
-        typeInto("txtName", "Front gate")
+        type("txtName", "Front gate")
         tap("btnAddDevice")
         var advert = findChild(currentScreen(), "calloutMessageAdvert")
         tryVerify(function() { return advert.opened })
@@ -88,8 +41,8 @@ TestCase {
         advert.close()
         tryVerify(function() { return !advert.visible })
 
-        typeInto("txtSerial", "820123")
-        typeInto("txtPhone", "+447700900123")
+        type("txtSerial", "820123")
+        type("txtPhone", "+447700900123")
         tap("btnAddDevice")
         waitForScreen("CommandListView")
         compare(Variables.name, "Front gate")
@@ -101,27 +54,27 @@ TestCase {
         compare(findChild(app.header, "lblDevicePhone").text, "+447700900123")
 
         // Back from the menu: the registry from its start.
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         waitForScreen("MainView")
         compare(currentScreen().state, "SelectDevice")
         compare(control("listDevices").count, 1)
-        verify(!barButton("btnBack").visible)
+        verify(!bar("btnBack").visible)
     }
 
     function test_selectModifyAndDelete() {
         addDevice("Front gate", "820123", "+447700900123", "btnAddDevice")
         waitForScreen("CommandListView")
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         waitForScreen("MainView")
 
         // A second device from the list.
         tap("btnAddNewDevice")
         compare(currentScreen().state, "AddDevice")
-        verify(barButton("btnBack").visible)
+        verify(bar("btnBack").visible)
         compare(control("txtSerial").textDisplay.echoMode, TextInput.Normal)
         addDevice("Yard door", "710001", "07700900456", "btnNext1")
         waitForScreen("CommandListView")
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         waitForScreen("MainView")
 
         var list = control("listDevices")
@@ -138,7 +91,7 @@ TestCase {
         compare(control("txtSerial").text, "820123")
         compare(control("txtSerial").textDisplay.echoMode, TextInput.Password)
         compare(control("btnNext1").text, "MODIFY")
-        typeInto("txtName", "2")
+        type("txtName", "2")
         tap("btnNext1")
         var message = findChild(currentScreen(), "calloutMessage")
         tryVerify(function() { return message.opened })
@@ -168,10 +121,10 @@ TestCase {
     function test_backWithNothingSelectedShowsList() {
         addDevice("Front gate", "820123", "+447700900123", "btnAddDevice")
         waitForScreen("CommandListView")
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         waitForScreen("MainView")
         tap("btnAddNewDevice")
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         compare(currentScreen().state, "SelectDevice")
         verify(!control("selectionPanel").visible)
         verify(!control("btnNext2").visible)
@@ -189,7 +142,7 @@ TestCase {
         if (data.devices > 0) {
             addDevice("Front gate", "820123", "+447700900123", "btnAddDevice")
             waitForScreen("CommandListView")
-            mouseClick(barButton("btnBack"))
+            mouseClick(bar("btnBack"))
             waitForScreen("MainView")
         }
         if (data.action === "modify") {
@@ -198,15 +151,15 @@ TestCase {
             mouseClick(list.itemAtIndex(0))
             tap("imgModify")
         }
-        mouseClick(barButton("btnHelp"))
+        mouseClick(bar("btnHelp"))
         waitForScreen("HelpView")
         compare(currentScreen().state, data.topic)
-        verify(!barButton("btnHelp").visible)
+        verify(!bar("btnHelp").visible)
         verify(control("lblHelp").text.length > 200)
         compare(control("lblVersion").text.indexOf(Qt.application.version) >= 0, true)
 
         // Back from help rebuilds the registry from its start.
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         waitForScreen("MainView")
         compare(currentScreen().state, data.devices > 0 ? "SelectDevice" : "AddFirstDevice")
         compare(app.stack.depth, 1)
@@ -233,14 +186,14 @@ TestCase {
             flick.contentY = Math.max(0, Math.min(entry.y, flick.contentHeight - flick.height))
             mouseClick(entry)
             waitForScreen(screens[i])
-            mouseClick(barButton("btnBack"))
+            mouseClick(bar("btnBack"))
             waitForScreen("CommandListView")
         }
 
-        mouseClick(barButton("btnHelp"))
+        mouseClick(bar("btnHelp"))
         waitForScreen("HelpView")
         compare(currentScreen().state, "MainMenu")
-        mouseClick(barButton("btnBack"))
+        mouseClick(bar("btnBack"))
         waitForScreen("CommandListView")
         compare(app.stack.depth, 2)
     }
@@ -317,7 +270,7 @@ TestCase {
         mouseClick(findChild(calloutHelp.contentItem, "btnCloseHelp"))
         tryVerify(function() { return !calloutHelp.visible })
 
-        mouseClick(barButton("btnHelp"))
+        mouseClick(bar("btnHelp"))
         waitForScreen("HelpView")
         compare(control("lblWeb").url, "https://www.example.com/")
         compare(control("lblPrivacy").url, "https://www.example.org/app-privacy-policy.html")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 Item {
     id: root
@@ -19,8 +20,6 @@ Item {
             CustomTextInput { id: second }
         }
     }
-
-    Component { id: appComponent; Quorvel { } }
 
     Component {
         id: rendererComponent
@@ -101,19 +100,10 @@ Item {
         }
     }
 
-    TestCase {
+    UiTest {
         name: "Shell"
-        when: windowShown
 
         function init() { testSupport.clear() }
-
-        function makeApp() {
-            var app = createTemporaryObject(appComponent, root)
-            tryVerify(function() { return app.stack.currentItem !== null && !app.stack.busy })
-            return app
-        }
-
-        function settle(app) { tryVerify(function() { return !app.stack.busy }) }
 
         function test_startsOnMainView() {
             var app = makeApp()
@@ -124,19 +114,19 @@ Item {
         function test_featureScreenSurvivesHelpAndBackKeyPops() {
             var app = makeApp()
             app.pushScreen("CommandListView")
-            settle(app)
+            stackIdle()
             app.pushScreen("TradeButtonView")
-            settle(app)
+            stackIdle()
             var feature = app.stack.currentItem
             var menuBefore = app.stack.get(1)
             app.stack.currentItem.help()
-            settle(app)
+            stackIdle()
             compare(app.stack.currentItem.objectName, "HelpView")
             keyClick(Qt.Key_Escape)
-            settle(app)
+            stackIdle()
             verify(app.stack.currentItem === feature, "the feature screen is the same object after help")
             keyClick(Qt.Key_Escape)
-            settle(app)
+            stackIdle()
             compare(app.stack.currentItem.objectName, "CommandListView")
             verify(app.stack.currentItem !== menuBefore, "the menu is built anew when uncovered")
         }
@@ -149,10 +139,10 @@ Item {
             verify(topics.length > 0)
             for (var i = 0; i < topics.length; ++i) {
                 app.pushScreen("HelpView", topics[i])
-                settle(app)
+                stackIdle()
                 compare(app.stack.currentItem.state, topics[i])
                 app.popScreen()
-                settle(app)
+                stackIdle()
             }
         }
 
@@ -160,10 +150,10 @@ Item {
             var app = makeApp()
             var first = app.stack.currentItem
             app.pushScreen("HelpView", "AddDevice")
-            settle(app)
+            stackIdle()
             compare(app.stack.currentItem.pushData, "AddDevice")
             app.popScreen()
-            settle(app)
+            stackIdle()
             compare(app.stack.currentItem.objectName, "MainView")
             verify(app.stack.currentItem !== first)
             compare(app.stack.depth, 1)

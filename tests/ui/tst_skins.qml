@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Quorvel
 import Quorvel.Core
+import QuorvelTest
 
 // The flat look: disabled controls, square corners, the borderless drop-down,
 // the check box sizes, the action bar's title, touch sizes and the field
@@ -42,8 +43,6 @@ Item {
         }
     }
     Component { id: titleComponent; TitleText { text: "Heading" } }
-
-    Component { id: appComponent; Quorvel { } }
 
     TestCase {
         name: "FlatSkins"
@@ -272,9 +271,8 @@ Item {
         }
     }
 
-    TestCase {
+    UiTest {
         name: "Keyboard"
-        when: windowShown
 
         function init() { testSupport.clear() }
 
@@ -282,14 +280,8 @@ Item {
         // typed in comes back into sight.
         function test_shrunkWindowKeepsTheFieldInSight() {
             Variables.device_id = 1
-            var app = createTemporaryObject(appComponent, top)
-            app.requestActivate()
-            tryVerify(function () { return app.active && app.stack.currentItem !== null && !app.stack.busy })
-            app.pushScreen("RenameRelaysView")
-            tryVerify(function () {
-                return app.stack.currentItem.objectName === "RenameRelaysView" && !app.stack.busy
-            })
-            var screen = app.stack.currentItem
+            makeApp()
+            var screen = open("RenameRelaysView")
             var field = findChild(screen, "txtRelay3")
             var form = field.parent
             while (form && typeof form.ensureVisible !== "function")

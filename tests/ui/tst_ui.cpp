@@ -119,6 +119,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->addImportPath(QStringLiteral(QUORVEL_TEST_IMPORTS)); // QuorvelTest
         engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
     }
 
