@@ -16,6 +16,7 @@ Popup {
     property string closeText: qsTr("CLOSE")
     property string closeButtonName: ""
     property Component body: null
+    property bool built: false
 
     parent: Overlay.overlay
     modal: true
@@ -25,10 +26,10 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 320, 420)
     padding: Theme.margin
 
-    onAboutToShow: face.active = true
+    onAboutToShow: built = true
 
     background: Loader {
-        active: face.active
+        active: callout.built
         sourceComponent: CalloutSkin {
             host: callout
             warning: callout.warning
@@ -36,8 +37,7 @@ Popup {
     }
 
     contentItem: Loader {
-        id: face
-        active: false
+        active: callout.built
         sourceComponent: ColumnLayout {
             spacing: Theme.spacing
             Text {
