@@ -31,8 +31,8 @@ Popup {
     background: Loader {
         active: callout.built
         sourceComponent: CalloutSkin {
-            host: callout
-            warning: callout.warning
+            host: callout // qmllint disable unqualified
+            warning: callout.warning // qmllint disable unqualified
         }
     }
 
@@ -43,7 +43,7 @@ Popup {
             Text {
                 objectName: "msgText"
                 Layout.fillWidth: true
-                text: callout.text
+                text: callout.text // qmllint disable unqualified
                 visible: text.length > 0
                 wrapMode: Text.Wrap
                 color: Theme.text
@@ -51,14 +51,14 @@ Popup {
             }
             Loader {
                 Layout.fillWidth: true
-                sourceComponent: callout.body
+                sourceComponent: callout.body // qmllint disable unqualified
             }
             FlatButton {
-                objectName: callout.closeButtonName
+                objectName: callout.closeButtonName // qmllint disable unqualified
                 Layout.fillWidth: true
-                visible: callout.closeText.length > 0
-                text: callout.closeText
-                onClicked: callout.close()
+                visible: callout.closeText.length > 0 // qmllint disable unqualified
+                text: callout.closeText // qmllint disable unqualified
+                onClicked: callout.close() // qmllint disable unqualified
             }
         }
     }

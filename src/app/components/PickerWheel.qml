@@ -81,7 +81,7 @@ Tumbler {
                     wheel.tapAt(pressAt.y)
                 }
             }
-            onPointChanged: if (active && Math.abs(point.position.y - pressAt.y) > Qt.styleHints.startDragDistance) dragged = true
+            onPointChanged: if (active && Math.abs(point.position.y - pressAt.y) > Qt.styleHints.startDragDistance) dragged = true // qmllint disable type
         }
     }
 
