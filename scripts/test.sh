@@ -21,6 +21,14 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
 BUILD_TYPE="${BUILD_TYPE:-Debug}" ./scripts/build.sh
+echo "== qmllint"
+# qmllint reports warnings without always failing: any "Warning:" fails the run.
+lint=$(cmake --build "${BUILD_DIR:-build}" --target all_qmllint 2>&1) || true
+if printf '%s\n' "$lint" | grep -qE "^(Warning|Error):"; then
+    printf '%s\n' "$lint" | grep -v "^\[[0-9]*/[0-9]*\]"
+    echo "qmllint: fix the warnings above"
+    exit 1
+fi
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"$jobs" ${CTEST_ARGS:-})
 
 if [ "$sanitize" = 1 ]; then

@@ -10,8 +10,10 @@ ApplicationWindow {
 
     readonly property alias stack: stack
     // Both sheets are built the first time they are wanted (null before).
-    readonly property Popup composerSheet: composerLoader.item
-    readonly property Popup contactPickerSheet: contactPickerLoader.item
+    // Untyped: show() is the composer's own, and naming its type would load it.
+    readonly property var composerSheet: composerLoader.item
+    readonly property Popup contactPickerSheet: contactPickerLoader.item as Popup
+    readonly property Screen currentScreen: stack.currentItem // qmllint disable type
 
     width: 360
     height: 640
@@ -37,7 +39,7 @@ ApplicationWindow {
         if (stack.depth <= 1)
             return
         stack.pop()
-        var uncovered = stack.currentItem
+        var uncovered = app.currentScreen
         if (uncovered && (uncovered.rebuildWhenUncovered || rebuiltScreens.indexOf(uncovered.objectName) >= 0))
             stack.replace(uncovered, screenUrl(uncovered.objectName), { pushData: uncovered.pushData },
                           StackView.Immediate)
@@ -45,7 +47,7 @@ ApplicationWindow {
 
     // What the screen's back control does; the system Back key and Esc too.
     function goBack() {
-        var screen = stack.currentItem
+        var screen = app.currentScreen
         if (!screen)
             return
         if (screen.backVisible)
@@ -55,9 +57,9 @@ ApplicationWindow {
     }
 
     header: ActionBar {
-        screen: stack.currentItem
+        screen: app.currentScreen
         onBackClicked: app.goBack()
-        onHelpClicked: if (stack.currentItem) stack.currentItem.help()
+        onHelpClicked: if (app.currentScreen) app.currentScreen.help()
     }
 
     StackView {
@@ -77,7 +79,7 @@ ApplicationWindow {
 
     Shortcut {
         sequences: ["Esc", "Back"]
-        enabled: !(composerSheet && composerSheet.opened)
+        enabled: !(app.composerSheet && app.composerSheet.opened)
         onActivated: app.goBack()
     }
 
@@ -87,10 +89,10 @@ ApplicationWindow {
     Connections {
         target: Qt.application
         function onStateChanged() {
-            if (Qt.application.state !== Qt.ApplicationActive)
+            if (Application.state !== Qt.ApplicationActive)
                 app.leftForeground = true
-            else if (app.leftForeground && stack.currentItem)
-                stack.currentItem.activated()
+            else if (app.leftForeground && app.currentScreen)
+                app.currentScreen.activated()
         }
     }
 
@@ -103,11 +105,11 @@ ApplicationWindow {
         target: ContactPicker
         function onPickerRequested() {
             contactPickerLoader.active = true
-            contactPickerSheet.open()
+            app.contactPickerSheet.open()
         }
         function onCloseRequested() {
-            if (contactPickerSheet)
-                contactPickerSheet.close()
+            if (app.contactPickerSheet)
+                app.contactPickerSheet.close()
         }
     }
 

@@ -6,7 +6,7 @@ import Quorvel
 ActionBarSkin {
     id: bar
 
-    property Item screen: null
+    property Screen screen: null
     signal backClicked()
     signal helpClicked()
 

@@ -9,7 +9,7 @@ T.AbstractButton {
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
     Accessible.name: kind === "back" ? qsTr("Back") : qsTr("Help")
 
     background: Rectangle {

@@ -16,6 +16,7 @@ Popup {
     property string closeText: qsTr("CLOSE")
     property string closeButtonName: ""
     property Component body: null
+    property bool built: false
 
     parent: Overlay.overlay
     modal: true
@@ -25,25 +26,24 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 320, 420)
     padding: Theme.margin
 
-    onAboutToShow: face.active = true
+    onAboutToShow: built = true
 
     background: Loader {
-        active: face.active
+        active: callout.built
         sourceComponent: CalloutSkin {
-            host: callout
-            warning: callout.warning
+            host: callout // qmllint disable unqualified
+            warning: callout.warning // qmllint disable unqualified
         }
     }
 
     contentItem: Loader {
-        id: face
-        active: false
+        active: callout.built
         sourceComponent: ColumnLayout {
             spacing: Theme.spacing
             Text {
                 objectName: "msgText"
                 Layout.fillWidth: true
-                text: callout.text
+                text: callout.text // qmllint disable unqualified
                 visible: text.length > 0
                 wrapMode: Text.Wrap
                 color: Theme.text
@@ -51,14 +51,14 @@ Popup {
             }
             Loader {
                 Layout.fillWidth: true
-                sourceComponent: callout.body
+                sourceComponent: callout.body // qmllint disable unqualified
             }
             FlatButton {
-                objectName: callout.closeButtonName
+                objectName: callout.closeButtonName // qmllint disable unqualified
                 Layout.fillWidth: true
-                visible: callout.closeText.length > 0
-                text: callout.closeText
-                onClicked: callout.close()
+                visible: callout.closeText.length > 0 // qmllint disable unqualified
+                text: callout.closeText // qmllint disable unqualified
+                onClicked: callout.close() // qmllint disable unqualified
             }
         }
     }

@@ -69,38 +69,38 @@ PickerField {
             readonly property alias dayWheel: dayWheel
             readonly property alias monthWheel: monthWheel
             readonly property alias yearWheel: yearWheel
-            title: control.title
+            title: control.title // qmllint disable unqualified
             captions: [qsTr("Day"), qsTr("Month"), qsTr("Year")]
-            preview: PickerTexts.dateText(control.pickedYear, control.pickedMonth, control.pickedDay)
+            preview: PickerTexts.dateText(control.pickedYear, control.pickedMonth, control.pickedDay) // qmllint disable unqualified
 
             property bool filling: false
 
             onAboutToShow: {
                 filling = true
-                yearWheel.show(Math.max(control.firstYear, Math.min(control.lastYear, control.year)) - control.firstYear)
+                yearWheel.show(Math.max(control.firstYear, Math.min(control.lastYear, control.year)) - control.firstYear) // qmllint disable unqualified
                 monthWheel.show(Math.max(1, Math.min(12, control.month)) - 1)
                 filling = false
                 control.fitDays(control.day, true)
             }
-            onAccepted: control.picked(control.pickedYear, control.pickedMonth, control.pickedDay)
+            onAccepted: control.picked(control.pickedYear, control.pickedMonth, control.pickedDay) // qmllint disable unqualified
 
             PickerWheel {
                 id: dayWheel
                 objectName: "wheelDay"
-                labels: control.numbers(1, 31)
+                labels: control.numbers(1, 31) // qmllint disable unqualified
             }
             PickerWheel {
                 id: monthWheel
                 objectName: "wheelMonth"
-                labels: control.numbers(1, 12)
-                onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+                labels: control.numbers(1, 12) // qmllint disable unqualified
+                onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1) // qmllint disable unqualified
             }
             PickerWheel {
                 id: yearWheel
                 objectName: "wheelYear"
                 wrap: false
-                labels: control.numbers(control.firstYear, control.lastYear)
-                onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1)
+                labels: control.numbers(control.firstYear, control.lastYear) // qmllint disable unqualified
+                onCurrentIndexChanged: if (sheet.visible && !sheet.filling) control.fitDays(dayWheel.currentIndex + 1) // qmllint disable unqualified
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel
@@ -24,6 +25,9 @@ ComboBox {
     opacity: skin ? skin.hostOpacity : 1.0
 
     delegate: DropDownListRenderer {
+        required property var model
+        required property var modelData
+        required property int index
         maximumLines: control.labelLines
         text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
         selected: control.highlightedIndex === index

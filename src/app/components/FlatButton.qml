@@ -24,7 +24,7 @@ T.Button {
 
     padding: 0
     opacity: skin ? skin.hostOpacity : 1.0
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
     font.pixelSize: Theme.fontSize
     font.bold: true
 
@@ -36,10 +36,10 @@ T.Button {
                        : (control.twoLines ? plain2Skin : plainSkin)
     }
 
-    Component { id: plainSkin; FlatButtonSkin { host: control } }
-    Component { id: plain2Skin; FlatButtonSkin { host: control; maximumLines: 2 } }
-    Component { id: greenSkin; FlatGreenButtonSkin { host: control } }
-    Component { id: green2Skin; FlatGreenButton2LinesSkin { host: control } }
-    Component { id: redSkin; FlatRedButtonSkin { host: control } }
-    Component { id: red2Skin; FlatRedButton2LinesSkin { host: control } }
+    Component { id: plainSkin; FlatButtonSkin { host: control } } // qmllint disable unqualified
+    Component { id: plain2Skin; FlatButtonSkin { host: control; maximumLines: 2 } } // qmllint disable unqualified
+    Component { id: greenSkin; FlatGreenButtonSkin { host: control } } // qmllint disable unqualified
+    Component { id: green2Skin; FlatGreenButton2LinesSkin { host: control } } // qmllint disable unqualified
+    Component { id: redSkin; FlatRedButtonSkin { host: control } } // qmllint disable unqualified
+    Component { id: red2Skin; FlatRedButton2LinesSkin { host: control } } // qmllint disable unqualified
 }

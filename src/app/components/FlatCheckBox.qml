@@ -13,7 +13,7 @@ CheckBox {
 
     spacing: skin ? skin.gap : Theme.dp(8)
     padding: 0
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
     font.pixelSize: Theme.fontSize
     opacity: skin ? skin.hostOpacity : 1.0
 

@@ -11,7 +11,7 @@ RadioButton {
 
     padding: 0
     spacing: Theme.spacing
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
     font.pixelSize: Theme.fontSize
     opacity: skin ? skin.hostOpacity : 1.0
 

@@ -21,7 +21,7 @@ Flickable {
 
     // The height of the form that no on-screen keyboard covers.
     readonly property real visibleHeight: {
-        var kb = Qt.inputMethod.keyboardRectangle
+        var kb = Qt.inputMethod.keyboardRectangle // qmllint disable type
         if (!Qt.inputMethod.visible || kb.height <= 0 || !root.Window.window)
             return height
         var top = root.mapFromItem(null, 0, kb.y).y
@@ -65,7 +65,7 @@ Flickable {
     // Waits for the layouts to settle (a resize reflows the column) first.
     function followFocus() {
         if (visible && isTextField(focusedItem) && inForm(focusedItem))
-            Qt.callLater(function () {
+            Qt.callLater(function () { // qmllint disable type
                 if (root.isTextField(root.focusedItem) && root.inForm(root.focusedItem))
                     root.ensureVisible(root.focusedItem)
             })

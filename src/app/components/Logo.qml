@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
 
@@ -25,6 +26,8 @@ Row {
             Repeater {
                 model: [5, 9, 13, 17]
                 Rectangle {
+                    required property int index
+                    required property real modelData
                     anchors.bottom: parent.bottom
                     width: 3.5 * mark.u
                     height: modelData * mark.u

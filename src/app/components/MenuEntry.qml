@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
 
@@ -83,6 +84,7 @@ Item {
             Repeater {
                 model: [45, -45]
                 Rectangle {
+                    required property real modelData
                     x: 2; y: 7
                     width: 9; height: 2.5
                     radius: 1

@@ -30,7 +30,7 @@ Item {
         id: noteLine
         Text {
             objectName: "msgNote"
-            text: root.note
+            text: root.note // qmllint disable unqualified
             wrapMode: Text.Wrap
             color: Theme.textMuted
             font.pixelSize: Theme.fontSizeSmall

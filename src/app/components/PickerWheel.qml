@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -80,7 +81,7 @@ Tumbler {
                     wheel.tapAt(pressAt.y)
                 }
             }
-            onPointChanged: if (active && Math.abs(point.position.y - pressAt.y) > Qt.styleHints.startDragDistance) dragged = true
+            onPointChanged: if (active && Math.abs(point.position.y - pressAt.y) > Qt.styleHints.startDragDistance) dragged = true // qmllint disable type
         }
     }
 

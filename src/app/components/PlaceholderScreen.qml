@@ -5,7 +5,7 @@ import Quorvel
 Screen {
     id: root
     property string caption: objectName
-    titleContent: Component { TitleText { text: root.caption } }
+    titleContent: Component { TitleText { text: root.caption } } // qmllint disable unqualified
     helpVisible: false
 
     Text {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,7 +11,7 @@ import Quorvel.Core
 ColumnLayout {
     id: root
 
-    property QtObject selection: null
+    property var selection: null
     property var actionLabels: []
     property bool relaysVisible: true
     property bool profilesVisible: true
@@ -31,15 +32,16 @@ ColumnLayout {
     Repeater {
         model: Relays.count
         delegate: RowLayout {
+            id: relayRow
             required property int index
             Layout.fillWidth: true
             visible: root.relaysVisible
             spacing: Theme.spacing
             Text {
-                objectName: "lblRelay" + (index + 1)
+                objectName: "lblRelay" + (relayRow.index + 1)
                 Layout.preferredWidth: root.labelWidth
                 Layout.maximumWidth: root.labelWidth
-                text: root.selection ? root.selection.relayNames[index] : ""
+                text: root.selection ? root.selection.relayNames[relayRow.index] : ""
                 color: Theme.text
                 font.pixelSize: Theme.fontSize
                 // Two lines in the row's height rather than cut off.
@@ -51,11 +53,11 @@ ColumnLayout {
                 opacity: enabled ? 1.0 : Theme.disabledOpacity
             }
             DropDownList {
-                objectName: "listRelay" + (index + 1)
+                objectName: "listRelay" + (relayRow.index + 1)
                 Layout.fillWidth: true
                 model: root.actionLabels
-                currentIndex: root.selection ? root.selection.actions[index] : -1
-                onActivated: function (picked) { root.selection.setRelay(index + 1, picked) }
+                currentIndex: root.selection ? root.selection.actions[relayRow.index] : -1
+                onActivated: function (picked) { root.selection.setRelay(relayRow.index + 1, picked) }
             }
         }
     }

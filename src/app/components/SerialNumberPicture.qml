@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
 
@@ -47,6 +48,7 @@ Item {
         Repeater {
             model: [[10, 166], [226, 166], [226, 10]]
             Rectangle {
+                required property var modelData
                 x: modelData[0] * root.u; y: modelData[1] * root.u
                 width: 12 * root.u; height: 12 * root.u; radius: width / 2
                 color: Theme.pictureScrew
@@ -85,6 +87,7 @@ Item {
                     Repeater {
                         model: [2, 1, 3, 1, 1, 2, 3, 1, 2, 1, 1, 3, 2, 1, 2, 1, 3, 1, 1, 2, 1, 3, 2, 1]
                         Rectangle {
+                            required property real modelData
                             width: modelData * 1.4 * root.u
                             height: 26 * root.u
                             color: Theme.pictureLabelText

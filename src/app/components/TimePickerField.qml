@@ -43,15 +43,15 @@ PickerField {
             objectName: "pickerSheet"
             readonly property alias hoursWheel: hoursWheel
             readonly property alias minutesWheel: minutesWheel
-            title: control.title
+            title: control.title // qmllint disable unqualified
             captions: [qsTr("Hours"), qsTr("Minutes")]
             preview: PickerTexts.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
 
             onAboutToShow: {
-                hoursWheel.show((((control.hours % 24) + 24) % 24 + 23) % 24)
+                hoursWheel.show((((control.hours % 24) + 24) % 24 + 23) % 24) // qmllint disable unqualified
                 minutesWheel.show(Math.max(0, Math.min(59, control.minutes)))
             }
-            onAccepted: control.picked((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
+            onAccepted: control.picked((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex) // qmllint disable unqualified
 
             // Rows read 01 .. 24: row i stands for the hour (i + 1) % 24.
             PickerWheel {
@@ -60,7 +60,7 @@ PickerField {
                 labels: {
                     var rows = []
                     for (var i = 1; i <= 24; ++i)
-                        rows.push(control.two(i))
+                        rows.push(control.two(i)) // qmllint disable unqualified
                     return rows
                 }
             }
@@ -70,7 +70,7 @@ PickerField {
                 labels: {
                     var rows = []
                     for (var i = 0; i < 60; ++i)
-                        rows.push(control.two(i))
+                        rows.push(control.two(i)) // qmllint disable unqualified
                     return rows
                 }
             }

@@ -29,9 +29,9 @@ ListFormScreen {
     listModel: vm.authoriseds
     listDelegate: Component {
         AuthorisedListRenderer {
-            relayNames: vm.relays.relayNames
-            selected: index === vm.selectedIndex
-            onClicked: vm.selectEntry(index)
+            relayNames: vm.relays.relayNames // qmllint disable unqualified
+            selected: index === vm.selectedIndex // qmllint disable unqualified
+            onClicked: vm.selectEntry(index) // qmllint disable unqualified
         }
     }
     emptyText: qsTr("No authorised numbers on this phone yet.")

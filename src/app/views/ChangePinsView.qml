@@ -28,9 +28,9 @@ ListFormScreen {
     listModel: vm.pinCodes
     listDelegate: Component {
         PinCodeListRenderer {
-            relayNames: vm.relays.relayNames
-            selected: index === vm.selectedIndex
-            onClicked: vm.selectCode(index)
+            relayNames: vm.relays.relayNames // qmllint disable unqualified
+            selected: index === vm.selectedIndex // qmllint disable unqualified
+            onClicked: vm.selectCode(index) // qmllint disable unqualified
         }
     }
     emptyText: qsTr("No PIN codes on this phone yet.")

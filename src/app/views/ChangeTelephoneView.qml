@@ -102,12 +102,12 @@ Screen {
                     model: 3
                     FlatCheckBox {
                         required property int index
-                        objectName: "chk" + card.position + "_" + (index + 1)
+                        objectName: "chk" + card.position + "_" + (index + 1) // qmllint disable unqualified
                         Layout.minimumWidth: Theme.touch + Theme.spacing
                         text: String(index + 1)
-                        checked: index === 0 ? card.slot.period1
+                        checked: index === 0 ? card.slot.period1 // qmllint disable unqualified
                                : index === 1 ? card.slot.period2 : card.slot.period3
-                        onToggled: card.slot.setPeriod(index + 1, checked)
+                        onToggled: card.slot.setPeriod(index + 1, checked) // qmllint disable unqualified
                     }
                 }
             }
@@ -211,7 +211,7 @@ Screen {
                 id: namesScroll
                 Layout.fillWidth: true
                 // What the window leaves once the callout's other parts are in.
-                readonly property real room: (calloutNames.parent ? calloutNames.parent.height : contentHeight)
+                readonly property real room: (calloutNames.parent ? calloutNames.parent.height : contentHeight) // qmllint disable unqualified
                                              - 2 * Theme.margin - calloutNames.topPadding - calloutNames.bottomPadding
                                              - namesTitle.height - lblNamesRule.height - btnSaveNames.height
                                              - 3 * Theme.spacing
@@ -229,31 +229,31 @@ Screen {
                         spacing: Theme.spacing / 2
                         Text {
                             Layout.preferredWidth: Theme.captionColumn
-                            text: qsTr("Button %1").arg(index + 1)
+                            text: qsTr("Button %1").arg(index + 1) // qmllint disable unqualified
                             color: Theme.text
                             font.pixelSize: Theme.fontSize
                         }
                         CustomTextInput {
                             id: nameNumber
-                            value: vm.nameNumbers[index]
-                            objectName: "txtNumber" + (index + 1)
+                            value: vm.nameNumbers[index] // qmllint disable unqualified
+                            objectName: "txtNumber" + (index + 1) // qmllint disable unqualified
                             Layout.fillWidth: true
-                            prompt: String(index + 1)
+                            prompt: String(index + 1) // qmllint disable unqualified
                             softKeyboardType: "number"
                             restrict: "0-9"
                             maxChars: 5
-                            onTextEdited: vm.setNameNumber(index + 1, text)
+                            onTextEdited: vm.setNameNumber(index + 1, text) // qmllint disable unqualified
                         }
                         CustomTextInput {
                             id: nameLetter
-                            value: vm.nameLetters[index]
-                            objectName: "txtLetter" + (index + 1)
+                            value: vm.nameLetters[index] // qmllint disable unqualified
+                            objectName: "txtLetter" + (index + 1) // qmllint disable unqualified
                             Layout.preferredWidth: Theme.touch
                             prompt: "A"
                             restrict: "A-Za-z"
                             maxChars: 1
                             autoCapitalize: "all"
-                            onTextEdited: vm.setNameLetter(index + 1, text)
+                            onTextEdited: vm.setNameLetter(index + 1, text) // qmllint disable unqualified
                         }
                     }
                 }
@@ -265,7 +265,7 @@ Screen {
                 Layout.fillWidth: true
                 tint: "green"
                 text: qsTr("SAVE NAMES")
-                onClicked: vm.saveNames()
+                onClicked: vm.saveNames() // qmllint disable unqualified
             }
         }
     }

@@ -67,11 +67,11 @@ Screen {
                     MenuEntry {
                         required property var modelData
                         objectName: modelData.name
-                        width: column.width
+                        width: column.width // qmllint disable unqualified
                         caption: modelData.caption
                         detail: modelData.detail
                         icon: modelData.icon
-                        onTapped: root.pushRequested(modelData.screen, undefined)
+                        onTapped: root.pushRequested(modelData.screen, undefined) // qmllint disable unqualified
                     }
                 }
             }

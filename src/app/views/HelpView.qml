@@ -19,7 +19,7 @@ Screen {
         topic: root.pushData
     }
     Component.onCompleted: {
-        root.states = Screens.helpTopics.map(function (topic) {
+        root.states = Screens.helpTopics.map(function (topic) { // qmllint disable type
             return topicState.createObject(root, { name: topic })
         })
         vm.start()

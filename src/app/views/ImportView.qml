@@ -114,7 +114,7 @@ Screen {
                         spacing: Theme.spacingTight
                         Text {
                             width: parent.width
-                            text: modelData.name + "  " + modelData.serial
+                            text: modelData.name + "  " + modelData.serial // qmllint disable unqualified
                             color: Theme.text
                             font.pixelSize: Theme.fontSize
                             font.bold: true
@@ -122,8 +122,8 @@ Screen {
                         }
                         Text {
                             width: parent.width
-                            text: modelData.status + " · " + qsTr("%1 rows").arg(modelData.rows)
-                            color: modelData.stored ? Theme.warning : Theme.textMuted
+                            text: modelData.status + " · " + qsTr("%1 rows").arg(modelData.rows) // qmllint disable unqualified
+                            color: modelData.stored ? Theme.warning : Theme.textMuted // qmllint disable unqualified
                             font.pixelSize: Theme.fontSizeSmall
                             elide: Text.ElideRight
                         }

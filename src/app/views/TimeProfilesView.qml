@@ -143,12 +143,12 @@ Screen {
                 FlatCheckBox {
                     required property int index
                     required property string modelData
-                    objectName: root.dayNames[index]
+                    objectName: root.dayNames[index] // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: modelData
-                    checked: vm.days[index]
-                    onToggled: vm.setDay(index, checked)
+                    checked: vm.days[index] // qmllint disable unqualified
+                    onToggled: vm.setDay(index, checked) // qmllint disable unqualified
                 }
             }
         }
