@@ -33,7 +33,7 @@ ItemDelegate {
 
     contentItem: Column {
         spacing: Theme.spacingTight
-        Row {
+        Flow {
             width: parent.width
             spacing: Theme.spacing
             Text {
