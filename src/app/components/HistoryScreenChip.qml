@@ -10,7 +10,7 @@ T.AbstractButton {
     property bool ticked: false
 
     implicitHeight: Theme.touch
-    implicitWidth: label.implicitWidth + 2 * Theme.spacing
+    implicitWidth: (contentItem ? contentItem.implicitWidth : 0) + 2 * Theme.spacing
     Accessible.name: caption
 
     background: Rectangle {
@@ -23,7 +23,6 @@ T.AbstractButton {
         border.width: Theme.hairline
     }
     contentItem: Text {
-        id: label
         text: chip.caption
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

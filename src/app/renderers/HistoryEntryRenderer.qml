@@ -18,7 +18,6 @@ ItemDelegate {
 
     objectName: "historyEntry" + index
     padding: Theme.spacing
-    hoverEnabled: Qt.styleHints.useHoverEffects
     onClicked: chosen(index, sms)
 
     background: Rectangle {

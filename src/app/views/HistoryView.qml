@@ -16,6 +16,8 @@ Screen {
     // The entry the actions callout is open for.
     property int chosenRow: -1
     property string chosenText: ""
+    readonly property HistoryViewModel historyVm: vm
+    readonly property alias entryCallout: calloutHistoryEntry
 
     function choose(row, text) {
         chosenRow = row
@@ -55,8 +57,8 @@ Screen {
                 required property int index
                 objectName: "chipScreen" + index
                 caption: modelData.caption
-                ticked: vm.screenFilter === modelData.screen
-                onClicked: vm.screenFilter = ticked ? "" : modelData.screen
+                ticked: root.historyVm.screenFilter === modelData.screen
+                onClicked: root.historyVm.screenFilter = ticked ? "" : modelData.screen
             }
         }
 
@@ -102,8 +104,8 @@ Screen {
                     Layout.fillWidth: true
                     text: qsTr("COPY")
                     onClicked: {
-                        vm.copy(root.chosenRow)
-                        calloutHistoryEntry.close()
+                        root.historyVm.copy(root.chosenRow)
+                        root.entryCallout.close()
                     }
                 }
                 FlatButton {
@@ -112,8 +114,8 @@ Screen {
                     tint: "green"
                     text: qsTr("SEND AGAIN")
                     onClicked: {
-                        calloutHistoryEntry.close()
-                        vm.sendAgain(root.chosenRow)
+                        root.entryCallout.close()
+                        root.historyVm.sendAgain(root.chosenRow)
                     }
                 }
             }
