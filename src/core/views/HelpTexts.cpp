@@ -298,16 +298,6 @@ QHash<QString, Topic> buildTopics()
         "<p><b>Tap an entry</b> to copy its text or to hand it to the messaging app again.</p>",
         "<p>The history shows what was handed over, not what was sent: the app never learns "
         "whether you pressed <i>Send</i>.</p>"})});
-    t.insert(QStringLiteral("Replacement"), {"Setting up a replacement", join({
-        "<p>When a controller is replaced, this writes every command that gives the new one "
-        "the settings stored on this phone for the selected device: relay pulse times, time "
-        "profiles first (other commands name them), then authorised numbers, PIN codes, call "
-        "buttons, the trade button and the alerts.</p>",
-        "<p><b>New serial number.</b> Fill it when the new controller has a different serial "
-        "number; every command then starts with it. Leave it empty to keep the stored one.</p>",
-        "<p>Check the list, then press <i>Start</i>. Each command opens in the messaging app in "
-        "turn; send it, come back and press <i>Next</i>. <i>Skip</i> leaves a command out and "
-        "<i>Stop</i> keeps your place: opening this screen later goes on from there.</p>"})});
     return t;
 }
 

@@ -37,8 +37,6 @@ QList<ScreenInfo> buildTable()
          tr("Relay names shown in this app"), "relays", {"RenameRelays"}},
         {"HistoryView", "btnCommandHistory", tr("Command History"),
          tr("Every command handed off, newest first"), "history", {"History"}},
-        {"ReplacementView", "btnSetUpReplacement", tr("Set Up Replacement"),
-         tr("All stored settings for a new controller"), "replacement", {"Replacement"}},
         {"ExportView", {}, {}, {}, {}, {"Export"}},
         {"ImportView", {}, {}, {}, {}, {"Import"}},
         {"HelpView", {}, {}, {}, {}, {}},
