@@ -778,6 +778,7 @@ private slots:
 
         QList<StoreLook::Except> except = f.alsoWritten;
         except << StoreLook::Except{f.table, f.where, f.keys(text)};
+        except << StoreLook::Except{QStringLiteral("sms_sent"), QStringLiteral("1"), {}}; // the history
         const int outboxBefore = int(outboxLines(store.outboxPath()).size());
         HandOffs handed;
 

@@ -3,6 +3,7 @@
 #include "com/sms/ane/SmsComposer.h"
 #include "views/RelaySelection.h"
 #include "views/ViewModelBase.h"
+#include "commands/Commands.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -25,6 +26,16 @@ class TestPipeline : public QObject
     {
         QStringList steps;
     };
+
+    static QList<QVariantList> history()
+    {
+        QList<QVariantList> rows;
+        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        q.exec("SELECT device_id, date, phone, sms, pending FROM sms_sent ORDER BY sms_id");
+        while (q.next())
+            rows.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+        return rows;
+    }
 
     ViewModelBase::Command command(Trace &t, QString failure = {}, bool full = false)
     {
@@ -174,6 +185,84 @@ private slots:
         if (!confirmation.isEmpty())
             QCOMPARE(vm.msgText(), confirmation);
         QCOMPARE(vm.msgNote(), note);
+    }
+
+    // Each hand-off leaves a history entry, written before the composer
+    // opens (pending while the screen's own write is to come) and confirmed
+    // once that write succeeded; one that was not handed off leaves none.
+    void historyRecordsEachHandOff_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("pending");
+        QTest::newRow("stored") << "stored" << 1 << 0;
+        QTest::newRow("screen stores nothing") << "no store" << 1 << 0;
+        QTest::newRow("screen's write fails: not confirmed") << "write fails" << 1 << 1;
+        QTest::newRow("hand-off fails: no entry") << "hand-off fails" << 0 << 0;
+    }
+
+    void historyRecordsEachHandOff()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(int, entries);
+        QFETCH(int, pending);
+        Variables::getInstance()->setDevice_id(7);
+        ProbeViewModel vm;
+        vm.open();
+        Trace t;
+        ViewModelBase::Command c = command(t);
+        QList<QVariantList> seenByStore;
+        c.store = [&](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            seenByStore = history();
+            db.insertPinCode("1", "1234", "pulse", "", "", ok, err);
+        };
+        if (outcome == "no store")
+            c.store = nullptr;
+        if (outcome == "write fails")
+            QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE pin_codes");
+        const QString fifo = store.path() + "/fifo";
+        if (outcome == "hand-off fails") {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(fifo));
+        }
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        vm.confirm(c);
+        SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+
+        if (c.store && outcome != "hand-off fails") {
+            // A kill between the hand-off and the screen's write still leaves it.
+            QCOMPARE(seenByStore.size(), 1);
+            QCOMPARE(seenByStore[0][4].toInt(), 1);
+        }
+        const QList<QVariantList> rows = history();
+        QCOMPARE(rows.size(), entries);
+        if (!entries)
+            return;
+        QCOMPARE(rows[0][0].toLongLong(), 7);
+        QCOMPARE(rows[0][2].toString(), QStringLiteral("+447700900123"));
+        QCOMPARE(rows[0][3].toString(), QStringLiteral("S1 pin 1234"));
+        QCOMPARE(rows[0][4].toInt(), pending);
+        const QDateTime when = Commands::parseStoredDateTime(rows[0][1].toString());
+        QVERIFY2(when >= before && when <= QDateTime::currentDateTime().addSecs(1),
+                 qPrintable(rows[0][1].toString()));
+    }
+
+    // The history's own failure is shown, and the command goes on all the same.
+    void failedHistoryWriteWarnsAndNeverBlocks()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        QSqlDatabase::database(Variables::getInstance()->connection())
+            .exec("CREATE TRIGGER full BEFORE INSERT ON sms_sent BEGIN SELECT RAISE(ABORT, 'history is full'); END");
+        HandOffs handed;
+        QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
+        Trace t;
+        QVERIFY(vm.confirm(command(t)));
+        QCOMPARE(t.steps, QStringList({"validate", "limit", "compose", "store", "reload", "reset"}));
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm.msgText().contains("history is full"), qPrintable(vm.msgText()));
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 1);
     }
 
     void unopenableStoreIsShownOnOpening()

@@ -317,6 +317,7 @@ TestCase {
         auxAlertShots()
         recurringShots()
         paygShots()
+        historyShots()
         helpShots()
 
         // The desktop composer, as a hand-off shows it.
@@ -416,6 +417,22 @@ TestCase {
         shot("TradeButtonView-Set")
         tap(child(s, "commandDisable"))
         shot("TradeButtonView-Delete")
+        leave()
+    }
+
+    function historyShots() {
+        compare(testSupport.execSql(
+            "INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) VALUES "
+            + "(1, 'Mon Mar 3 09:05:00 GMT+0100 2025', '+447700900123', '820123 pin 1234 relay 1 pulse', 0, 'ChangePinsView'),"
+            + "(1, 'Mon Mar 3 09:06:10 GMT+0100 2025', '+447700900123', '820123 trade  periods  1 3 relay 1 pulse', 0, 'TradeButtonView'),"
+            + "(1, 'Tue Mar 4 18:30:00 GMT+0100 2025', '+447700900123', '820123 delete number 07700900456', 1, 'AuthorisedIncomingCallsView')"), "")
+        var s = open("HistoryView")
+        shot("HistoryView")
+        tap(child(s, "historyEntry0"))
+        var callout = child(s, "calloutHistoryEntry")
+        tryVerify(function () { return callout.opened })
+        shot("HistoryView-Entry")
+        closePopup(callout)
         leave()
     }
 

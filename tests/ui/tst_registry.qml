@@ -254,6 +254,7 @@ UiTest {
 
         // A touch tap opens the entry's screen.
         entry = control("btnTradeButton")
+        flick.contentY = Math.min(flick.contentY, entry.mapToItem(flick.contentItem, 0, 0).y)
         touch = touchEvent(entry)
         touch.press(0, entry, x, y).commit()
         touch.release(0, entry, x, y).commit()

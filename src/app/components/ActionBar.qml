@@ -22,12 +22,22 @@ ActionBarSkin {
         onClicked: bar.backClicked()
     }
 
-    actionContent: BarIcon {
-        id: btnHelp
-        objectName: "btnHelp"
-        kind: "help"
+    actionContent: Row {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        visible: !!bar.screen && bar.screen.helpVisible
-        onClicked: bar.helpClicked()
+        // The skin counts visible children: the row is one only when it shows a control.
+        visible: !!bar.screen && (bar.screen.helpVisible || !!bar.screen.historyVisible)
+        HistoryBarIcon {
+            id: btnHistory
+            objectName: "btnHistory"
+            visible: !!bar.screen && !!bar.screen.historyVisible
+            onClicked: bar.screen.history()
+        }
+        BarIcon {
+            id: btnHelp
+            objectName: "btnHelp"
+            kind: "help"
+            visible: !!bar.screen && bar.screen.helpVisible
+            onClicked: bar.helpClicked()
+        }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel
+import Quorvel.Core
 
 // Base of every screen on the stack. The shell's action bar shows the
 // screen's title content and, where the screen has them, its back and help
@@ -15,6 +16,9 @@ FocusScope {
     property string title: ""
     property bool backVisible: true
     property bool helpVisible: true
+    // Feature screens (those in the menu) lead to the device's command history.
+    property bool historyVisible: objectName !== "HistoryView"
+                                  && Screens.menu.some(function(e) { return e.screen === screen.objectName })
     property string helpTopic: viewModel ? viewModel.helpTopic : ""
     // The registry, the menu and help are built anew whenever uncovered.
     property bool rebuildWhenUncovered: false
@@ -29,6 +33,7 @@ FocusScope {
 
     function back() { popRequested() }
     function help() { pushRequested("HelpView", helpTopic) }
+    function history() { pushRequested("HistoryView", undefined) }
     function activated() { if (viewModel) viewModel.activated() }
 
     Connections {

@@ -148,7 +148,7 @@ const Table<SmsSentRow> &SmsSentRow::table()
     using Row = SmsSentRow;
     static const Table<Row> t("sms_sent", {
         COLUMN(sms_id, "INTEGER"), COLUMN(device_id, "INTEGER"), COLUMN(date, "TEXT"), COLUMN(phone, "TEXT"),
-        COLUMN(sms, "TEXT"),
+        COLUMN(sms, "TEXT"), ADDED(pending, "INTEGER"), ADDED(screen, "TEXT"),
     }, {"sms_id"}, true);
     return t;
 }

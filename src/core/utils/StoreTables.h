@@ -189,6 +189,9 @@ struct SmsSentRow
 {
     qint64 sms_id = 0, device_id = 0;
     QString date, phone, sms;
+    // 1 from just before the hand-off until the screen's own write succeeded.
+    int pending = 0;
+    QString screen; // the view that handed it off
     static const Table<SmsSentRow> &table();
 };
 

@@ -612,3 +612,55 @@ void UtilDB::deleteSettings(const QString &device_id, const QString &relay,
 {
     remove(keyOf<SettingRow>({device_id, relay}), std::move(onResult), std::move(onError));
 }
+
+// command history
+
+namespace {
+
+QString smsSentWhere(qint64 device_id, const QString &filter, const QString &screen, QVariantList &values)
+{
+    QString where = QStringLiteral(" WHERE device_id = ?");
+    values << device_id;
+    if (!filter.isEmpty()) {
+        where += QLatin1String(" AND instr(lower(sms), lower(?)) > 0");
+        values << filter;
+    }
+    if (!screen.isEmpty()) {
+        where += QLatin1String(" AND screen = ?");
+        values << screen;
+    }
+    return where;
+}
+
+} // namespace
+
+void UtilDB::getSmsSentPage(qint64 device_id, qint64 beforeId, int limit, const QString &filter,
+    const QString &screen, ResultFn onResult, ErrorFn onError)
+{
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT sms_id, date, phone, sms, pending, screen FROM sms_sent")
+        + smsSentWhere(device_id, filter, screen, values);
+    if (beforeId > 0) {
+        sql += QLatin1String(" AND sms_id < ?");
+        values << beforeId;
+    }
+    sql += QLatin1String(" ORDER BY sms_id DESC LIMIT ?");
+    values << limit;
+    execQuery(sql, values, std::move(onResult), std::move(onError));
+}
+
+void UtilDB::numSmsSent(qint64 device_id, const QString &filter, const QString &screen,
+    ResultFn onResult, ErrorFn onError)
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT COUNT(*) AS total FROM sms_sent")
+        + smsSentWhere(device_id, filter, screen, values);
+    execQuery(sql, values, std::move(onResult), std::move(onError));
+}
+
+void UtilDB::getSmsSentScreens(qint64 device_id, ResultFn onResult, ErrorFn onError)
+{
+    execQuery(QStringLiteral("SELECT DISTINCT screen FROM sms_sent WHERE device_id = ? AND screen != '' "
+                             "ORDER BY screen"),
+              {device_id}, std::move(onResult), std::move(onError));
+}

@@ -243,6 +243,18 @@ public:
     void deleteSettings(const QString &device_id, const QString &relay,
         ResultFn onResult = {}, ErrorFn onError = {});
 
+    // command history, newest first: the device's entries older than
+    // beforeId (0: from the newest), at most `limit`; `filter` (if any) is
+    // looked for in the text, ignoring ASCII case, and `screen` (if any) names
+    // the view that handed it off.
+    void getSmsSentPage(qint64 device_id, qint64 beforeId, int limit, const QString &filter,
+        const QString &screen, ResultFn onResult = {}, ErrorFn onError = {});
+    // The same entries' count, as `total`.
+    void numSmsSent(qint64 device_id, const QString &filter, const QString &screen,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    // The views that handed off the device's entries, as `screen`.
+    void getSmsSentScreens(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {});
+
 private:
     struct Outcome
     {

@@ -286,6 +286,18 @@ QHash<QString, Topic> buildTopics()
         "file's settings, merged (the file's rows are added and win where they overlap), or "
         "added as a second device.</p>",
         "<p>Importing changes only this phone. Nothing is sent to the devices.</p>"})});
+    t.insert(QStringLiteral("History"), {"Command history", join({
+        "<p>Every command this phone handed to the messaging app for the selected device, "
+        "newest first, with the time, the number it was addressed to and the exact text. "
+        "A dot (\u00B7) marks each space.</p>",
+        "<p><b>Not confirmed</b> marks a command that was handed over but not saved on this "
+        "phone, for instance because the app was closed at that moment. Check on the device "
+        "whether it arrived.</p>",
+        "<p><b>Find.</b> Type a word of the command (for example <i>pin</i> or <i>alert 5</i>) "
+        "or tap a screen's name to see only its commands.</p>",
+        "<p><b>Tap an entry</b> to copy its text or to hand it to the messaging app again.</p>",
+        "<p>The history shows what was handed over, not what was sent: the app never learns "
+        "whether you pressed <i>Send</i>.</p>"})});
     return t;
 }
 

@@ -35,6 +35,8 @@ QList<ScreenInfo> buildTable()
          "settings", {"Settings"}},
         {"RenameRelaysView", "btnRenameRelays", tr("Rename Relays"),
          tr("Relay names shown in this app"), "relays", {"RenameRelays"}},
+        {"HistoryView", "btnCommandHistory", tr("Command History"),
+         tr("Every command handed off, newest first"), "history", {"History"}},
         {"ExportView", {}, {}, {}, {}, {"Export"}},
         {"ImportView", {}, {}, {}, {}, {"Import"}},
         {"HelpView", {}, {}, {}, {}, {}},

@@ -5,6 +5,9 @@
 #include "utils/Variables.h"
 #include "views/Relays.h"
 
+#include <QDateTime>
+#include <utility>
+
 const QString ViewModelBase::kSavedNote = QStringLiteral(
     "Saved on this phone. It takes effect on the device when you send the message.");
 const QString ViewModelBase::kSendNote =
@@ -114,6 +117,58 @@ QString ViewModelBase::deviceId()
     return QString::number(Variables::getInstance()->device_id());
 }
 
+QString ViewModelBase::screenName() const
+{
+    QString name = QString::fromLatin1(metaObject()->className());
+    if (name.endsWith(QLatin1String("Model")))
+        name.chop(5);
+    return name;
+}
+
+void ViewModelBase::noteHistoryError(const StoreError &error)
+{
+    if (m_historyError.isEmpty())
+        m_historyError = error.detail;
+}
+
+void ViewModelBase::showHistoryError()
+{
+    const QString detail = std::exchange(m_historyError, QString());
+    if (!detail.isEmpty() && m_lastStoreOk)
+        showAdvert(QStringLiteral("The command history could not be written.\n%1").arg(detail));
+}
+
+qint64 ViewModelBase::recordHandOff(const QString &text)
+{
+    Variables *vars = Variables::getInstance();
+    SmsSentRow row;
+    row.device_id = vars->device_id();
+    row.date = Commands::storedDateTime(QDateTime::currentDateTime());
+    row.phone = vars->phone();
+    row.sms = text;
+    row.pending = 1;
+    row.screen = screenName();
+    qint64 entry = 0;
+    store()->insert(row, [&entry](const StatementResult &result) {
+        entry = result.lastInsertRowId.toLongLong();
+    }, [this](const StoreError &error) { noteHistoryError(error); });
+    return entry;
+}
+
+void ViewModelBase::settleHandOff(qint64 entry, bool handedOff)
+{
+    if (entry <= 0)
+        return;
+    SmsSentRow row;
+    row.sms_id = entry;
+    auto onError = [this](const StoreError &error) { noteHistoryError(error); };
+    if (!handedOff) {
+        store()->remove(row, {}, onError);
+        return;
+    }
+    store()->update(row, {QStringLiteral("pending")}, row, {QStringLiteral("sms_id")}, {}, onError);
+}
+
 QString ViewModelBase::shown(const QString &text, const QString &caption)
 {
     if (text.size() <= kShownLimit)
@@ -168,22 +223,27 @@ bool ViewModelBase::confirm(const Command &command)
         return false;
     }
     const QString text = command.compose();
+    m_historyError.clear();
+    m_lastStoreOk = true;
+    const qint64 entry = recordHandOff(text);
     const QString failure = SmsAne::getInstance()->openSMS(Variables::getInstance()->phone(), text);
     if (!failure.isEmpty()) {
+        settleHandOff(entry, false);
+        m_historyError.clear();
         showAdvert(QStringLiteral("The message could not be handed to the SMS app, so nothing was saved.\n%1")
                        .arg(failure));
         return false;
     }
 
     if (!command.store) {
+        settleHandOff(entry, true);
         showHandedOff({}, kSendNote);
     } else {
-        if (!m_db)
-            openStore();
         bool stored = false;
         UtilDB::ErrorFn onError = storeError();
         command.store(*m_db, [&](const StatementResult &result) {
             stored = true;
+            settleHandOff(entry, true);
             if (result.rowsAffected < 1)
                 return;
             if (command.reload)
@@ -191,9 +251,12 @@ bool ViewModelBase::confirm(const Command &command)
             showHandedOff(command.confirmation, kSavedNote);
         }, onError);
         // A failed write keeps the form as typed so nothing is lost.
-        if (!stored)
+        if (!stored) {
+            showHistoryError();
             return true;
+        }
     }
+    showHistoryError();
     if (command.reset)
         command.reset();
     return true;

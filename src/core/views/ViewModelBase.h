@@ -74,6 +74,9 @@ public:
 
     static QString deviceId();
 
+    // The view this brain serves ("TradeButtonView"), kept with each history entry.
+    virtual QString screenName() const;
+
     // The most characters of a stored text a screen lays out.
     static constexpr int kShownLimit = 500;
     // The stored text, cut to kShownLimit; a cut is noted under the field's
@@ -112,10 +115,22 @@ private:
     // Shows a confirmation (or only the note) once the composer sheet is gone.
     void showHandedOff(const QString &confirmation, const QString &note);
 
+    // A history entry for the text about to be handed off, marked pending so
+    // that a kill before the screen's own write still leaves it; 0 when the
+    // write failed (kept for showHistoryError(), never blocking the command).
+    qint64 recordHandOff(const QString &text);
+    // Handed off and stored: the entry is confirmed; not handed off: it goes.
+    void settleHandOff(qint64 entry, bool handedOff);
+    void noteHistoryError(const StoreError &error);
+    // The first failed history write since the hand-off, unless the screen
+    // already warned of its own failed write (the same store, as a rule).
+    void showHistoryError();
+
     QString m_state;
     QString m_msgText;
     QString m_msgNote;
     std::unique_ptr<UtilDB> m_db;
     bool m_lastStoreOk = true;
     QStringList m_cutNotes;
+    QString m_historyError;
 };

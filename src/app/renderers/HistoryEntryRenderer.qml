@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// One history entry: time and number above the exact text, each space
+// shown as a dot.
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property string time
+    required property string phone
+    required property string sms
+    required property string shownSms
+    required property bool pending
+
+    signal chosen(int row, string text)
+
+    objectName: "historyEntry" + index
+    padding: Theme.spacing
+    onClicked: chosen(index, sms)
+
+    background: Rectangle {
+        color: row.down ? Theme.rowHighlight : Theme.rowNormal
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Theme.hairline
+            color: Theme.divider
+        }
+    }
+
+    contentItem: Column {
+        spacing: Theme.spacingTight
+        Flow {
+            width: parent.width
+            spacing: Theme.spacing
+            Text {
+                text: row.time
+                color: row.down ? Theme.rowHighlightText : Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
+            }
+            Text {
+                text: row.phone
+                color: row.down ? Theme.rowHighlightText : Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
+            }
+            Text {
+                objectName: "lblNotConfirmed"
+                visible: row.pending
+                text: qsTr("not confirmed")
+                color: Theme.warning
+                font.pixelSize: Theme.fontSizeSmall
+                font.bold: true
+            }
+        }
+        Text {
+            width: parent.width
+            text: row.shownSms
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: 4
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: row.down ? Theme.rowHighlightText : Theme.text
+            font.pixelSize: Theme.fontSize
+            font.family: "monospace"
+        }
+    }
+}

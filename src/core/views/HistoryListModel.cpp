@@ -1,0 +1,106 @@
+#include "HistoryListModel.h"
+
+#include "commands/Commands.h"
+#include "utils/UtilDB.h"
+
+#include <QLocale>
+
+HistoryListModel::HistoryListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void HistoryListModel::reload(UtilDB *db, qint64 deviceId, const QString &filter, const QString &screen)
+{
+    beginResetModel();
+    m_db = db;
+    m_deviceId = deviceId;
+    m_filter = filter;
+    m_screen = screen;
+    m_rows.clear();
+    m_atEnd = false;
+    int total = 0;
+    if (m_db) {
+        m_db->numSmsSent(deviceId, filter, screen, [&total](const StatementResult &result) {
+            if (!result.rows.isEmpty())
+                total = result.rows.first().value(QStringLiteral("total")).toInt();
+        }, [this](const StoreError &error) { emit failed(error.detail); });
+    }
+    m_atEnd = total == 0;
+    endResetModel();
+    if (m_total != total) {
+        m_total = total;
+        emit totalChanged();
+    }
+    fetchMore({});
+}
+
+int HistoryListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant HistoryListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Entry &e = m_rows.at(index.row());
+    switch (role) {
+    case SmsIdRole: return e.id;
+    case TimeRole: return timeText(e.date);
+    case PhoneRole: return e.phone;
+    case Qt::DisplayRole:
+    case SmsRole: return e.sms;
+    case ShownSmsRole: return QString(e.sms).replace(QLatin1Char(' '), QChar(0x00B7));
+    case PendingRole: return e.pending;
+    case ScreenRole: return e.screen;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> HistoryListModel::roleNames() const
+{
+    return {{SmsIdRole, "smsId"}, {TimeRole, "time"}, {PhoneRole, "phone"}, {SmsRole, "sms"},
+            {ShownSmsRole, "shownSms"}, {PendingRole, "pending"}, {ScreenRole, "screen"}};
+}
+
+bool HistoryListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_atEnd && m_db;
+}
+
+void HistoryListModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const qint64 before = m_rows.isEmpty() ? 0 : m_rows.last().id;
+    QList<Entry> page;
+    bool ok = false;
+    m_db->getSmsSentPage(m_deviceId, before, kPageSize, m_filter, m_screen,
+                         [&](const StatementResult &result) {
+        ok = true;
+        page.reserve(result.rows.size());
+        for (const StoreRow &row : result.rows) {
+            Entry e;
+            e.id = row.value(QStringLiteral("sms_id")).toLongLong();
+            e.date = row.value(QStringLiteral("date")).toString();
+            e.phone = row.value(QStringLiteral("phone")).toString();
+            e.sms = row.value(QStringLiteral("sms")).toString();
+            e.pending = row.value(QStringLiteral("pending")).toInt() == 1;
+            e.screen = row.value(QStringLiteral("screen")).toString();
+            page.append(e);
+        }
+    }, [this](const StoreError &error) { emit failed(error.detail); });
+    // A failed read or a short page ends the list; reload starts it again.
+    m_atEnd = !ok || page.size() < kPageSize;
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
+    m_rows += page;
+    endInsertRows();
+}
+
+QString HistoryListModel::timeText(const QString &stored)
+{
+    const QDateTime when = Commands::parseStoredDateTime(stored);
+    if (!when.isValid())
+        return stored;
+    return QLocale::c().toString(when, QStringLiteral("d MMM yyyy HH:mm:ss"));
+}

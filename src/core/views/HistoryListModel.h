@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class UtilDB;
+
+// The current device's command history, newest first, read from the store a
+// page at a time by key (entries older than the last one shown), so a long
+// history never comes into memory whole.
+class HistoryListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    // Every entry that matches, loaded or not.
+    Q_PROPERTY(int total READ total NOTIFY totalChanged)
+
+public:
+    static constexpr int kPageSize = 100;
+
+    enum Role { SmsIdRole = Qt::UserRole + 1, TimeRole, PhoneRole, SmsRole, ShownSmsRole,
+                PendingRole, ScreenRole };
+
+    struct Entry
+    {
+        qint64 id = 0;
+        QString date, phone, sms, screen;
+        bool pending = false;
+    };
+
+    explicit HistoryListModel(QObject *parent = nullptr);
+
+    // Counts the matching entries and loads the first page.
+    void reload(UtilDB *db, qint64 deviceId, const QString &filter, const QString &screen);
+
+    int total() const { return m_total; }
+    Entry entry(int row) const { return m_rows.value(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    // "Mon Mar 3 09:05:00 GMT+0100 2025" as "3 Mar 2025 09:05:00"; an
+    // unreadable date as it is.
+    static QString timeText(const QString &stored);
+
+signals:
+    void totalChanged();
+    // A page could not be read: the engine's detail text.
+    void failed(const QString &detail);
+
+private:
+    UtilDB *m_db = nullptr;
+    qint64 m_deviceId = 0;
+    QString m_filter, m_screen;
+    QList<Entry> m_rows;
+    int m_total = 0;
+    bool m_atEnd = true;
+};

@@ -1,0 +1,85 @@
+#include "HistoryViewModel.h"
+
+#include "com/sms/ane/SmsAne.h"
+#include "utils/Variables.h"
+#include "views/ScreenTable.h"
+
+HistoryViewModel::HistoryViewModel(QObject *parent) : ViewModelBase(parent)
+{
+    connect(&m_entries, &HistoryListModel::failed, this, [this](const QString &detail) { showAdvert(detail); });
+}
+
+void HistoryViewModel::setFilter(const QString &filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    emit filterChanged();
+    reload();
+}
+
+void HistoryViewModel::setScreenFilter(const QString &screen)
+{
+    if (m_screenFilter == screen)
+        return;
+    m_screenFilter = screen;
+    emit filterChanged();
+    reload();
+}
+
+void HistoryViewModel::start()
+{
+    openStore();
+    reload();
+}
+
+QString HistoryViewModel::captionOf(const QString &screen)
+{
+    for (const ScreenInfo &s : ScreenTable::all()) {
+        if (s.view == screen && !s.caption.isEmpty())
+            return s.caption;
+    }
+    QString name = screen;
+    if (name.endsWith(QLatin1String("View")))
+        name.chop(4);
+    return name;
+}
+
+void HistoryViewModel::reload()
+{
+    UtilDB *db = store();
+    const qint64 device = Variables::getInstance()->device_id();
+    QVariantList screens;
+    db->getSmsSentScreens(device, [&screens](const StatementResult &result) {
+        for (const StoreRow &row : result.rows) {
+            const QString screen = row.value(QStringLiteral("screen")).toString();
+            screens.append(QVariantMap{{QStringLiteral("screen"), screen},
+                                       {QStringLiteral("caption"), captionOf(screen)}});
+        }
+    });
+    if (m_screens != screens) {
+        m_screens = screens;
+        emit screensChanged();
+    }
+    m_entries.reload(db, device, m_filter, m_screenFilter);
+}
+
+void HistoryViewModel::copy(int row)
+{
+    if (row < 0 || row >= m_entries.rowCount())
+        return;
+    SmsAne::getInstance()->copyText(m_entries.entry(row).sms);
+}
+
+bool HistoryViewModel::sendAgain(int row)
+{
+    if (row < 0 || row >= m_entries.rowCount())
+        return false;
+    const QString text = m_entries.entry(row).sms;
+    Command command;
+    command.compose = [text] { return text; };
+    const bool handedOff = confirm(command);
+    if (handedOff)
+        reload();
+    return handedOff;
+}
