@@ -136,7 +136,7 @@ void MainViewModel::confirmForm()
 
 void MainViewModel::updateDevice()
 {
-    const int id = Variables::getInstance()->device_id();
+    const qint64 id = Variables::getInstance()->device_id();
     store()->modifyDevice(id, m_name, m_serial, m_phone, 1, [this](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
@@ -156,7 +156,7 @@ void MainViewModel::addDevice()
     store()->insertDevice(name, serial, phone, 1, [&](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
-        const int id = result.lastInsertRowId.toInt();
+        const qint64 id = result.lastInsertRowId.toLongLong();
         vars->setDevice_id(id);
         const QString deviceId = QString::number(id);
         for (int k = 1; k <= 3; ++k) {
@@ -186,7 +186,7 @@ void MainViewModel::selectDevice(int index)
     setState(QStringLiteral("DeviceSelected"));
 
     Variables *vars = Variables::getInstance();
-    vars->setDevice_id(row.value("device_id").toInt());
+    vars->setDevice_id(row.value("device_id").toLongLong());
     vars->setName(row.value("name").toString());
     vars->setPhone(row.value("phone").toString());
     vars->setSerial(row.value("serial").toString());
@@ -220,7 +220,7 @@ void MainViewModel::modifyDevice()
 
 void MainViewModel::deleteDevice()
 {
-    const int id = Variables::getInstance()->device_id();
+    const qint64 id = Variables::getInstance()->device_id();
     store()->deleteDevice(id, [this, id](const StatementResult &result) {
         DeviceSelected::forget(id);
         if (result.rowsAffected < 1)
