@@ -2,6 +2,7 @@
 
 #include "utils/DeviceSelected.h"
 #include "utils/Variables.h"
+#include "TypedNumber.h"
 
 MainViewModel::MainViewModel(QObject *parent) : ViewModelBase(parent)
 {
@@ -118,7 +119,7 @@ QString MainViewModel::validate() const
         return QStringLiteral("Serial number is mandatory");
     if (m_phone.isEmpty())
         return QStringLiteral("Phone number is mandatory");
-    return {};
+    return TypedNumber::devicePhoneError(m_phone);
 }
 
 void MainViewModel::confirmForm()
