@@ -161,11 +161,12 @@ private slots:
             << "S1 delete number +1 number +1 delay 15 relay 1 unlatch relay 2 latch relay 3 pulse"
                " periods  1 2 3"
             << QStringList{"Ann", "3", "unlatch", "latch", "pulse", "15", "1", "1", "1"};
-        // The delay column keeps the number of a padded delay; the text keeps it as typed.
-        QTest::newRow("answer, values as typed")
+        // The delay column keeps the number of a padded delay; the text keeps it as
+        // typed. The number loses its separators.
+        QTest::newRow("answer, serial and delay as typed")
             << " S1 " << 3 << " 07 71 " << " 5 " << QList<int>{0, 0, 0}
             << QList<bool>{false, false, false}
-            << " S1  delete number  07 71  number  07 71  delay  5 "
+            << " S1  delete number 0771 number 0771 delay  5 "
             << QStringList{"Ann", "3", "no action", "no action", "no action", "5", "0", "0", "0"};
     }
     void sendComposesAndStores()
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(handed[0][2].toString(), text);
         const auto rows = storedEntries();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].value("phone").toString(), number);
+        QCOMPARE(rows[0].value("phone").toString(), QString(number).remove(' '));
         QCOMPARE(entryColumns(rows[0]), row);
         QCOMPARE(message.size(), 1);
         QCOMPARE(vm.msgText(), QStringLiteral("Authorised Number Added"));

@@ -241,14 +241,14 @@ private slots:
             << "820001 button 2 dial 0711 ring 5 periods  1 3 dial +44722 ring 3"
             << QStringList{"Ann", "0711", "5", "1", "0", "1", "Bob", "+44722", "3", "0", "0", "0",
                            "", "", "20", "0", "0", "0"};
-        QTest::newRow("three sequence, all boxes, texts as typed")
+        QTest::newRow("three sequence, all boxes, rings as typed, number without spaces")
             << 9
             << QList<Slot>{{" 0711", "A", "05", "111"}, {"0722", "B", "2", "010"},
                            {"0733", "C", "1.5", "001"}}
-            << "820001 button 10 dial  0711 ring 05 periods  1 2 3 dial 0722 ring 2 periods  2"
+            << "820001 button 10 dial 0711 ring 05 periods  1 2 3 dial 0722 ring 2 periods  2"
                " dial 0733 ring 1.5 periods  3"
             // The INTEGER column keeps 05 as 5.
-            << QStringList{"A", " 0711", "5", "1", "1", "1", "B", "0722", "2", "0", "1", "0",
+            << QStringList{"A", "0711", "5", "1", "1", "1", "B", "0722", "2", "0", "1", "0",
                            "C", "0733", "1.5", "0", "0", "1"};
         QTest::newRow("slot 3 without slot 2's gap is unused")
             << 0 << QList<Slot>{{"0711", "Ann", "5", "000"}, {"", "Gone", "4", "111"}}

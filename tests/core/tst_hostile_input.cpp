@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "views/TypedNumber.h"
 #include "../faults/StoreLook.h"
 #include "com/sms/ane/SmsAne.h"
 #include "utils/UtilDB.h"
@@ -201,6 +202,8 @@ QPair<int, QString> addDevice(const QString &name, const QString &serial, const 
     vm.setSerial(serial);
     vm.setPhone(phone);
     auto seen = watch(vm, [&] { vm.confirmForm(); });
+    if (seen.first > 0)
+        return seen;
     ChangePinsViewModel pins;
     pins.start();
     pins.setCommand(ChangePinsViewModel::Add);
@@ -413,6 +416,27 @@ QString send(const QString &n)
     return QStringLiteral(" send ") + n;
 }
 
+// A typed number or code is refused, or sent and stored without its separators.
+Expect typedNumber(const TypedNumber::Checked &c, const std::function<Expect(const QString &)> &sent)
+{
+    if (!c.error.isEmpty()) {
+        Expect e;
+        e.refusal = c.error;
+        return e;
+    }
+    return sent(c.value);
+}
+
+TypedNumber::Checked dialNumber(const QString &t, const QString &field = QStringLiteral("Phone number"))
+{
+    return TypedNumber::number(t, field);
+}
+
+TypedNumber::Checked pinCode(const QString &t, const QString &field = QStringLiteral("PIN"))
+{
+    return TypedNumber::code(t, field);
+}
+
 QVariantList noKeys(const QString &)
 {
     return {};
@@ -422,6 +446,8 @@ QList<Field> fields()
 {
     QList<Field> f;
     const auto text = [](const QString &t) { return QVariantList{t}; };
+    const auto dialKey = [](const QString &t) { return QVariantList{dialNumber(t).value}; };
+    const auto codeKey = [](const QString &t) { return QVariantList{pinCode(t).value}; };
     const QString newDevice = QStringLiteral("device_id NOT IN (7, 8)");
     // The new device's relay names, and the PIN command that proves its serial.
     const QList<StoreLook::Except> newRelays = {{QStringLiteral("relays"), newDevice, {}},
@@ -445,8 +471,10 @@ QList<Field> fields()
     f << Field{"MainView phone (add)", "devices", "phone", newDevice, noKeys, newRelays,
                [](const QString &t) { return addDevice("Shed", "S5", t); },
                [](const QString &t) {
+                   // Refused when it can not be dialled; kept as typed otherwise.
                    Expect e = exact(t, "S5 pin 1234 relay 1 pulse");
                    e.number = t;
+                   e.refusal = TypedNumber::devicePhoneError(t);
                    return e;
                }};
     f << Field{"MainView name (modify)", "devices", "name", "device_id = 7", noKeys, {},
@@ -454,10 +482,12 @@ QList<Field> fields()
                [](const QString &t) { return exact(t); }};
 
     // Authorised incoming calls
-    f << Field{"Authorised number (reject)", "authorised", "phone", "device_id = 7 AND phone = ?", text, {},
+    f << Field{"Authorised number (reject)", "authorised", "phone", "device_id = 7 AND phone = ?", dialKey, {},
                [](const QString &t) { return authorised(AVM::RejectCall, t, "Ann", {}); },
                [](const QString &t) {
-                   return exact(t, kSerial + " delete number " + t + " number " + t + " relay 1 pulse");
+                   return typedNumber(dialNumber(t), [](const QString &n) {
+                       return exact(n, kSerial + " delete number " + n + " number " + n + " relay 1 pulse");
+                   });
                }};
     f << Field{"Authorised name (reject)", "authorised", "name", "device_id = 7 AND phone = '+447700900123'",
                noKeys, {},
@@ -480,25 +510,36 @@ QList<Field> fields()
                    sql("INSERT INTO authorised VALUES (7, ?, 'Seed', 2, 'pulse', '', '', 0, 0, 0, 0)", {t});
                    return authorised(AVM::Delete, t, {}, {});
                },
-               [](const QString &t) { return gone(kSerial + " delete number " + t); }};
+               // A row stored before numbers were cleaned is deleted as typed.
+               [](const QString &t) { return gone(kSerial + " delete number " + dialNumber(t).value); }};
 
     // PIN codes
-    f << Field{"PIN code (add)", "pin_codes", "pin_code", "device_id = 7 AND pin_code = ?", text, {},
+    f << Field{"PIN code (add)", "pin_codes", "pin_code", "device_id = 7 AND pin_code = ?", codeKey, {},
                [](const QString &t) { return pins(ChangePinsViewModel::Add, t, {}); },
-               [](const QString &t) { return exact(t, kSerial + " pin " + t + " relay 1 pulse"); }};
+               [](const QString &t) {
+                   return typedNumber(pinCode(t), [](const QString &c) {
+                       return exact(c, kSerial + " pin " + c + " relay 1 pulse");
+                   });
+               }};
     f << Field{"PIN new code (change)", "pin_codes", "pin_code",
-               "device_id = 7 AND (pin_code = '1234' OR pin_code = ?)", text, {},
+               // The seeded code stays when the new one is refused.
+               "device_id = 7 AND pin_code = ? AND pin_code <> '1234'", codeKey,
+               {{QStringLiteral("pin_codes"), QStringLiteral("device_id = 7 AND pin_code = '1234'"), {}}},
                [](const QString &t) {
                    sql("INSERT INTO pin_codes VALUES (7, '1234', 'pulse', '', '')");
                    return pins(ChangePinsViewModel::ChangeCode, "1234", t);
                },
-               [](const QString &t) { return exact(t, kSerial + " pin 1234 change to " + t); }};
+               [](const QString &t) {
+                   return typedNumber(pinCode(t, QStringLiteral("New code")), [](const QString &c) {
+                       return exact(c, kSerial + " pin 1234 change to " + c);
+                   });
+               }};
     f << Field{"PIN code (delete)", "pin_codes", "pin_code", "device_id = 7 AND pin_code = ?", text, {},
                [](const QString &t) {
                    sql("INSERT INTO pin_codes VALUES (7, ?, 'pulse', '', '')", {t});
                    return pins(ChangePinsViewModel::Delete, t, {});
                },
-               [](const QString &t) { return gone(kSerial + " delete PIN " + t); }};
+               [](const QString &t) { return gone(kSerial + " delete PIN " + pinCode(t).value); }};
 
     // Call buttons: the three numbers of button 1's dialling sequence, the
     // ones before the field under test filled in.
@@ -530,7 +571,12 @@ QList<Field> fields()
         };
         f << Field{"Call button number " + n, "call_buttons", "dial" + n, button1, noKeys, {},
                    [sequence](const QString &t) { return callButton(sequence(t, 0)); },
-                   [body](const QString &t) { return exact(t, body(t, 0)); }};
+                   [body, slot](const QString &t) {
+                       static const char *const names[] = {"First", "Second", "Third"};
+                       const QString field = QLatin1String(names[slot - 1]) + QStringLiteral(" dial number");
+                       return typedNumber(dialNumber(t, field),
+                                          [body](const QString &n) { return exact(n, body(n, 0)); });
+                   }};
         f << Field{"Call button name " + n, "call_buttons", "name" + n, button1, noKeys, {},
                    [sequence](const QString &t) { return callButton(sequence(t, 1)); },
                    [body](const QString &t) { return exact(t, body(t, 1)); }};

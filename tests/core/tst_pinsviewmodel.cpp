@@ -97,9 +97,9 @@ private slots:
         QTest::newRow("add of a stored code replaces its words")
             << 1 << "1234" << "" << QList<int>{0, 2, 0} << QList<bool>{false, false, false}
             << "S1 pin 1234 relay 2 latch" << QStringList{"1234:,latch,"};
-        QTest::newRow("add, code as typed")
-            << 1 << " 12 " << "" << QList<int>{0, 0, 0} << QList<bool>{false, false, false}
-            << "S1 pin  12 " << QStringList{" 12 :,,", "1234:latch,,toggle"};
+        QTest::newRow("add, code without its separators")
+            << 1 << " 1-2 " << "" << QList<int>{0, 0, 0} << QList<bool>{false, false, false}
+            << "S1 pin 12" << QStringList{"12:,,", "1234:latch,,toggle"};
         QTest::newRow("change, profiles 1 and 2, relays ignored")
             << 2 << "1234" << "5678" << QList<int>{4, 4, 4} << QList<bool>{true, true, false}
             << "S1 pin 1234 change to 5678 periods  1 2" << QStringList{"5678:latch,,toggle"};

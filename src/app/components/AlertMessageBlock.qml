@@ -54,4 +54,8 @@ ColumnLayout {
             border.color: message.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
         }
     }
+
+    SmsLengthLine {
+        text: root.form ? root.form.commandText : ""
+    }
 }

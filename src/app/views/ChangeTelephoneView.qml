@@ -51,7 +51,6 @@ Screen {
                     Layout.fillWidth: true
                     prompt: qsTr("Phone number")
                     softKeyboardType: "phone"
-                    restrict: "0-9+"
                     onTextEdited: card.slot.number = text
                 }
                 AddressBookButton {

@@ -15,7 +15,7 @@ Variables *Variables::create(QQmlEngine *, QJSEngine *)
     return v;
 }
 
-void Variables::setDevice_id(int v)
+void Variables::setDevice_id(qint64 v)
 {
     if (m_device_id == v)
         return;

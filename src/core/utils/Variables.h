@@ -13,7 +13,7 @@ class Variables : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int device_id READ device_id WRITE setDevice_id NOTIFY device_idChanged)
+    Q_PROPERTY(qint64 device_id READ device_id WRITE setDevice_id NOTIFY device_idChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString serial READ serial WRITE setSerial NOTIFY serialChanged)
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY phoneChanged)
@@ -27,7 +27,7 @@ public:
     static Variables *getInstance();
     static Variables *create(QQmlEngine *, QJSEngine *);
 
-    int device_id() const { return m_device_id; }
+    qint64 device_id() const { return m_device_id; }
     QString name() const { return m_name; }
     QString serial() const { return m_serial; }
     QString phone() const { return m_phone; }
@@ -38,7 +38,7 @@ public:
     // Name of the QSqlDatabase connection every statement runs on.
     QString connection() const { return m_connection; }
 
-    void setDevice_id(int v);
+    void setDevice_id(qint64 v);
     void setName(const QString &v);
     void setSerial(const QString &v);
     void setPhone(const QString &v);
@@ -68,7 +68,7 @@ signals:
 private:
     Variables() = default;
 
-    int m_device_id = 0;
+    qint64 m_device_id = 0;
     QString m_name;
     QString m_serial;
     QString m_phone;

@@ -110,10 +110,11 @@ void AlertForm::setComposer(std::function<QString()> compose)
 
 void AlertForm::refreshLength()
 {
-    const int length = m_compose ? int(m_compose().size()) : 0;
-    if (length == m_length)
+    const QString text = m_compose ? m_compose() : QString();
+    if (text == m_text)
         return;
-    m_length = length;
+    m_text = text;
+    m_length = int(text.size());
     emit lengthChanged();
 }
 

@@ -42,6 +42,8 @@ class AlertForm : public QObject
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
     Q_PROPERTY(bool overLimit READ overLimit NOTIFY lengthChanged)
     Q_PROPERTY(QString lengthText READ lengthText NOTIFY lengthChanged)
+    // The set command itself, for its SMS length and alphabet.
+    Q_PROPERTY(QString commandText READ commandText NOTIFY lengthChanged)
 
     Q_PROPERTY(NumberPicking *picking READ picking CONSTANT)
 
@@ -101,6 +103,7 @@ public:
     QString scheduleSummary() const;
 
     int commandLength() const { return m_length; }
+    QString commandText() const { return m_text; }
     int maxLength() const { return kMaxLength; }
     bool overLimit() const { return m_length > kMaxLength; }
     QString lengthText() const;
@@ -202,6 +205,7 @@ private:
     QDateTime m_dateStart;
     QDateTime m_timeStart;
     int m_length = 0;
+    QString m_text;
     std::function<QString()> m_compose;
     ExtraTargetFn m_extraTarget;
     NumberPicking *m_picking = nullptr;

@@ -2,10 +2,12 @@
 
 #include "commands/Commands.h"
 #include "utils/Variables.h"
+#include "TypedNumber.h"
 
 namespace {
 const QString kNumberMandatory = QStringLiteral("Field phone number is mandatory");
 const QString kDelayMandatory = QStringLiteral("Answer delay is mandatory");
+const QString kNumberField = QStringLiteral("Phone number");
 
 // The store binds a null text as NULL; an empty field is stored as the empty text.
 QString text(const QString &value)
@@ -69,11 +71,26 @@ QString AuthorisedIncomingCallsViewModel::flag(int k) const
     return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString AuthorisedIncomingCallsViewModel::sentNumber() const
+{
+    return TypedNumber::number(m_number, kNumberField).value;
+}
+
+bool AuthorisedIncomingCallsViewModel::storedAsTyped() const
+{
+    for (int i = 0; i < m_rows.count(); ++i) {
+        if (m_rows.row(i).value(QStringLiteral("phone")).toString() == m_number)
+            return true;
+    }
+    return false;
+}
+
 QString AuthorisedIncomingCallsViewModel::commandText() const
 {
     const QString serial = Variables::getInstance()->serial();
-    const QStringList head = {QStringLiteral(" delete number "), m_number,
-                              QStringLiteral(" number "), m_number};
+    const QString number = sentNumber();
+    const QStringList head = {QStringLiteral(" delete number "), number,
+                              QStringLiteral(" number "), number};
     switch (command()) {
     case AuthoriseOnly:
         return Commands::commandText(serial, head + QStringList{QStringLiteral(" allow"),
@@ -86,7 +103,7 @@ QString AuthorisedIncomingCallsViewModel::commandText() const
                                                                 m_relays.relayClause(),
                                                                 m_relays.periodsClause()});
     case Delete:
-        return Commands::commandText(serial, {QStringLiteral(" delete number "), m_number});
+        return Commands::commandText(serial, {QStringLiteral(" delete number "), number});
     }
     return {};
 }
@@ -99,7 +116,7 @@ void AuthorisedIncomingCallsViewModel::storeEntry(const QString &mode, UtilDB &d
     const QString r2 = withRelays ? m_relays.word(2) : QString();
     const QString r3 = withRelays ? m_relays.word(3) : QString();
     const QString delay = mode == QLatin1String("3") ? m_delay : QStringLiteral("0");
-    db.insertAuthorised(deviceId(), m_number, text(m_name), mode, text(r1), text(r2), text(r3),
+    db.insertAuthorised(deviceId(), sentNumber(), text(m_name), mode, text(r1), text(r2), text(r3),
                         text(delay), flag(1), flag(2), flag(3), std::move(ok), std::move(err));
 }
 
@@ -117,11 +134,17 @@ void AuthorisedIncomingCallsViewModel::send()
     const int command = this->command();
 
     if (command == Delete) {
-        c.validate = [this] { return m_number.isEmpty() ? kNumberMandatory : QString(); };
+        c.validate = [this] {
+            if (m_number.isEmpty())
+                return kNumberMandatory;
+            return storedAsTyped() ? QString() : TypedNumber::number(m_number, kNumberField).error;
+        };
         // Keyed by the number the command names, so the phone's record and the
-        // device stay in step even after the field was edited.
+        // device stay in step even after the field was edited; a row stored
+        // before numbers were cleaned is matched as it was typed.
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deleteAuthorised(deviceId(), m_number, std::move(ok), std::move(err));
+            db.deleteAuthorised(deviceId(), storedAsTyped() ? m_number : sentNumber(), std::move(ok),
+                                std::move(err));
         };
         c.confirmation = QStringLiteral("Authorised Number Deleted");
         confirm(c);
@@ -132,6 +155,9 @@ void AuthorisedIncomingCallsViewModel::send()
     c.validate = [this, command] {
         if (m_number.isEmpty())
             return kNumberMandatory;
+        const QString refused = TypedNumber::number(m_number, kNumberField).error;
+        if (!refused.isEmpty())
+            return refused;
         if (command == Answer && m_delay.isEmpty())
             return kDelayMandatory;
         return QString();

@@ -59,6 +59,11 @@ protected:
 
 private:
     void clearNumberAndName();
+    // The number field as the device is sent it.
+    QString sentNumber() const;
+    // A loaded row holds the number field's text exactly (stored before
+    // numbers were cleaned).
+    bool storedAsTyped() const;
     void storeEntry(const QString &mode, UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err);
     QString flag(int k) const;
 

@@ -1,6 +1,7 @@
 #include "CallButtonSlot.h"
 
 #include "commands/Commands.h"
+#include "TypedNumber.h"
 
 #include <cmath>
 
@@ -56,8 +57,18 @@ void CallButtonSlot::clear()
         setPeriod(k, false);
 }
 
+QString CallButtonSlot::sentNumber() const
+{
+    return TypedNumber::number(m_number, {}).value;
+}
+
+QString CallButtonSlot::numberError(const QString &field) const
+{
+    return TypedNumber::number(m_number, field).error;
+}
+
 QString CallButtonSlot::clause() const
 {
-    return QStringLiteral(" dial ") + m_number + QStringLiteral(" ring ") + m_rings
+    return QStringLiteral(" dial ") + sentNumber() + QStringLiteral(" ring ") + m_rings
         + Commands::periodsClause(m_period[0], m_period[1], m_period[2]);
 }

@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE void setPeriod(int k, bool ticked);
 
     bool filled() const { return !m_number.isEmpty(); }
+    // The number as dialled, separators dropped; the typed text when refused.
+    QString sentNumber() const;
+    // Why the typed number can not be sent, naming the field; empty when it can.
+    QString numberError(const QString &field) const;
     // The ring count read as a number and cut to a whole number is at least 1.
     bool ringsValid() const;
 

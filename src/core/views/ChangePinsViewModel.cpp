@@ -2,10 +2,21 @@
 
 #include "commands/Commands.h"
 #include "utils/Variables.h"
+#include "TypedNumber.h"
 
 namespace {
 const QString kPinMandatory = QStringLiteral("Field PIN is mandatory");
 const QString kNewCodeMandatory = QStringLiteral("New code is mandatory");
+
+TypedNumber::Checked checkedCode(const QString &typed)
+{
+    return TypedNumber::code(typed, QStringLiteral("PIN"));
+}
+
+TypedNumber::Checked checkedNewCode(const QString &typed)
+{
+    return TypedNumber::code(typed, QStringLiteral("New code"));
+}
 } // namespace
 
 ChangePinsViewModel::ChangePinsViewModel(QObject *parent)
@@ -66,19 +77,26 @@ QString ChangePinsViewModel::storedWord(int k) const
     return m_relays.relay(k) > 0 ? m_relays.word(k) : QStringLiteral("");
 }
 
+QString ChangePinsViewModel::storedCode()
+{
+    return codeStored(m_code) ? m_code : checkedCode(m_code).value;
+}
+
 QString ChangePinsViewModel::commandText() const
 {
     const QString serial = Variables::getInstance()->serial();
+    const QString code = checkedCode(m_code).value;
     switch (command()) {
     case Add:
-        return Commands::commandText(serial, {QStringLiteral(" pin "), m_code,
+        return Commands::commandText(serial, {QStringLiteral(" pin "), code,
                                               m_relays.relayClause(), m_relays.periodsClause()});
     case ChangeCode:
-        return Commands::commandText(serial, {QStringLiteral(" pin "), m_code,
-                                              QStringLiteral(" change to "), m_newCode,
+        return Commands::commandText(serial, {QStringLiteral(" pin "), code,
+                                              QStringLiteral(" change to "),
+                                              checkedNewCode(m_newCode).value,
                                               m_relays.periodsClause()});
     case Delete:
-        return Commands::commandText(serial, {QStringLiteral(" delete PIN "), m_code});
+        return Commands::commandText(serial, {QStringLiteral(" delete PIN "), code});
     }
     return {};
 }
@@ -91,10 +109,12 @@ void ChangePinsViewModel::send()
     // No field is reset and no confirmation is shown on this screen.
     switch (command()) {
     case Add:
-        c.validate = [this] { return m_code.isEmpty() ? kPinMandatory : QString(); };
+        c.validate = [this] {
+            return m_code.isEmpty() ? kPinMandatory : checkedCode(m_code).error;
+        };
         c.limitReached = [this] { return m_rows.count() >= kMaxCodes; };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.insertPinCode(deviceId(), m_code, storedWord(1), storedWord(2), storedWord(3),
+            db.insertPinCode(deviceId(), checkedCode(m_code).value, storedWord(1), storedWord(2), storedWord(3),
                              std::move(ok), std::move(err));
         };
         break;
@@ -104,33 +124,45 @@ void ChangePinsViewModel::send()
                 return kNewCodeMandatory;
             if (m_code.isEmpty())
                 return kPinMandatory;
+            const TypedNumber::Checked code = checkedCode(m_code);
+            const TypedNumber::Checked newCode = checkedNewCode(m_newCode);
+            if (!newCode.error.isEmpty())
+                return newCode.error;
+            // A code stored as typed before codes were checked can still be changed.
+            if (!code.error.isEmpty() && !codeStored(m_code))
+                return code.error;
             // The store keeps one row per code: the change could not be kept.
-            if (m_newCode != m_code && codeStored(m_newCode))
+            if (newCode.value != code.value && codeStored(newCode.value))
                 return QStringLiteral("PIN %1 is already on this phone's list: delete it "
                                       "before changing another code into it")
-                    .arg(m_newCode);
+                    .arg(newCode.value);
             return QString();
         };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.updateCodePinCode(deviceId(), m_code, m_newCode, std::move(ok), std::move(err));
+            db.updateCodePinCode(deviceId(), storedCode(), checkedNewCode(m_newCode).value,
+                                 std::move(ok), std::move(err));
         };
         break;
     case Delete:
-        c.validate = [this] { return m_code.isEmpty() ? kPinMandatory : QString(); };
+        c.validate = [this] {
+            if (m_code.isEmpty())
+                return kPinMandatory;
+            return codeStored(m_code) ? QString() : checkedCode(m_code).error;
+        };
         // Keyed by the code the command names, not the row selected earlier.
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deletePinCode(deviceId(), m_code, std::move(ok), std::move(err));
+            db.deletePinCode(deviceId(), storedCode(), std::move(ok), std::move(err));
         };
         break;
     default:
         return;
     }
     // The device may know a code this phone never recorded: it is still sent.
-    const bool unknownCode = command() == ChangeCode && !m_code.isEmpty() && !codeStored(m_code);
+    const bool unknownCode = command() == ChangeCode && !m_code.isEmpty() && !codeStored(storedCode());
     if (confirm(c) && unknownCode && lastStoreOk())
         showMessage(QStringLiteral("Sent. This phone had no record of PIN %1, so its list "
                                    "is unchanged")
-                        .arg(m_code));
+                        .arg(checkedCode(m_code).value));
 }
 
 void ChangePinsViewModel::selectCode(int index)

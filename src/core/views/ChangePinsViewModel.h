@@ -55,6 +55,8 @@ private:
     QString storedWord(int k) const;
     // Whether the store holds this code for the current device.
     bool codeStored(const QString &code);
+    // The code field as the store keys it: as typed when a row holds it so.
+    QString storedCode();
 
     PinCodeListModel m_rows;
     QString m_code;

@@ -184,6 +184,13 @@ QString ChangeTelephoneViewModel::validate() const
         return QStringLiteral("Num of rings is mandatory");
     if (two.filled() && three.filled() && !three.ringsValid())
         return QStringLiteral("Num of rings is mandatory");
+    static const char *const fields[] = {"First dial number", "Second dial number",
+                                         "Third dial number"};
+    for (int s = 0; s < 3; ++s) {
+        const QString refused = m_slots[s].numberError(QLatin1String(fields[s]));
+        if (!refused.isEmpty())
+            return refused;
+    }
     return {};
 }
 
@@ -224,7 +231,7 @@ void ChangeTelephoneViewModel::update()
         for (int s = 0; s < 3; ++s) {
             const CallButtonSlot &slot = m_slots[s];
             if (s < used)
-                values << text(slot.name()) << text(slot.number()) << text(slot.rings())
+                values << text(slot.name()) << text(slot.sentNumber()) << text(slot.rings())
                        << flag(slot.period1())
                        << flag(slot.period2()) << flag(slot.period3());
             else

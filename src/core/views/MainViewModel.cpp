@@ -2,6 +2,7 @@
 
 #include "utils/DeviceSelected.h"
 #include "utils/Variables.h"
+#include "TypedNumber.h"
 
 MainViewModel::MainViewModel(QObject *parent) : ViewModelBase(parent)
 {
@@ -119,7 +120,7 @@ QString MainViewModel::validate() const
         return QStringLiteral("Serial number is mandatory");
     if (m_phone.isEmpty())
         return QStringLiteral("Phone number is mandatory");
-    return {};
+    return TypedNumber::devicePhoneError(m_phone);
 }
 
 void MainViewModel::confirmForm()
@@ -137,7 +138,7 @@ void MainViewModel::confirmForm()
 
 void MainViewModel::updateDevice()
 {
-    const int id = Variables::getInstance()->device_id();
+    const qint64 id = Variables::getInstance()->device_id();
     store()->modifyDevice(id, m_name, m_serial, m_phone, 1, [this](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
@@ -157,7 +158,7 @@ void MainViewModel::addDevice()
     store()->insertDevice(name, serial, phone, 1, [&](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
-        const int id = result.lastInsertRowId.toInt();
+        const qint64 id = result.lastInsertRowId.toLongLong();
         vars->setDevice_id(id);
         const QString deviceId = QString::number(id);
         for (int k = 1; k <= 3; ++k) {
@@ -187,7 +188,7 @@ void MainViewModel::selectDevice(int index)
     setState(QStringLiteral("DeviceSelected"));
 
     Variables *vars = Variables::getInstance();
-    vars->setDevice_id(row.value("device_id").toInt());
+    vars->setDevice_id(row.value("device_id").toLongLong());
     vars->setName(row.value("name").toString());
     vars->setPhone(row.value("phone").toString());
     vars->setSerial(row.value("serial").toString());
@@ -221,7 +222,7 @@ void MainViewModel::modifyDevice()
 
 void MainViewModel::deleteDevice()
 {
-    const int id = Variables::getInstance()->device_id();
+    const qint64 id = Variables::getInstance()->device_id();
     store()->deleteDevice(id, [this, id](const StatementResult &result) {
         DeviceSelected::forget(id);
         if (result.rowsAffected < 1)
