@@ -62,6 +62,24 @@ Item {
             compare(child(view, "listRelay3").currentText, "Toggle")
         }
 
+        // A relay name stops at 30 characters, and the field says so.
+        function test_relayNameLengthIsShownAtTheField() {
+            makeApp()
+            var view = open("RenameRelaysView")
+            var field = child(view, "txtRelay1")
+            tap(field)
+            var typed = "Pedestrian door by the north car park"
+            for (var i = 0; i < typed.length; ++i)
+                keyClick(typed[i])
+            compare(field.text, "Pedestrian door by the north c")
+            var length = child(view, "lblRelayLength1")
+            verify(length.text.indexOf("30 of 30") === 0, length.text)
+            verify(length.text.indexOf("the most") > 0, length.text)
+            compare(child(view, "lblRelayLength2").text, "0 of 30 characters")
+            shot("relays-at-the-limit")
+            leave()
+        }
+
         function test_relayNamesReachTheOtherScreens() {
             makeApp()
             var view = open("RenameRelaysView")

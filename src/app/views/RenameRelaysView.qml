@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
 
-// The device's three relay names, kept on the phone only.
+// The device's relay names, kept on the phone only.
 Screen {
     id: root
     objectName: "RenameRelaysView"
@@ -28,43 +28,45 @@ Screen {
             font.pixelSize: Theme.fontSizeSmall
         }
 
-        FieldCaption { text: qsTr("Relay 1") }
-        CustomTextInput {
-            id: txtRelay1
-            value: vm.relay1
-            objectName: "txtRelay1"
-            Layout.fillWidth: true
-            prompt: qsTr("e.g. Gate")
-            maxChars: 30
-            autoCapitalize: "words"
-            onTextEdited: vm.relay1 = text
-            onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtRelay1)
-        }
+        // One name field per relay.
+        Repeater {
+            model: Relays.count
+            delegate: ColumnLayout {
+                id: relayRow
+                required property int index
+                readonly property int relay: index + 1
+                readonly property var examples: [qsTr("e.g. Gate"), qsTr("e.g. Door"), qsTr("e.g. Lights")]
+                // A Loader builds this screen's title, so the screen cannot bind its delegates.
+                readonly property var screenVm: vm // qmllint disable unqualified
+                readonly property var scroller: form // qmllint disable unqualified
+                Layout.fillWidth: true
+                spacing: Theme.spacing / 4
 
-        FieldCaption { text: qsTr("Relay 2") }
-        CustomTextInput {
-            id: txtRelay2
-            value: vm.relay2
-            objectName: "txtRelay2"
-            Layout.fillWidth: true
-            prompt: qsTr("e.g. Door")
-            maxChars: 30
-            autoCapitalize: "words"
-            onTextEdited: vm.relay2 = text
-            onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtRelay2)
-        }
-
-        FieldCaption { text: qsTr("Relay 3") }
-        CustomTextInput {
-            id: txtRelay3
-            value: vm.relay3
-            objectName: "txtRelay3"
-            Layout.fillWidth: true
-            prompt: qsTr("e.g. Lights")
-            maxChars: 30
-            autoCapitalize: "words"
-            onTextEdited: vm.relay3 = text
-            onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtRelay3)
+                FieldCaption { text: Relays.defaultNames[relayRow.index] }
+                CustomTextInput {
+                    id: field
+                    objectName: "txtRelay" + relayRow.relay
+                    value: relayRow.screenVm.names[relayRow.index]
+                    Layout.fillWidth: true
+                    prompt: relayRow.index < relayRow.examples.length ? relayRow.examples[relayRow.index] : ""
+                    maxChars: relayRow.screenVm.maxNameLength
+                    autoCapitalize: "words"
+                    onTextEdited: relayRow.screenVm.setRelay(relayRow.relay, field.text)
+                    onActiveFocusChanged: if (field.activeFocus) relayRow.scroller.ensureVisible(field)
+                }
+                // The field stops taking letters at the limit: say so there.
+                Text {
+                    objectName: "lblRelayLength" + relayRow.relay
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    readonly property int used: field.text.length
+                    readonly property int most: relayRow.screenVm.maxNameLength
+                    text: used >= most ? qsTr("%1 of %2 characters: the most a name can have").arg(used).arg(most)
+                                       : qsTr("%1 of %2 characters").arg(used).arg(most)
+                    color: used >= most ? Theme.warning : Theme.textMuted
+                    font.pixelSize: Theme.fontSizeSmall
+                }
+            }
         }
 
         Item { Layout.preferredHeight: Theme.spacing }

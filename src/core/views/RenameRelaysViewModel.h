@@ -4,6 +4,8 @@
 #include "ViewModelBase.h"
 
 #include <QString>
+#include <QStringList>
+#include <iterator>
 #include <QtQml/qqmlregistration.h>
 
 // The current device's relay names. Kept in the store only: nothing
@@ -15,6 +17,9 @@ class RenameRelaysViewModel : public ViewModelBase
     Q_PROPERTY(QString relay1 READ relay1 WRITE setRelay1 NOTIFY namesChanged)
     Q_PROPERTY(QString relay2 READ relay2 WRITE setRelay2 NOTIFY namesChanged)
     Q_PROPERTY(QString relay3 READ relay3 WRITE setRelay3 NOTIFY namesChanged)
+    // Every relay's name, in relay order: what the face repeats over.
+    Q_PROPERTY(QStringList names READ names NOTIFY namesChanged)
+    Q_PROPERTY(int maxNameLength READ maxNameLength CONSTANT)
 
 public:
     explicit RenameRelaysViewModel(QObject *parent = nullptr);
@@ -28,7 +33,12 @@ public:
     void setRelay1(const QString &v) { setRelay(1, v); }
     void setRelay2(const QString &v) { setRelay(2, v); }
     void setRelay3(const QString &v) { setRelay(3, v); }
-    void setRelay(int k, const QString &name);
+    // k from 1.
+    Q_INVOKABLE void setRelay(int k, const QString &name);
+    QStringList names() const { return QStringList(std::begin(m_names), std::end(m_names)); }
+    // A longer name is cut at the field.
+    static constexpr int kMaxNameLength = 30;
+    int maxNameLength() const { return kMaxNameLength; }
 
     // Store object; the stored names into the fields and into Variables.
     Q_INVOKABLE void start() override;
