@@ -21,6 +21,6 @@ run() {
 
 run QUORVEL_THEME=light GALLERY_SUFFIX=
 run QUORVEL_THEME=dark GALLERY_SUFFIX=-dark \
-    GALLERY_ONLY=MainView-SelectDevice,MainView-DeviceSelected,CommandListView,AuthorisedIncomingCallsView-RejectCall,TradeButtonView-Set,SettingsView,RecurringAlertsView-Set,HelpView-MainMenu,MainView-AddFirstDevice-Warning
+    GALLERY_ONLY=MainView-SelectDevice,MainView-DeviceSelected,CommandListView,HistoryView,ExportView,ImportView-Preview,ComposerSheet-160,AuthorisedIncomingCallsView-RejectCall,TradeButtonView-Set,SettingsView,RecurringAlertsView-Set,HelpView-MainMenu,MainView-AddFirstDevice-Warning
 
 echo "gallery: $(ls "$out"/*.png | wc -l) pictures in $out"

@@ -318,12 +318,23 @@ TestCase {
         recurringShots()
         paygShots()
         historyShots()
+        backupShots()
         helpShots()
 
         // The desktop composer, as a hand-off shows it.
         app.showComposer("+447700900123", "820123 trade  periods  1 3 relay 1 pulse relay 3 toggle")
         tryVerify(function () { return app.composerSheet.opened })
         shot("ComposerSheet")
+        closePopup(app.composerSheet)
+        // A whole 160-character alert, and one outside the SMS alphabet.
+        app.showComposer("+447700900123", "820123 alert 6 message "
+                         + "Gate left open at the yard, call the site office now. ".repeat(3).substring(0, 137))
+        tryVerify(function () { return app.composerSheet.opened })
+        shot("ComposerSheet-160")
+        closePopup(app.composerSheet)
+        app.showComposer("+447700900123", "820123 alert 5 message Brama otwarta ✅ Łódź")
+        tryVerify(function () { return app.composerSheet.opened })
+        shot("ComposerSheet-UCS2")
         closePopup(app.composerSheet)
 
         verify(taken.length > 0, "no pictures taken")
@@ -433,6 +444,31 @@ TestCase {
         tryVerify(function () { return callout.opened })
         shot("HistoryView-Entry")
         closePopup(callout)
+        leave()
+    }
+
+    // Export with its passphrase prompt, and the import preview of the file.
+    function backupShots() {
+        var file = testSupport.dataDir() + "/sites.quorvel"
+        var s = open("ExportView")
+        type(child(s, "txtFile"), file)
+        type(child(s, "txtPassphrase"), "gate keeper")
+        type(child(s, "txtPassphrase2"), "gate keeper")
+        shot("ExportView")
+        tap(child(s, "btnExport"))
+        var done = child(s, "calloutMessage")
+        tryVerify(function () { return done.opened })
+        closePopup(done)
+        tap(child(s, "chkPlain"))
+        shot("ExportView-Plain")
+        leave()
+        s = open("ImportView")
+        type(child(s, "txtFile"), file)
+        type(child(s, "txtPassphrase"), "gate keeper")
+        shot("ImportView-Passphrase")
+        tap(child(s, "btnOpen"))
+        tryVerify(function () { return child(s, "listImportDevices").visible })
+        shot("ImportView-Preview")
         leave()
     }
 
