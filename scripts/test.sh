@@ -5,8 +5,24 @@
 #   QUORVEL_SANITIZE=0  skip the sanitizer suite
 #   QUORVEL_FUZZ=0      skip the fuzz runs
 #   FUZZ_SECONDS=N      seconds per fuzz target (default 15)
+# With --packages [amd64|arm64|all] it instead builds the Debian package(s)
+# and proves each installs with apt on a brand-new Debian 12 root and starts
+# to its first screen (arm64 under qemu).
 set -eu
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--packages" ]; then
+    archs=${2:-amd64}
+    [ "$archs" = all ] && archs="amd64 arm64"
+    for arch in $archs; do
+        echo "== package $arch"
+        ./scripts/package.sh "$arch"
+        echo "== install and start the $arch package on a new Debian 12"
+        ./scripts/prove-package.sh "$arch"
+    done
+    echo "== packages proved: $archs"
+    exit 0
+fi
 
 sanitize="${QUORVEL_SANITIZE:-1}"
 fuzz="${QUORVEL_FUZZ:-1}"
