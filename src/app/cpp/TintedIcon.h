@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -31,4 +32,5 @@ signals:
 private:
     QUrl m_source;
     QColor m_color = Qt::white;
+    QImage m_tinted;   // the drawing at the last painted size, in m_color
 };
