@@ -28,7 +28,8 @@ T.AbstractButton {
             objectName: "valueText"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing
-            anchors.right: glyphBox.left
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.touch // the glyph's column
             anchors.verticalCenter: parent.verticalCenter
             text: control.valueText
             color: Theme.text
@@ -38,7 +39,6 @@ T.AbstractButton {
         }
 
         Item {
-            id: glyphBox
             anchors.right: parent.right
             width: Theme.touch
             height: parent.height
