@@ -17,6 +17,14 @@ T.AbstractButton {
     font.pixelSize: Theme.fontSize
     text: valueText
 
+    // The wheel labels from one number to another, two digits at least.
+    function numbers(from, to) {
+        let rows = []
+        for (let i = from; i <= to; ++i)
+            rows.push((i < 10 ? "0" : "") + i)
+        return rows
+    }
+
     background: Rectangle {
         color: Theme.inputFill
         border.width: Theme.hairline
