@@ -20,7 +20,6 @@ T.AbstractButton {
     // A person silhouette: head and shoulders.
     contentItem: Item {
         Rectangle {
-            id: head
             width: 14; height: 14; radius: 7
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height / 2 - 13
@@ -30,7 +29,7 @@ T.AbstractButton {
             width: 24; height: 12
             radius: 6
             anchors.horizontalCenter: parent.horizontalCenter
-            y: head.y + head.height + 2
+            y: parent.height / 2 + 3 // under the head
             color: Theme.accent
         }
     }

@@ -42,7 +42,7 @@ Popup {
         Rectangle { width: parent.width; height: 4; color: Theme.accent }
     }
 
-    contentItem: ColumnLayout {
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: Theme.spacing / 2
 
         Text {

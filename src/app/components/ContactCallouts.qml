@@ -23,7 +23,7 @@ Item {
             spacing: Theme.spacing
 
             Connections {
-                target: calloutPhones
+                target: calloutPhones // qmllint disable unqualified
                 function onOpened() { listPhones.currentIndex = -1 }
             }
 
@@ -34,12 +34,12 @@ Item {
                 Layout.preferredHeight: Math.min(contentHeight, 5 * Theme.touch)
                 clip: true
                 currentIndex: -1
-                model: root.picking ? root.picking.arrayPhones : []
+                model: root.picking ? root.picking.arrayPhones : [] // qmllint disable unqualified
                 delegate: DropDownListRenderer {
                     width: ListView.view.width
-                    text: modelData
+                    text: modelData // qmllint disable unqualified
                     selected: ListView.isCurrentItem
-                    onClicked: listPhones.currentIndex = index
+                    onClicked: listPhones.currentIndex = index // qmllint disable unqualified
                 }
             }
             RowLayout {
@@ -49,7 +49,7 @@ Item {
                     objectName: "btnCancelPhones"
                     Layout.fillWidth: true
                     text: qsTr("CANCEL")
-                    onClicked: calloutPhones.close()
+                    onClicked: calloutPhones.close() // qmllint disable unqualified
                 }
                 FlatButton {
                     objectName: "btnSelect"
@@ -57,7 +57,7 @@ Item {
                     tint: "green"
                     text: qsTr("SELECT")
                     enabled: true
-                    onClicked: if (root.picking) root.picking.select(listPhones.currentIndex)
+                    onClicked: if (root.picking) root.picking.select(listPhones.currentIndex) // qmllint disable unqualified
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -29,7 +30,7 @@ Popup {
         Rectangle { width: parent.width; height: 4; color: Theme.accent }
     }
 
-    contentItem: ColumnLayout {
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         id: content
         spacing: Theme.spacing
         state: ContactPicker.state
@@ -254,6 +255,7 @@ Popup {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { }
                 delegate: DropDownListRenderer {
+                    required property string modelData
                     width: ListView.view.width
                     text: modelData
                     onClicked: {
@@ -276,10 +278,9 @@ Popup {
     component LinkButton: AbstractButton {
         id: link
         implicitHeight: Theme.touch
-        implicitWidth: label.implicitWidth + Theme.spacing
+        implicitWidth: implicitContentWidth + Theme.spacing
         hoverEnabled: true
         contentItem: Text {
-            id: label
             text: link.text
             font.pixelSize: Theme.fontSizeSmall
             font.bold: true

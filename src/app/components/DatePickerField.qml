@@ -19,19 +19,12 @@ PickerField {
     property int lastYear: 2099
 
     // The sheet and its wheels exist from the first press on (null before).
-    readonly property Popup sheet: sheetLoader.item
+    readonly property var sheet: sheetLoader.item
     readonly property PickerWheel dayWheel: sheet ? sheet.dayWheel : null
     readonly property PickerWheel monthWheel: sheet ? sheet.monthWheel : null
     readonly property PickerWheel yearWheel: sheet ? sheet.yearWheel : null
 
     signal picked(int year, int month, int day)
-
-    function numbers(from, to) {
-        var rows = []
-        for (var i = from; i <= to; ++i)
-            rows.push((i < 10 ? "0" : "") + i)
-        return rows
-    }
 
     readonly property int pickedYear: yearWheel ? firstYear + yearWheel.currentIndex : year
     readonly property int pickedMonth: monthWheel ? monthWheel.currentIndex + 1 : month
@@ -46,7 +39,7 @@ PickerField {
         if (dayWheel.count === count && !always)
             return
         if (dayWheel.count !== count)
-            dayWheel.labels = numbers(1, count)
+            dayWheel.labels = control.numbers(1, count)
         dayWheel.show(Math.max(1, Math.min(wanted, count)) - 1)
     }
 

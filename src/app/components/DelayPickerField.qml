@@ -30,13 +30,6 @@ PickerField {
         Layout.preferredWidth: 1
     }
 
-    function numbers(count) {
-        var rows = []
-        for (var i = 0; i < count; ++i)
-            rows.push((i < 10 ? "0" : "") + i)
-        return rows
-    }
-
     function follow() {
         if (sheet.visible)
             return
@@ -75,15 +68,15 @@ PickerField {
 
         Container {
             objectName: "spinnerContainer1"
-            PickerWheel { id: hoursWheel; anchors.fill: parent; labels: control.numbers(control.hoursCount) }
+            PickerWheel { id: hoursWheel; anchors.fill: parent; labels: control.numbers(0, control.hoursCount - 1) }
         }
         Container {
             objectName: "spinnerContainer2"
-            PickerWheel { id: minutesWheel; anchors.fill: parent; labels: control.numbers(60) }
+            PickerWheel { id: minutesWheel; anchors.fill: parent; labels: control.numbers(0, 59) }
         }
         Container {
             objectName: "spinnerContainer3"
-            PickerWheel { id: secondsWheel; anchors.fill: parent; labels: control.numbers(60) }
+            PickerWheel { id: secondsWheel; anchors.fill: parent; labels: control.numbers(0, 59) }
         }
     }
 }

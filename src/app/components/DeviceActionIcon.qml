@@ -88,7 +88,6 @@ T.AbstractButton {
                 color: control.tint
             }
             Rectangle {
-                id: binBody
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 8
                 width: 17; height: 18; radius: 2

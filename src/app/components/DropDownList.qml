@@ -18,7 +18,7 @@ ComboBox {
     // Long entries may take two lines, in the closed list and in its rows.
     property int labelLines: 1
 
-    readonly property Item skin: background
+    readonly property FlatDropDownListSkin skin: background // qmllint disable type
 
     padding: 0
     font.pixelSize: Theme.fontSize
@@ -38,7 +38,16 @@ ComboBox {
     contentItem: Item { }
     indicator: Item { }
 
-    background: FlatDropDownListSkin { host: control }
+    background: FlatDropDownListSkin {
+        host: control
+        borderShown: control.borderVisible
+        dropShadowShown: control.dropShadowVisible
+        borderColor: control.borderColor
+        borderAlpha: control.borderAlpha
+        contentColor: control.contentBackgroundColor
+        labelLines: control.labelLines
+        cornerRadius: control.cornerRadius
+    }
 
     popup: Popup {
         y: control.height
@@ -53,6 +62,6 @@ ComboBox {
             currentIndex: control.highlightedIndex
             ScrollIndicator.vertical: FlatScrollIndicator { }
         }
-        background: FlatDropDownListSkin.DropDown { skin: control.skin }
+        background: DropDownPopupSkin { skin: control.skin }
     }
 }

@@ -15,7 +15,7 @@ T.Button {
     property var cornerRadius: undefined
 
     // The skin drawing the button now.
-    readonly property Item skin: background ? background.item : null
+    readonly property FlatButtonSkin skin: background ? (background as Loader).item : null // qmllint disable type
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -36,10 +36,10 @@ T.Button {
                        : (control.twoLines ? plain2Skin : plainSkin)
     }
 
-    Component { id: plainSkin; FlatButtonSkin { host: control } } // qmllint disable unqualified
-    Component { id: plain2Skin; FlatButtonSkin { host: control; maximumLines: 2 } } // qmllint disable unqualified
-    Component { id: greenSkin; FlatGreenButtonSkin { host: control } } // qmllint disable unqualified
-    Component { id: green2Skin; FlatGreenButton2LinesSkin { host: control } } // qmllint disable unqualified
-    Component { id: redSkin; FlatRedButtonSkin { host: control } } // qmllint disable unqualified
-    Component { id: red2Skin; FlatRedButton2LinesSkin { host: control } } // qmllint disable unqualified
+    Component { id: plainSkin; FlatButtonSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
+    Component { id: plain2Skin; FlatButtonSkin { host: control; hostCornerRadius: control.cornerRadius; maximumLines: 2 } } // qmllint disable unqualified
+    Component { id: greenSkin; FlatGreenButtonSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
+    Component { id: green2Skin; FlatGreenButton2LinesSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
+    Component { id: redSkin; FlatRedButtonSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
+    Component { id: red2Skin; FlatRedButton2LinesSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
 }

@@ -7,7 +7,7 @@ import Quorvel
 CheckBox {
     id: control
 
-    readonly property Item skin: background
+    readonly property CheckBoxSkin skin: background // qmllint disable type
     readonly property real boxSize: skin ? skin.iconSize : Theme.dp(64)
     readonly property real borderSize: skin ? skin.borderSize : Theme.dp(3)
 

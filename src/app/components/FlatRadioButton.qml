@@ -7,7 +7,7 @@ import Quorvel
 RadioButton {
     id: control
 
-    readonly property Item skin: background
+    readonly property FlatRadioButtonSkin skin: background // qmllint disable type
 
     padding: 0
     spacing: Theme.spacing

@@ -10,13 +10,12 @@ T.AbstractButton {
     property string url: ""
 
     implicitHeight: Theme.touch
-    implicitWidth: label.implicitWidth
+    implicitWidth: implicitContentWidth
     hoverEnabled: true
     Accessible.role: Accessible.Link
     Accessible.name: text
 
     contentItem: Text {
-        id: label
         text: control.text
         color: Theme.accent
         font.pixelSize: Theme.fontSize

@@ -17,6 +17,14 @@ T.AbstractButton {
     font.pixelSize: Theme.fontSize
     text: valueText
 
+    // The wheel labels from one number to another, two digits at least.
+    function numbers(from, to) {
+        let rows = []
+        for (let i = from; i <= to; ++i)
+            rows.push((i < 10 ? "0" : "") + i)
+        return rows
+    }
+
     background: Rectangle {
         color: Theme.inputFill
         border.width: Theme.hairline
@@ -28,7 +36,8 @@ T.AbstractButton {
             objectName: "valueText"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing
-            anchors.right: glyphBox.left
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.touch // the glyph's column
             anchors.verticalCenter: parent.verticalCenter
             text: control.valueText
             color: Theme.text
@@ -38,7 +47,6 @@ T.AbstractButton {
         }
 
         Item {
-            id: glyphBox
             anchors.right: parent.right
             width: Theme.touch
             height: parent.height

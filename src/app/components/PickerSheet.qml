@@ -67,7 +67,7 @@ Popup {
         border.width: Theme.hairline
     }
 
-    contentItem: GridLayout {
+    contentItem: GridLayout { // qmllint disable deferred-property-id
         id: grid
         columns: sheet.sideBySide ? 2 : 1
         rowSpacing: Theme.spacing

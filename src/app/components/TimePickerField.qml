@@ -16,7 +16,7 @@ PickerField {
     property string title: ""
 
     // The sheet and its wheels exist from the first press on (null before).
-    readonly property Popup sheet: sheetLoader.item
+    readonly property var sheet: sheetLoader.item
     readonly property PickerWheel hoursWheel: sheet ? sheet.hoursWheel : null
     readonly property PickerWheel minutesWheel: sheet ? sheet.minutesWheel : null
 

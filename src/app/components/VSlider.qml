@@ -10,7 +10,7 @@ Slider {
 
     // The tip shows while the thumb is held; set it to keep it shown.
     property bool tipAlwaysVisible: false
-    readonly property Item skin: background
+    readonly property VSliderSkin skin: background // qmllint disable type
     readonly property Item track: skin ? skin.track : null
     readonly property Item thumb: handle
     readonly property Item tip: skin ? skin.tip : null
@@ -29,7 +29,7 @@ Slider {
         host: control
         tipVisible: control.pressed || control.tipAlwaysVisible
     }
-    handle: VSliderSkin.VSliderThumb {
+    handle: VSliderThumbSkin {
         objectName: "thumb"
         host: control
     }

@@ -24,7 +24,7 @@ ItemDelegate {
     readonly property color mutedColor: state === "normal" ? Theme.textMuted : Theme.rowHighlightText
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true
     leftPadding: Theme.margin
     rightPadding: Theme.margin
@@ -34,77 +34,55 @@ ItemDelegate {
     Accessible.name: (name.length > 0 ? name + ", " : "") + phone + ", " + modeCaption
 
     states: [
-        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
-        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
-        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+        State { name: "normal" },
+        State { name: "hovered" },
+        State { name: "selected" }
     ]
 
-    background: Rectangle {
-        id: fill
-        color: Theme.rowNormal
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: Theme.hairline
-            color: Theme.divider
-        }
-    }
+    background: RowFill { highlighted: root.state !== "normal" }
 
-    // The lines sit in the middle of a row taller than they are.
-    contentItem: Item {
-        implicitWidth: lines.implicitWidth
-        implicitHeight: lines.implicitHeight
-
-        ColumnLayout {
-            id: lines
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingTight
-
-            RowLayout {
+    contentItem: RowLines {
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Text {
+                objectName: "lblName"
                 Layout.fillWidth: true
-                spacing: Theme.spacing
-                Text {
-                    objectName: "lblName"
-                    Layout.fillWidth: true
-                    // Without a name the number heads the row.
-                    text: root.name.length > 0 ? root.name : root.phone
-                    color: root.mainColor
-                    font.pixelSize: Theme.fontSize
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-                Text {
-                    objectName: "lblNumber"
-                    Layout.maximumWidth: root.availableWidth * 0.5
-                    visible: root.name.length > 0
-                    text: root.phone
-                    color: root.mutedColor
-                    font.pixelSize: Theme.fontSizeSmall
-                    elide: Text.ElideLeft
-                }
+                // Without a name the number heads the row.
+                text: root.name.length > 0 ? root.name : root.phone
+                color: root.mainColor
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                elide: Text.ElideRight
             }
             Text {
-                objectName: "lblMode"
-                Layout.fillWidth: true
-                text: root.modeCaption
-                color: root.mainColor
+                objectName: "lblNumber"
+                Layout.maximumWidth: root.availableWidth * 0.5
+                visible: root.name.length > 0
+                text: root.phone
+                color: root.mutedColor
                 font.pixelSize: Theme.fontSizeSmall
-                wrapMode: Text.Wrap
+                elide: Text.ElideLeft
             }
-            Repeater {
-                model: root.showsRelays ? Relays.count : 0
-                delegate: Text {
-                    required property int index
-                    objectName: "lblRelayAction" + (index + 1)
-                    Layout.fillWidth: true
-                    text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
-                    color: root.mutedColor
-                    font.pixelSize: Theme.fontSizeSmall
-                    elide: Text.ElideRight
-                }
+        }
+        Text {
+            objectName: "lblMode"
+            Layout.fillWidth: true
+            text: root.modeCaption
+            color: root.mainColor
+            font.pixelSize: Theme.fontSizeSmall
+            wrapMode: Text.Wrap
+        }
+        Repeater {
+            model: root.showsRelays ? Relays.count : 0
+            delegate: Text {
+                required property int index
+                objectName: "lblRelayAction" + (index + 1)
+                Layout.fillWidth: true
+                text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
+                color: root.mutedColor
+                font.pixelSize: Theme.fontSizeSmall
+                elide: Text.ElideRight
             }
         }
     }

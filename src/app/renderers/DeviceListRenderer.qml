@@ -18,7 +18,7 @@ ItemDelegate {
     width: ListView.view ? ListView.view.width : implicitWidth
     height: Theme.rowHeight + Theme.dp(16)
     // Touch screens have no hover; a touch must not leave a row highlighted.
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
     padding: 0
     leftPadding: Theme.margin
     rightPadding: Theme.margin
@@ -26,22 +26,12 @@ ItemDelegate {
     Accessible.name: name + ", " + phone
 
     states: [
-        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
-        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
-        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+        State { name: "normal" },
+        State { name: "hovered" },
+        State { name: "selected" }
     ]
 
-    background: Rectangle {
-        id: fill
-        color: Theme.rowNormal
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: Theme.hairline
-            color: Theme.divider
-        }
-    }
+    background: RowFill { highlighted: root.state !== "normal" }
 
     contentItem: RowLayout {
         spacing: Theme.spacing

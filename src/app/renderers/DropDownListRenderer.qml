@@ -20,22 +20,12 @@ ItemDelegate {
     state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
 
     states: [
-        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
-        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
-        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+        State { name: "normal" },
+        State { name: "hovered" },
+        State { name: "selected" }
     ]
 
-    background: Rectangle {
-        id: fill
-        color: Theme.rowNormal
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: Theme.hairline
-            color: Theme.divider
-        }
-    }
+    background: RowFill { highlighted: root.state !== "normal" }
 
     contentItem: Text {
         text: root.text

@@ -20,7 +20,7 @@ ItemDelegate {
     readonly property color mutedColor: state === "normal" ? Theme.textMuted : Theme.rowHighlightText
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true
     leftPadding: Theme.margin
     rightPadding: Theme.margin
@@ -30,55 +30,33 @@ ItemDelegate {
     Accessible.name: pin_code
 
     states: [
-        State { name: "normal"; PropertyChanges { target: fill; color: Theme.rowNormal } },
-        State { name: "hovered"; PropertyChanges { target: fill; color: Theme.rowHighlight } },
-        State { name: "selected"; PropertyChanges { target: fill; color: Theme.rowHighlight } }
+        State { name: "normal" },
+        State { name: "hovered" },
+        State { name: "selected" }
     ]
 
-    background: Rectangle {
-        id: fill
-        color: Theme.rowNormal
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: Theme.hairline
-            color: Theme.divider
+    background: RowFill { highlighted: root.state !== "normal" }
+
+    contentItem: RowLines {
+        Text {
+            objectName: "lblCode"
+            Layout.fillWidth: true
+            text: root.pin_code
+            color: root.mainColor
+            font.pixelSize: Theme.fontSize
+            font.bold: true
+            elide: Text.ElideRight
         }
-    }
-
-    // The lines sit in the middle of a row taller than they are.
-    contentItem: Item {
-        implicitWidth: lines.implicitWidth
-        implicitHeight: lines.implicitHeight
-
-        ColumnLayout {
-            id: lines
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingTight
-
-            Text {
-                objectName: "lblCode"
+        Repeater {
+            model: Relays.count
+            delegate: Text {
+                required property int index
+                objectName: "lblRelayAction" + (index + 1)
                 Layout.fillWidth: true
-                text: root.pin_code
-                color: root.mainColor
-                font.pixelSize: Theme.fontSize
-                font.bold: true
+                text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
+                color: root.mutedColor
+                font.pixelSize: Theme.fontSizeSmall
                 elide: Text.ElideRight
-            }
-            Repeater {
-                model: Relays.count
-                delegate: Text {
-                    required property int index
-                    objectName: "lblRelayAction" + (index + 1)
-                    Layout.fillWidth: true
-                    text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
-                    color: root.mutedColor
-                    font.pixelSize: Theme.fontSizeSmall
-                    elide: Text.ElideRight
-                }
             }
         }
     }

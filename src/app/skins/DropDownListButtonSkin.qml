@@ -9,9 +9,9 @@ import Quorvel
 Item {
     id: skin
 
-    // The control whose open button this is.
-    property T.Control host: null
-    property var cornerRadius: host ? host.cornerRadius : undefined
+    // The drop-down list whose open button this is.
+    property T.ComboBox host: null
+    property var cornerRadius: undefined
     property color fillColor: Theme.inputFill
     property color borderColor: host && host.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
     // Off when the drop-down's own skin already dims the whole control.

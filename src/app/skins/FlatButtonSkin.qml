@@ -33,9 +33,10 @@ Item {
     // exactly 2 keeps them rounded.
     property var cornerRadius: 2
     property real fillRadius: 2
+    property var hostCornerRadius: undefined
 
     function layoutFills() {
-        var style = host ? host.cornerRadius : undefined
+        var style = hostCornerRadius
         if (style !== cornerRadius) {
             cornerRadius = style
             fillRadius = 0
@@ -72,11 +73,7 @@ Item {
     onWidthChanged: layoutFills()
     onHeightChanged: layoutFills()
     Component.onCompleted: layoutFills()
-    Connections {
-        target: skin.host
-        ignoreUnknownSignals: true
-        function onCornerRadiusChanged() { skin.layoutFills() }
-    }
+    onHostCornerRadiusChanged: layoutFills()
 
     Rectangle { id: fill_up; anchors.fill: parent; visible: false; radius: skin.fillRadius; color: skin.chromeColor }
     Rectangle { id: fill_over; anchors.fill: parent; visible: false; radius: skin.fillRadius; color: skin.overColor }

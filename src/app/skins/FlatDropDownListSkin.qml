@@ -12,14 +12,14 @@ Item {
     // The drop-down list drawn (a ComboBox with the styles below).
     property T.ComboBox host: null
 
-    // The styles, read from the host where it has them.
-    readonly property bool borderShown: !host || host.borderVisible !== false
-    readonly property bool dropShadowShown: !host || host.dropShadowVisible !== false
-    readonly property color borderColor: host && host.borderColor !== undefined ? host.borderColor : Theme.inputBorder
-    readonly property real borderAlpha: host && host.borderAlpha !== undefined ? host.borderAlpha : 1.0
-    readonly property color contentColor: host && host.contentBackgroundColor !== undefined
-                                          ? host.contentBackgroundColor : Theme.rowNormal
-    readonly property int labelLines: host && host.labelLines !== undefined ? host.labelLines : 1
+    // The styles; the drop-down list sets them from its own.
+    property bool borderShown: true
+    property bool dropShadowShown: true
+    property color borderColor: Theme.inputBorder
+    property real borderAlpha: 1.0
+    property color contentColor: Theme.rowNormal
+    property int labelLines: 1
+    property var cornerRadius: undefined
     // How far the pop-up's background and scroller sit inside its edges.
     readonly property real inset: borderShown ? Theme.hairline : 0
 
@@ -41,6 +41,7 @@ Item {
         id: openButton
         anchors.fill: parent
         host: skin.host
+        cornerRadius: skin.cornerRadius
         dimsItself: false
     }
 
@@ -59,37 +60,4 @@ Item {
         elide: Text.ElideRight
     }
 
-    // The pop-up list's frame: its background, its border and the shadow.
-    component DropDown: Item {
-        id: frame
-        property Item skin: null
-        readonly property alias background: fill
-        readonly property alias border: border
-        readonly property alias dropShadow: dropShadow
-
-        Rectangle {
-            id: dropShadow
-            visible: frame.skin ? frame.skin.dropShadowShown : true
-            x: Theme.dp(4)
-            y: Theme.dp(4)
-            width: parent.width
-            height: parent.height
-            color: Theme.shadow
-        }
-        Rectangle {
-            id: fill
-            anchors.fill: parent
-            anchors.margins: frame.skin ? frame.skin.inset : Theme.hairline
-            color: frame.skin ? frame.skin.contentColor : Theme.rowNormal
-        }
-        Rectangle {
-            id: border
-            anchors.fill: parent
-            visible: frame.skin ? frame.skin.borderShown : true
-            color: "transparent"
-            border.width: Theme.hairline
-            border.color: frame.skin ? frame.skin.borderColor : Theme.inputBorder
-            opacity: frame.skin ? frame.skin.borderAlpha : 1.0
-        }
-    }
 }

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Quorvel
 
 // The vertical slider: the track, the thumb (the host's handle, drawn by
-// VSliderSkin.VSliderThumb) and a value tip beside the thumb while it is
+// VSliderThumbSkin) and a value tip beside the thumb while it is
 // held. Disabled draws at half opacity. Its size never depends on where the
 // thumb is.
 Item {
@@ -40,19 +40,6 @@ Item {
             font.pixelSize: Theme.fontSize
             font.bold: true
         }
-    }
-
-    // The thumb button.
-    component VSliderThumb: Rectangle {
-        property T.Slider host: null
-        implicitWidth: Theme.sliderThumbSize
-        implicitHeight: Theme.sliderThumbSize
-        x: host ? host.leftPadding + (host.availableWidth - width) / 2 : 0
-        y: host ? host.topPadding + host.visualPosition * host.availableHeight - height / 2 : 0
-        radius: width / 2
-        color: host && host.pressed ? Theme.sliderThumbDown : Theme.sliderThumb
-        border.color: Theme.sliderThumbRing
-        border.width: Theme.sliderThumbRingWidth
     }
 
     VSliderTrackSkin {

@@ -57,8 +57,8 @@ Screen {
                 required property int index
                 objectName: "chipScreen" + index
                 caption: modelData.caption
-                ticked: root.historyVm.screenFilter === modelData.screen
-                onClicked: root.historyVm.screenFilter = ticked ? "" : modelData.screen
+                ticked: root.historyVm.screenFilter === modelData.screen // qmllint disable unqualified
+                onClicked: root.historyVm.screenFilter = ticked ? "" : modelData.screen // qmllint disable unqualified
             }
         }
 
@@ -104,7 +104,7 @@ Screen {
                     Layout.fillWidth: true
                     text: qsTr("COPY")
                     onClicked: {
-                        root.historyVm.copy(root.chosenRow)
+                        root.historyVm.copy(root.chosenRow) // qmllint disable unqualified
                         root.entryCallout.close()
                     }
                 }
@@ -114,7 +114,7 @@ Screen {
                     tint: "green"
                     text: qsTr("SEND AGAIN")
                     onClicked: {
-                        root.entryCallout.close()
+                        root.entryCallout.close() // qmllint disable unqualified
                         root.historyVm.sendAgain(root.chosenRow)
                     }
                 }

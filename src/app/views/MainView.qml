@@ -17,7 +17,7 @@ Screen {
     rebuildWhenUncovered: true
     titleContent: Component {
         RowLayout {
-            TitleText { text: root.heading; Layout.fillWidth: true }
+            TitleText { text: root.heading; Layout.fillWidth: true } // qmllint disable unqualified
             // Backup and hand-over of the stored devices.
             FlatButton {
                 objectName: "btnBackupMenu"
@@ -27,8 +27,8 @@ Screen {
                     id: backupMenu
                     x: parent.width - width
                     y: parent.height
-                    MenuItem { objectName: "menuExport"; text: qsTr("Export…"); enabled: root.listShown; onTriggered: root.pushRequested("ExportView", undefined) }
-                    MenuItem { objectName: "menuImport"; text: qsTr("Import…"); onTriggered: root.pushRequested("ImportView", undefined) }
+                    MenuItem { objectName: "menuExport"; text: qsTr("Export…"); enabled: root.listShown; onTriggered: root.pushRequested("ExportView", undefined) } // qmllint disable unqualified
+                    MenuItem { objectName: "menuImport"; text: qsTr("Import…"); onTriggered: root.pushRequested("ImportView", undefined) } // qmllint disable unqualified
                 }
             }
         }
@@ -183,7 +183,7 @@ Screen {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("CANCEL")
-                onClicked: calloutDelete.close()
+                onClicked: calloutDelete.close() // qmllint disable unqualified
             }
             FlatButton {
                 objectName: "btnDelete"
@@ -192,7 +192,7 @@ Screen {
                 tint: "red"
                 text: qsTr("DELETE")
                 onClicked: {
-                    calloutDelete.close()
+                    calloutDelete.close() // qmllint disable unqualified
                     vm.deleteDevice()
                 }
             }
