@@ -90,6 +90,12 @@ UiTest {
         compare(currentScreen().state, "ModifyDevice")
         compare(control("txtSerial").text, "820123")
         compare(control("txtSerial").textDisplay.echoMode, TextInput.Password)
+        // The masked serial can be shown, and hidden again.
+        tap("btnShowSerial")
+        compare(control("txtSerial").textDisplay.echoMode, TextInput.Normal)
+        compare(control("btnShowSerial").text, "HIDE")
+        tap("btnShowSerial")
+        compare(control("txtSerial").textDisplay.echoMode, TextInput.Password)
         compare(control("btnNext1").text, "MODIFY")
         type("txtName", "2")
         tap("btnNext1")

@@ -46,9 +46,25 @@ FormScroll {
             objectName: "txtSerial"
             Layout.fillWidth: true
             prompt: qsTr("As on the device label")
-            displayAsPassword: form.vm.state === "ModifyDevice"
+            // Masked while modifying, until the user asks to see it.
+            property bool shown: false
+            displayAsPassword: form.vm.state === "ModifyDevice" && !shown
             onTextEdited: form.vm.serial = text
             onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtSerial)
+            Connections {
+                target: form.vm
+                function onStateChanged() { txtSerial.shown = false }
+            }
+        }
+        FlatButton {
+            objectName: "btnShowSerial"
+            visible: form.vm.state === "ModifyDevice"
+            Layout.preferredHeight: txtSerial.height
+            Layout.preferredWidth: Theme.touch * 2
+            font.pixelSize: Theme.fontSizeSmall
+            text: txtSerial.shown ? qsTr("HIDE") : qsTr("SHOW")
+            Accessible.name: txtSerial.shown ? qsTr("Hide the serial number") : qsTr("Show the serial number")
+            onClicked: txtSerial.shown = !txtSerial.shown
         }
         DeviceActionIcon {
             id: imgHelp
