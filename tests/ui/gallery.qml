@@ -318,6 +318,7 @@ TestCase {
         recurringShots()
         paygShots()
         historyShots()
+        replacementShots()
         helpShots()
 
         // The desktop composer, as a hand-off shows it.
@@ -433,6 +434,17 @@ TestCase {
         tryVerify(function () { return callout.opened })
         shot("HistoryView-Entry")
         closePopup(callout)
+        leave()
+    }
+
+    function replacementShots() {
+        var s = open("ReplacementView")
+        shot("ReplacementView-" + s.state)
+        if (s.state !== "Empty") {
+            tap(child(s, "btnReplacementSend"))
+            tap(child(s, "btnReplacementSkip"))
+            shot("ReplacementView-Sending")
+        }
         leave()
     }
 

@@ -33,7 +33,7 @@ Screen {
 
         FieldCaption {
             Layout.fillWidth: true
-            text: qsTr("Serial number of the new device (leave empty to keep %1)").arg(vm.serial)
+            text: qsTr("New device's serial (empty: keep %1)").arg(Variables.serial)
             visible: root.state !== "Empty"
         }
         CustomTextInput {
