@@ -319,6 +319,7 @@ TestCase {
         paygShots()
         historyShots()
         backupShots()
+        replacementShots()
         helpShots()
 
         // The desktop composer, as a hand-off shows it.
@@ -469,6 +470,14 @@ TestCase {
         tap(child(s, "btnOpen"))
         tryVerify(function () { return child(s, "listImportDevices").visible })
         shot("ImportView-Preview")
+    function replacementShots() {
+        var s = open("ReplacementView")
+        shot("ReplacementView-" + s.state)
+        if (s.state !== "Empty") {
+            tap(child(s, "btnReplacementSend"))
+            tap(child(s, "btnReplacementSkip"))
+            shot("ReplacementView-Sending")
+        }
         leave()
     }
 

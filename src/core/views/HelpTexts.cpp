@@ -298,6 +298,21 @@ QHash<QString, Topic> buildTopics()
         "<p><b>Tap an entry</b> to copy its text or to hand it to the messaging app again.</p>",
         "<p>The history shows what was handed over, not what was sent: the app never learns "
         "whether you pressed <i>Send</i>.</p>"})});
+    t.insert(QStringLiteral("Replacement"), {"Setting up a replacement", join({
+        "<p>When a device is swapped for a new one, every setting must be sent to it again. "
+        "This screen lists, from what this phone has saved for the selected device, every "
+        "command that gives the new device the same settings: relay pulse times and time "
+        "profiles first (other commands name the profiles), then authorised numbers, PIN "
+        "codes, call buttons, the trade button and the alerts.</p>",
+        "<p><b>New serial number.</b> The new device has its own serial number. Type it before "
+        "the first command and every command starts with it. Afterwards change the serial "
+        "number of the device on this phone as well.</p>",
+        "<p><b>One at a time.</b> <i>Send</i> opens your messaging app with the next command; "
+        "send it there, then come back for the next. <i>Skip</i> passes one over, "
+        "<i>Stop</i> leaves. Next time the list goes on after the last command handed over; "
+        "<i>Start over</i> begins again from the first.</p>",
+        "<p>Nothing is changed on this phone: each command appears in the command history.</p>",
+        kSpaces})});
     return t;
 }
 

@@ -37,6 +37,8 @@ QList<ScreenInfo> buildTable()
          tr("Relay names shown in this app"), "relays", {"RenameRelays"}},
         {"HistoryView", "btnCommandHistory", tr("Command History"),
          tr("Every command handed off, newest first"), "history", {"History"}},
+        {"ReplacementView", "btnReplacement", tr("Set Up Replacement"),
+         tr("Send every stored setting to a new device"), "replacement", {"Replacement"}},
         {"ExportView", {}, {}, {}, {}, {"Export"}},
         {"ImportView", {}, {}, {}, {}, {"Import"}},
         {"HelpView", {}, {}, {}, {}, {}},

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ViewModelBase.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// Everything the store holds for the current device, as the commands that
+// give a new controller the same settings, handed off one at a time. The
+// only progress kept is the history of what this screen handed off.
+class ReplacementViewModel : public ViewModelBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // listReplacement: {text, caption, status} per command; status is
+    // "sent", "skipped", "next" or "".
+    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+    // The command handed off next, 0-based; count() once all are done.
+    Q_PROPERTY(int position READ position NOTIFY itemsChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY itemsChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY itemsChanged)
+    Q_PROPERTY(QString newSerial READ newSerial WRITE setNewSerial NOTIFY newSerialChanged)
+    // The serial every text starts with.
+    Q_PROPERTY(QString serial READ serial NOTIFY itemsChanged)
+    // The serial can change only before the first hand-off.
+    Q_PROPERTY(bool serialEditable READ serialEditable NOTIFY itemsChanged)
+
+public:
+    struct Item
+    {
+        QString screen;   // the view whose compose made it
+        QString text;
+    };
+
+    explicit ReplacementViewModel(QObject *parent = nullptr);
+
+    QString helpTopic() const override { return QStringLiteral("Replacement"); }
+
+    // The whole sequence for the current device in sending order, each text
+    // composed by its own screen for the given serial (empty: the device's).
+    static QList<Item> compose(const QString &serial = {});
+
+    QVariantList items() const;
+    int count() const { return int(m_items.size()); }
+    int position() const { return m_position; }
+    QString countText() const;
+    QString progressText() const;
+    QString newSerial() const { return m_newSerial; }
+    void setNewSerial(const QString &serial);
+    QString serial() const;
+    bool serialEditable() const { return m_position == 0 && !m_handedOff; }
+    QList<Item> commands() const { return m_items; }
+
+    // Composes the list and resumes after the last command handed off.
+    Q_INVOKABLE void start() override;
+    // btnReplacementSend: the next command through the hand-off pipeline.
+    Q_INVOKABLE bool send();
+    // btnReplacementSkip.
+    Q_INVOKABLE void skip();
+    // btnReplacementStop: leaves; the next visit resumes here.
+    Q_INVOKABLE void stop();
+    // btnReplacementRestart: from the first command again.
+    Q_INVOKABLE void restart();
+
+signals:
+    void itemsChanged();
+    void newSerialChanged();
+
+private:
+    void recompose();
+    void resume();
+    // Earlier commands done, the given one next.
+    void setPosition(int position);
+    // The next command marked with status, the one after it next.
+    void advance(const QString &status);
+    void updateState();
+
+    QList<Item> m_items;
+    QList<QString> m_status;
+    int m_position = 0;
+    bool m_handedOff = false;
+    QString m_newSerial;
+};

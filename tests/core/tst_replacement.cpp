@@ -1,0 +1,275 @@
+#include "TestSupport.h"
+#include "com/sms/ane/SmsComposer.h"
+#include "commands/Commands.h"
+#include "views/AuthorisedIncomingCallsViewModel.h"
+#include "views/AuxTriggeredAlertsViewModel.h"
+#include "views/ChangePinsViewModel.h"
+#include "views/ChangeTelephoneViewModel.h"
+#include "views/PaygBalanceAlertsViewModel.h"
+#include "views/RecurringAlertsViewModel.h"
+#include "views/ReplacementViewModel.h"
+#include "views/SettingsViewModel.h"
+#include "views/TimeProfilesViewModel.h"
+#include "views/TradeButtonViewModel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kDevice = QStringLiteral("5");
+
+QString stamp(int y, int mo, int d, int h, int mi)
+{
+    return Commands::storedDateTime(QDateTime(QDate(y, mo, d), QTime(h, mi)));
+}
+
+// One stored row of the given kind for device 5.
+void seed(const QString &kind)
+{
+    UtilDB db;
+    if (kind == "pulse time")
+        db.insertSetting(kDevice, "2", "12");
+    else if (kind == "time profile")
+        db.insertProfiles(kDevice, "2", "1", stamp(2000, 1, 1, 7, 30), "1", stamp(2000, 1, 1, 18, 5),
+                          "1", stamp(2031, 3, 4, 0, 0), "0", "", "1", "0", "1", "0", "1", "0", "1");
+    else if (kind == "authorised, allow")
+        db.insertAuthorised(kDevice, "07700900123", "Ann", "1", "", "", "", "0", "1", "0", "1");
+    else if (kind == "authorised, answer")
+        db.insertAuthorised(kDevice, "+447700900124", "Bob", "3", "pulse", "", "toggle", "15", "0", "1",
+                            "0");
+    else if (kind == "PIN code")
+        db.insertPinCode(kDevice, "4321", "latch", "", "pulse");
+    else if (kind == "call button")
+        db.insertCallButton(kDevice, "3", "A", "07700900125", "2", "1", "0", "0", "B", "07700900126",
+                            "4", "0", "1", "1", "", "", "", "", "", "");
+    else if (kind == "trade button")
+        db.insertTradeButton(kDevice, "1", "0", "4", "1", "0", "1", "0", "0", "0", "0", "0", "0");
+    else if (kind == "aux alert")
+        db.insertAuxInputAlerts(kDevice, "2", "2", "1", "75", "07700900127", "Cy", "", "", "", "",
+                                "Gate open", "3");
+    else if (kind == "recurring alert")
+        db.insertRecurringAlerts(kDevice, stamp(2031, 5, 6, 0, 0), stamp(2000, 1, 1, 9, 15), "1", "0",
+                                 "07700900128", "Di", "", "", "", "", "Service due", "1");
+    else if (kind == "balance alert")
+        db.insertPaygBalanceAlerts(kDevice, stamp(2031, 5, 6, 0, 0), stamp(2000, 1, 1, 8, 0), "0", "7",
+                                   "07700900129", "Ed", "", "", "", "", "*100#", "", "", "2");
+}
+
+template <typename ViewModel, typename Act>
+void onScreen(Act act)
+{
+    ViewModel vm;
+    vm.start();
+    act(vm);
+}
+
+// The stored row of that kind sent from its own screen, as a user would.
+void sendOnScreen(const QString &kind)
+{
+    if (kind == "pulse time")
+        onScreen<SettingsViewModel>([](auto &vm) { vm.pickRelay(1); vm.send(); });
+    else if (kind == "time profile")
+        onScreen<TimeProfilesViewModel>([](auto &vm) { vm.pickProfile(1); vm.send(); });
+    else if (kind.startsWith("authorised"))
+        onScreen<AuthorisedIncomingCallsViewModel>([](auto &vm) { vm.selectEntry(0); vm.send(); });
+    else if (kind == "PIN code")
+        onScreen<ChangePinsViewModel>([](auto &vm) { vm.selectCode(0); vm.send(); });
+    else if (kind == "call button")
+        onScreen<ChangeTelephoneViewModel>([](auto &vm) { vm.pickEntry(2); vm.update(); });
+    else if (kind == "trade button")
+        onScreen<TradeButtonViewModel>([](auto &vm) { vm.send(); });
+    else if (kind == "aux alert")
+        onScreen<AuxTriggeredAlertsViewModel>([](auto &vm) { vm.pickInput(1); vm.send(); });
+    else if (kind == "recurring alert")
+        onScreen<RecurringAlertsViewModel>([](auto &vm) { vm.send(); });
+    else if (kind == "balance alert")
+        onScreen<PaygBalanceAlertsViewModel>([](auto &vm) { vm.send(); });
+}
+
+QStringList texts(const QList<ReplacementViewModel::Item> &items)
+{
+    QStringList out;
+    for (const auto &item : items)
+        out << item.text;
+    return out;
+}
+
+const QStringList kKinds = {"pulse time",   "time profile", "authorised, allow", "authorised, answer",
+                            "PIN code",     "call button",  "trade button",      "aux alert",
+                            "recurring alert", "balance alert"};
+
+} // namespace
+
+class TestReplacement : public QObject
+{
+    Q_OBJECT
+    TempStore store;
+
+    QStringList outboxBodies() const
+    {
+        QStringList bodies;
+        QFile f(store.outboxPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return bodies;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                bodies << QJsonDocument::fromJson(line).object().value("body").toString();
+        }
+        return bodies;
+    }
+
+    int historyFromReplacement()
+    {
+        int total = -1;
+        UtilDB db;
+        db.numSmsSent(kDevice.toLongLong(), {}, "ReplacementView",
+                      [&](const StatementResult &r) { total = r.rows.value(0).value("total").toInt(); });
+        return total;
+    }
+
+private slots:
+    void init() { store.clear(5, "812345", "07000111222"); }
+
+    void sameTextAsItsScreen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : kKinds)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+
+    void sameTextAsItsScreen()
+    {
+        QFETCH(QString, kind);
+        seed(kind);
+        const QStringList composed = texts(ReplacementViewModel::compose());
+        QCOMPARE(composed.size(), 1);
+
+        sendOnScreen(kind);
+        const QStringList sent = outboxBodies();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(composed.first(), sent.first());
+    }
+
+    void orderProfilesFirstAlertsLast()
+    {
+        // Seeded back to front: the order is the sequence's own, not the store's.
+        for (int i = int(kKinds.size()) - 1; i >= 0; --i)
+            seed(kKinds[i]);
+        UtilDB().insertProfiles(kDevice, "1", "0", "", "0", "", "0", "", "0", "", "1", "1", "1", "1",
+                                "1", "0", "0");
+        QStringList screens;
+        for (const auto &item : ReplacementViewModel::compose())
+            screens << item.screen;
+        const QStringList expected = {"SettingsView", "TimeProfilesView", "TimeProfilesView",
+                                      "AuthorisedIncomingCallsView", "AuthorisedIncomingCallsView",
+                                      "ChangePinsView", "ChangeTelephoneView", "TradeButtonView",
+                                      "AuxTriggeredAlertsView", "RecurringAlertsView",
+                                      "PaygBalanceAlertsView"};
+        QCOMPARE(screens, expected);
+        const QStringList all = texts(ReplacementViewModel::compose());
+        QVERIFY(all[1].startsWith("812345 profile 1"));
+        QVERIFY(all[2].startsWith("812345 profile 2"));
+    }
+
+    void newSerialStartsEveryText()
+    {
+        for (const QString &kind : kKinds)
+            seed(kind);
+        // Alert 3 needs the four inputs of a serial from 820000 up.
+        UtilDB().insertAuxInputAlerts(kDevice, "3", "3", "0", "5", "07700900130", "", "", "", "", "", "",
+                                      "1");
+        const QStringList old = texts(ReplacementViewModel::compose());
+        const QStringList renewed = texts(ReplacementViewModel::compose("830001"));
+        QCOMPARE(renewed.size(), old.size() + 1);
+        for (const QString &text : renewed)
+            QVERIFY2(text.startsWith("830001 "), qPrintable(text));
+        QVERIFY(renewed.filter(" alert 3 aux 3").size() == 1);
+        // The device's own serial is back for every other screen.
+        QCOMPARE(Variables::getInstance()->serial(), QString("812345"));
+    }
+
+    void sendsThroughHistoryAndResumes()
+    {
+        for (const QString &kind : kKinds)
+            seed(kind);
+        QStringList expected;
+        {
+            ReplacementViewModel vm;
+            vm.start();
+            expected = texts(vm.commands());
+            QCOMPARE(vm.state(), QString("Review"));
+            QCOMPARE(vm.progressText(), QString("1 of %1").arg(expected.size()));
+            QVERIFY(vm.send());
+            vm.skip();
+            QVERIFY(vm.send());
+            QCOMPARE(vm.state(), QString("Sending"));
+            QCOMPARE(vm.items().value(1).toMap().value("status").toString(), QString("skipped"));
+            QSignalSpy pop(&vm, &ViewModelBase::popRequested);
+            vm.stop();
+            QCOMPARE(pop.size(), 1);
+        }
+        QCOMPARE(outboxBodies(), (QStringList{expected[0], expected[2]}));
+        QCOMPARE(historyFromReplacement(), 2);
+
+        // Another screen's hand-off in between does not move the place.
+        sendOnScreen("trade button");
+        ReplacementViewModel again;
+        again.start();
+        QCOMPARE(again.position(), 3);
+        QCOMPARE(again.progressText(), QString("4 of %1").arg(expected.size()));
+        QVERIFY(!again.serialEditable());
+
+        while (again.position() < again.count())
+            QVERIFY(again.send());
+        QCOMPARE(again.state(), QString("Done"));
+        QVERIFY(!again.send());
+        again.restart();
+        QCOMPARE(again.position(), 0);
+        QCOMPARE(again.state(), QString("Review"));
+    }
+
+    void resumesTheNewSerial()
+    {
+        seed("time profile");
+        seed("PIN code");
+        {
+            ReplacementViewModel vm;
+            vm.start();
+            vm.setNewSerial(" 830001 ");
+            QCOMPARE(vm.serial(), QString("830001"));
+            QVERIFY(vm.send());
+        }
+        ReplacementViewModel again;
+        again.start();
+        QCOMPARE(again.newSerial(), QString("830001"));
+        QCOMPARE(again.position(), 1);
+        QVERIFY(again.commands().value(1).text.startsWith("830001 pin 4321"));
+    }
+
+    void failedHandOffKeepsThePlace()
+    {
+        seed("PIN code");
+        ReplacementViewModel vm;
+        vm.start();
+        // A directory is no outbox: the hand-off fails.
+        SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(store.path()));
+        const bool sent = vm.send();
+        SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QVERIFY(!sent);
+        QCOMPARE(vm.position(), 0);
+        QCOMPARE(historyFromReplacement(), 0);
+    }
+
+    void nothingStored()
+    {
+        ReplacementViewModel vm;
+        vm.start();
+        QCOMPARE(vm.count(), 0);
+        QCOMPARE(vm.state(), QString("Empty"));
+        QVERIFY(!vm.send());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReplacement)
+#include "tst_replacement.moc"
