@@ -470,6 +470,9 @@ TestCase {
         tap(child(s, "btnOpen"))
         tryVerify(function () { return child(s, "listImportDevices").visible })
         shot("ImportView-Preview")
+        leave()
+    }
+
     function replacementShots() {
         var s = open("ReplacementView")
         shot("ReplacementView-" + s.state)
