@@ -539,7 +539,8 @@ TestCase {
         var more = " and the battery is fine, all three relays answered, the SIM has credit left for another month"
         for (var k = 0; k < more.length; ++k)
             keyClick(more[k])
-        shotOfEnd("RecurringAlertsView-Set-OverLimit")
+        reveal(child(s, "lblSmsLength"))
+        shot("RecurringAlertsView-Set-OverLimit")
         tap(child(s, "commandDelete"))
         shot("RecurringAlertsView-Delete")
         leave()
