@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "utils/UtilDB.h"
+#include "views/RelaySelection.h"
 
 #include <QStringList>
 
@@ -42,4 +43,13 @@ inline QStringList storedPinCodes()
         codes << row.value("pin_code").toString() + ":" + row.value("relay1").toString() + ","
                      + row.value("relay2").toString() + "," + row.value("relay3").toString();
     return codes;
+}
+
+// The form's relay actions and profile ticks, 1..3.
+inline void setRelays(RelaySelection *relays, const QList<int> &actions, const QList<bool> &profiles)
+{
+    for (int k = 1; k <= 3; ++k) {
+        relays->setRelay(k, actions[k - 1]);
+        relays->setChk(k, profiles[k - 1]);
+    }
 }

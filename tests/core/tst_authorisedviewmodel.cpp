@@ -145,10 +145,7 @@ private slots:
         vm.setNumber(number);
         vm.setName("Ann");
         vm.setDelay(delay);
-        for (int k = 1; k <= 3; ++k) {
-            vm.relays()->setRelay(k, relays[k - 1]);
-            vm.relays()->setChk(k, profiles[k - 1]);
-        }
+        setRelays(vm.relays(), relays, profiles);
         HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         vm.send();

@@ -89,10 +89,7 @@ private slots:
         vm.setCommand(command);
         vm.setCode(code);
         vm.setNewCode(newCode);
-        for (int k = 1; k <= 3; ++k) {
-            vm.relays()->setRelay(k, relays[k - 1]);
-            vm.relays()->setChk(k, profiles[k - 1]);
-        }
+        setRelays(vm.relays(), relays, profiles);
         HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
