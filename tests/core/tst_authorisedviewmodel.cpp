@@ -1,5 +1,5 @@
 #include "FakeAddressBook.h"
-#include "TestSupport.h"
+#include "ListFormTests.h"
 #include "com/sms/ane/SmsAne.h"
 #include "utils/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
@@ -24,19 +24,6 @@ QStringList entryColumns(const StoreRow &row)
     return values;
 }
 
-QList<StoreRow> storedEntries(const QString &deviceId = QStringLiteral("7"))
-{
-    return rowsOf(&UtilDB::getAuthoriseds, deviceId);
-}
-
-void seed(const QString &phone, const QString &mode, const QString &r1 = {},
-          const QString &r2 = {}, const QString &r3 = {}, const QString &delay = "0",
-          const QString &p1 = "0", const QString &p2 = "0", const QString &p3 = "0",
-          const QString &name = "Seeded")
-{
-    UtilDB().insertAuthorised("7", phone, name, mode, r1, r2, r3, delay, p1, p2, p3);
-}
-
 } // namespace
 
 class TestAuthorisedViewModel : public QObject
@@ -50,23 +37,10 @@ private slots:
         store.clear(7, "S1", "+447700900001");
     }
 
-    void firstVisitShowsTheRejectForm()
-    {
-        VM vm;
-        QSignalSpy pop(&vm, &VM::popRequested);
-        vm.start();
-        QCOMPARE(vm.state(), QStringLiteral("RejectCall"));
-        QCOMPARE(vm.command(), int(VM::RejectCall));
-        QCOMPARE(vm.helpTopic(), QStringLiteral("Authorised"));
-        QCOMPARE(vm.back(), 0);
-        vm.goBack();
-        QCOMPARE(pop.size(), 1);
-    }
-
     void storedEntriesShowTheList()
     {
-        seed("+2", "2", "pulse", "no action", "toggle");
-        seed("+1", "3", "no action", "latch", "no action", "15");
+        seedAuthorised("+2", "2", "pulse", "no action", "toggle");
+        seedAuthorised("+1", "3", "no action", "latch", "no action", "15");
         VM vm;
         vm.start();
         QCOMPARE(vm.state(), QStringLiteral("SelectAuthorised"));
@@ -87,27 +61,11 @@ private slots:
         QCOMPARE(AuthorisedListModel::modeCaption(1, "0"), QStringLiteral("Authorised"));
     }
 
-    void relayNamesComeFromTheStore()
-    {
-        VM empty;
-        empty.start();
-        QCOMPARE(empty.relays()->relayNames(), QStringList({"Relay 1", "Relay 2", "Relay 3"}));
-
-        UtilDB db;
-        db.insertRelay("7", "1", "Gate");
-        db.insertRelay("7", "2", "Door");
-        db.insertRelay("7", "3", "Lights");
-        VM vm;
-        vm.start();
-        QCOMPARE(vm.relays()->relayNames(), QStringList({"Gate", "Door", "Lights"}));
-        QCOMPARE(Variables::getInstance()->relay2(), QStringLiteral("Door"));
-    }
-
     // A hostile store: rows and labels lay out a bounded text, the list
     // carries the action words per relay, the cut name is said.
     void longStoredTextsAreCut()
     {
-        seed("+1", "3", "no action", "latch", "no action", QString(5000, 'd'));
+        seedAuthorised("+1", "3", "no action", "latch", "no action", QString(5000, 'd'));
         UtilDB db;
         db.insertRelay("7", "1", QString(ViewModelBase::kShownLimit + 1, 'g'));
         VM vm;
@@ -187,10 +145,7 @@ private slots:
         vm.setNumber(number);
         vm.setName("Ann");
         vm.setDelay(delay);
-        for (int k = 1; k <= 3; ++k) {
-            vm.relays()->setRelay(k, relays[k - 1]);
-            vm.relays()->setChk(k, profiles[k - 1]);
-        }
+        setRelays(vm.relays(), relays, profiles);
         HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         vm.send();
@@ -198,7 +153,7 @@ private slots:
         QCOMPARE(handed.size(), 1);
         QCOMPARE(handed[0][1].toString(), QStringLiteral("+447700900001"));
         QCOMPARE(handed[0][2].toString(), text);
-        const auto rows = storedEntries();
+        const auto rows = storedAuthoriseds();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].value("phone").toString(), QString(number).remove(' '));
         QCOMPARE(entryColumns(rows[0]), row);
@@ -272,52 +227,14 @@ private slots:
         QCOMPARE(advert.size(), 1);
         QCOMPARE(vm.msgText(), message);
         QCOMPARE(handed.size(), 0);
-        QVERIFY(storedEntries().isEmpty());
+        QVERIFY(storedAuthoriseds().isEmpty());
         QCOMPARE(vm.name(), QStringLiteral("Ann")); // nothing reset
         QCOMPARE(vm.state(), state);
     }
 
-    void onlyAnswerIsLimited_data()
-    {
-        QTest::addColumn<int>("entries");
-        QTest::addColumn<int>("command");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("99, answer") << 99 << 3 << true;
-        QTest::newRow("100, answer") << 100 << 3 << false;
-        QTest::newRow("100, authorise only") << 100 << 1 << true;
-        QTest::newRow("100, reject call") << 100 << 2 << true;
-    }
-    void onlyAnswerIsLimited()
-    {
-        QFETCH(int, entries);
-        QFETCH(int, command);
-        QFETCH(bool, accepted);
-        {
-            UtilDB db;
-            for (int i = 0; i < entries; ++i)
-                db.insertAuthorised("7", QString::number(1000 + i), "", "1", "", "", "", "0", "0",
-                                    "0", "0");
-        }
-        VM vm;
-        vm.start();
-        QCOMPARE(vm.authoriseds()->count(), entries);
-        vm.setCommand(command);
-        vm.setNumber("0771");
-        vm.setDelay("5");
-        HandOffs handed;
-        QSignalSpy memory(&vm, &VM::calloutMemoryAdvert);
-        QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
-        vm.send(); // with no name typed
-        QCOMPARE(advert.size(), 0);
-        QCOMPARE(handed.size(), accepted ? 1 : 0);
-        QCOMPARE(memory.size(), accepted ? 0 : 1);
-        QCOMPARE(storedEntries().size(), accepted ? entries + 1 : entries);
-        QCOMPARE(vm.number(), accepted ? QString() : QStringLiteral("0771"));
-    }
-
     void addingAStoredNumberReplacesItsEntry()
     {
-        seed("0771", "1", "", "", "", "0", "1", "0", "0");
+        seedAuthorised("0771", "1", "", "", "", "0", "1", "0", "0");
         VM vm;
         vm.start();
         vm.addNew();
@@ -328,7 +245,7 @@ private slots:
         vm.send();
         QCOMPARE(handed[0][2].toString(),
                  QStringLiteral("S1 delete number 0771 number 0771 delay 20 relay 1 pulse"));
-        const auto rows = storedEntries();
+        const auto rows = storedAuthoriseds();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(entryColumns(rows[0]),
                  QStringList({"", "3", "pulse", "no action", "no action", "20", "0", "0", "0"}));
@@ -356,7 +273,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(QList<int>, relays);
         QFETCH(QString, delay);
-        seed("+4477", mode, "no action", "latch", "toggle", "25", "1", "0", "1", "Bob");
+        seedAuthorised("+4477", mode, "no action", "latch", "toggle", "25", "1", "0", "1", "Bob");
         VM vm;
         vm.start();
         vm.setDelay("old");
@@ -382,7 +299,7 @@ private slots:
 
     void addButtonStartsAFreshEntry()
     {
-        seed("+4477", "3", "toggle", "latch", "toggle", "25", "1", "1", "1", "Bob");
+        seedAuthorised("+4477", "3", "toggle", "latch", "toggle", "25", "1", "1", "1", "Bob");
         VM vm;
         vm.start();
         vm.selectEntry(0);
@@ -397,85 +314,9 @@ private slots:
         QVERIFY(vm.relays()->periodsClause().isEmpty());
     }
 
-    void radioSwitchesOnlyTheState_data()
-    {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<QString>("state");
-        QTest::newRow("1") << 1 << "AuthoriseOnly";
-        QTest::newRow("2") << 2 << "RejectCall";
-        QTest::newRow("3") << 3 << "Answer";
-        QTest::newRow("4") << 4 << "DeleteAuthorised";
-    }
-    void radioSwitchesOnlyTheState()
-    {
-        QFETCH(int, command);
-        QFETCH(QString, state);
-        seed("+4477", "3", "toggle", "latch", "toggle", "25", "1", "1", "1", "Bob");
-        VM vm;
-        vm.start();
-        vm.selectEntry(0);
-        vm.setCommand(command);
-        QCOMPARE(vm.state(), state);
-        QCOMPARE(vm.back(), 1);
-        QCOMPARE(vm.number(), QStringLiteral("+4477"));
-        QCOMPARE(vm.delay(), QStringLiteral("25"));
-        QCOMPARE(vm.relays()->relay1(), 4);
-    }
-
-    void backReturnsToTheListFirst()
-    {
-        seed("+4477", "1");
-        VM vm;
-        vm.start();
-        QSignalSpy pop(&vm, &VM::popRequested);
-        vm.selectEntry(0);
-        vm.goBack();
-        QCOMPARE(pop.size(), 0);
-        QCOMPARE(vm.state(), QStringLiteral("SelectAuthorised"));
-        QCOMPARE(vm.back(), 0);
-        vm.goBack();
-        QCOMPARE(pop.size(), 1);
-    }
-
-    void deletingTheLastEntryShowsTheEmptyForm()
-    {
-        seed("+4477", "2", "pulse", "no action", "no action");
-        VM vm;
-        vm.start();
-        vm.selectEntry(0);
-        vm.setCommand(VM::Delete);
-        HandOffs handed;
-        QSignalSpy message(&vm, &VM::calloutMessage);
-        vm.send();
-        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete number +4477"));
-        QVERIFY(storedEntries().isEmpty());
-        QCOMPARE(message.size(), 1);
-        QCOMPARE(vm.msgText(), QStringLiteral("Authorised Number Deleted"));
-        QCOMPARE(vm.state(), QStringLiteral("RejectCall"));
-        QCOMPARE(vm.command(), int(VM::RejectCall));
-        QCOMPARE(vm.back(), 0);
-    }
-
-    void deleteRemovesTheNumberItNames()
-    {
-        seed("+111", "1");
-        seed("+222", "1");
-        VM vm;
-        vm.start();
-        vm.selectEntry(0);          // +111
-        vm.setCommand(VM::Delete);
-        vm.setNumber("+222");      // edited after the tap
-        HandOffs handed;
-        vm.send();
-        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete number +222"));
-        const auto rows = storedEntries();
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].value("phone").toString(), QStringLiteral("+111"));
-    }
-
     void deleteOfAnUnknownNumberIsHandedOffSilently()
     {
-        seed("+111", "1");
+        seedAuthorised("+111", "1");
         VM vm;
         vm.start();
         vm.addNew();
@@ -488,7 +329,7 @@ private slots:
         QCOMPARE(handed.size(), 1);
         QCOMPARE(message.size(), 0);
         QCOMPARE(advert.size(), 0);
-        QCOMPARE(storedEntries().size(), 1);
+        QCOMPARE(storedAuthoriseds().size(), 1);
         QCOMPARE(vm.state(), QStringLiteral("DeleteAuthorised"));
         QCOMPARE(vm.number(), QStringLiteral("+999"));
     }

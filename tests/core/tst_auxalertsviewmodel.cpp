@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "AlertTests.h"
 #include "com/sms/ane/SmsAne.h"
 #include "utils/UtilDB.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
@@ -10,31 +10,22 @@
 
 using VM = AuxTriggeredAlertsViewModel;
 
-class TestAuxAlertsViewModel : public QObject
+class TestAuxAlertsViewModel : public QObject, AlertFixture
 {
     Q_OBJECT
-    TempStore store;
-    HandOffs handOffs;
 
     static QList<StoreRow> storedRows() { return rowsOf(&UtilDB::getAuxInputAlerts, "7"); }
 
     static void fill(AuxTriggeredAlertsViewModel &vm, const QStringList &numbers, const QString &quota,
                      const QString &message)
     {
-        for (int k = 1; k <= 3; ++k) {
-            vm.form()->setNumber(k, numbers.value(k - 1));
-            vm.form()->setName(k, QStringLiteral("Name %1").arg(k));
-        }
+        fillNumbers(vm.form(), numbers);
         vm.form()->setQuota(quota);
         vm.form()->setMessage(message);
     }
 
 private slots:
-    void init()
-    {
-        store.clear(7, "820001", "07000111222");
-        handOffs.clear();
-    }
+    void init() { clearStore(); }
 
     void inputsBySerial_data()
     {
@@ -152,10 +143,9 @@ private slots:
             vm->form()->setMessage(QString(messageLength, 'm'));
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->send();
-        QCOMPARE(advert.count(), 1);
-        QCOMPARE(vm->msgText(), failure);
-        QVERIFY(handOffs.isEmpty());
-        QVERIFY(storedRows().isEmpty());
+        checkRefused(*vm, advert, handOffs, storedRows(), failure);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(vm->form()->firstNumber(), numbers.value(0)); // form kept
     }
 

@@ -1,5 +1,5 @@
 #include "FakeAddressBook.h"
-#include "TestSupport.h"
+#include "AlertTests.h"
 #include "com/sms/ane/SmsAne.h"
 #include "utils/UtilDB.h"
 #include "views/PaygBalanceAlertsViewModel.h"
@@ -9,11 +9,9 @@
 
 using VM = PaygBalanceAlertsViewModel;
 
-class TestPaygAlertsViewModel : public QObject
+class TestPaygAlertsViewModel : public QObject, AlertFixture
 {
     Q_OBJECT
-    TempStore store;
-    HandOffs handOffs;
 
     static QList<StoreRow> storedRows() { return rowsOf(&UtilDB::getPaygBalanceAlerts, "7"); }
 
@@ -22,18 +20,11 @@ class TestPaygAlertsViewModel : public QObject
         AlertForm *form = vm.form();
         form->setFirstNumber("0711");
         form->setFirstName("Me");
-        form->setMonths(months);
-        form->setDays(days);
-        form->setDateStart(QDateTime(QDate(2025, 3, 4), QTime(13, 30)));
-        form->setTimeStart(QDateTime(QDate(2025, 2, 1), QTime(9, 5)));
+        fillSchedule(form, months, days);
     }
 
 private slots:
-    void init()
-    {
-        store.clear(7, "820001", "07000111222");
-        handOffs.clear();
-    }
+    void init() { clearStore(); }
 
     void networksFillCommandAndNumber_data()
     {
@@ -129,20 +120,7 @@ private slots:
         QCOMPARE(row.value("dailyQuota").toString(), QString());
     }
 
-    void failedChecks_data()
-    {
-        QTest::addColumn<QStringList>("numbers");
-        QTest::addColumn<QString>("months");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("number 1") << QStringList{"", "", "3"} << "25" << 0 << "First dial number is mandatory";
-        QTest::newRow("25 months") << QStringList{"1", "", "3"} << "25" << 0
-                                   << "Recurring interval can not be greater than 24 months";
-        QTest::newRow("sequence") << QStringList{"1", "", "3"} << "24" << 0
-                                  << "Blank numbers in the dialling sequence are not allowed";
-        QTest::newRow("161 through the balance number") << QStringList{"1"} << "" << 161
-                                   << "Reduce message length 1 characters. Max SMS length is 160 characters";
-    }
+    void failedChecks_data() { addScheduleFailureRows("161 through the balance number"); }
     void failedChecks()
     {
         QFETCH(QStringList, numbers);
@@ -158,10 +136,7 @@ private slots:
             vm->setBalanceNumber(QString(length - vm->setCommand().size(), '9'));
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->send();
-        QCOMPARE(advert.count(), 1);
-        QCOMPARE(vm->msgText(), failure);
-        QVERIFY(handOffs.isEmpty());
-        QVERIFY(storedRows().isEmpty());
+        checkRefused(*vm, advert, handOffs, storedRows(), failure);
     }
 
     void exactly160IsSent()

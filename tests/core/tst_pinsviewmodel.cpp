@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "ListFormTests.h"
 #include "com/sms/ane/SmsAne.h"
 #include "utils/UtilDB.h"
 #include "views/ChangePinsViewModel.h"
@@ -6,27 +6,6 @@
 #include <QSignalSpy>
 
 using VM = ChangePinsViewModel;
-
-namespace {
-
-// The device's stored codes as "code:relay1,relay2,relay3", in code order.
-QStringList storedCodes()
-{
-    QStringList codes;
-    UtilDB().getPinCodes("7", [&](const StatementResult &r) {
-        for (const StoreRow &row : r.rows)
-            codes << row.value("pin_code").toString() + ":" + row.value("relay1").toString() + ","
-                         + row.value("relay2").toString() + "," + row.value("relay3").toString();
-    });
-    return codes;
-}
-
-void seed(const QString &code, const QString &r1, const QString &r2, const QString &r3)
-{
-    UtilDB().insertPinCode("7", code, r1, r2, r3);
-}
-
-} // namespace
 
 class TestPinsViewModel : public QObject
 {
@@ -39,31 +18,14 @@ private slots:
         store.clear(7, "S1", "+447700900001");
     }
 
-    void firstVisitShowsTheAddForm()
-    {
-        VM vm;
-        QSignalSpy pop(&vm, &VM::popRequested);
-        vm.start();
-        QCOMPARE(vm.state(), QStringLiteral("AddPin"));
-        QCOMPARE(vm.command(), int(VM::Add));
-        QCOMPARE(vm.helpTopic(), QStringLiteral("ChangePIN"));
-        vm.goBack();
-        QCOMPARE(pop.size(), 1);
-    }
-
     void storedCodesShowTheList()
     {
-        seed("2222", "", "latch", "bogus");
-        seed("1111", "pulse", "", "");
-        UtilDB().insertRelay("7", "1", "Gate");
-        UtilDB().insertRelay("7", "2", "Door");
-        UtilDB().insertRelay("7", "3", "Lights");
+        seedPin("2222", "", "latch", "bogus");
+        seedPin("1111", "pulse", "", "");
         VM vm;
         vm.start();
         QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
         QCOMPARE(vm.helpTopic(), QStringLiteral("PINList"));
-        QCOMPARE(vm.relays()->relayNames(), QStringList({"Gate", "Door", "Lights"}));
-        QCOMPARE(Variables::getInstance()->relay1(), QStringLiteral("Gate"));
         PinCodeListModel *m = vm.pinCodes();
         QCOMPARE(m->count(), 2);
         QCOMPARE(m->index(0).data(PinCodeListModel::PinCodeRole).toString(), QStringLiteral("1111"));
@@ -120,17 +82,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, stored);
 
-        seed("1234", "latch", "", "toggle");
+        seedPin("1234", "latch", "", "toggle");
         VM vm;
         vm.start();
         vm.addNew();
         vm.setCommand(command);
         vm.setCode(code);
         vm.setNewCode(newCode);
-        for (int k = 1; k <= 3; ++k) {
-            vm.relays()->setRelay(k, relays[k - 1]);
-            vm.relays()->setChk(k, profiles[k - 1]);
-        }
+        setRelays(vm.relays(), relays, profiles);
         HandOffs handed;
         QSignalSpy message(&vm, &VM::calloutMessage);
         QSignalSpy advert(&vm, &VM::calloutMessageAdvert);
@@ -139,7 +98,7 @@ private slots:
         QCOMPARE(handed.size(), 1);
         QCOMPARE(handed[0][1].toString(), QStringLiteral("+447700900001"));
         QCOMPARE(handed[0][2].toString(), text);
-        QCOMPARE(storedCodes(), stored);
+        QCOMPARE(storedPinCodes(), stored);
         QCOMPARE(message.size(), 0); // no confirmation on this screen
         QCOMPARE(advert.size(), 0);
         // No field is reset.
@@ -189,7 +148,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, newCode);
         QFETCH(QString, message);
-        seed("1234", "pulse", "", "");
+        seedPin("1234", "pulse", "", "");
         VM vm;
         vm.start();
         vm.addNew();
@@ -203,51 +162,14 @@ private slots:
         QCOMPARE(advert.size(), 1);
         QCOMPARE(vm.msgText(), message);
         QCOMPARE(handed.size(), 0);
-        QCOMPARE(storedCodes(), QStringList({"1234:pulse,,"}));
+        QCOMPARE(storedPinCodes(), QStringList({"1234:pulse,,"}));
         QCOMPARE(vm.state(), state);
-    }
-
-    void onlyAddIsLimited_data()
-    {
-        QTest::addColumn<int>("codes");
-        QTest::addColumn<int>("command");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("99, add") << 99 << 1 << true;
-        QTest::newRow("100, add") << 100 << 1 << false;
-        QTest::newRow("100, change") << 100 << 2 << true;
-        QTest::newRow("100, delete") << 100 << 3 << true;
-    }
-    void onlyAddIsLimited()
-    {
-        QFETCH(int, codes);
-        QFETCH(int, command);
-        QFETCH(bool, accepted);
-        {
-            UtilDB db;
-            for (int i = 0; i < codes; ++i)
-                db.insertPinCode("7", QString::number(1000 + i), "pulse", "", "");
-        }
-        VM vm;
-        vm.start();
-        QCOMPARE(vm.pinCodes()->count(), codes);
-        vm.setCommand(command);
-        vm.setCode("1000");
-        vm.setNewCode("0001");
-        HandOffs handed;
-        QSignalSpy memory(&vm, &VM::calloutMemoryAdvert);
-        vm.send();
-        QCOMPARE(handed.size(), accepted ? 1 : 0);
-        QCOMPARE(memory.size(), accepted ? 0 : 1);
-        const QStringList stored = storedCodes();
-        QCOMPARE(stored.size(), command == 3 && accepted ? codes - 1 : codes);
-        if (command == 2)
-            QCOMPARE(stored.first(), QStringLiteral("0001:pulse,,"));
     }
 
     void changeIntoAStoredCodeIsRefusedBeforeSending()
     {
-        seed("1111", "pulse", "", "");
-        seed("2222", "", "toggle", "");
+        seedPin("1111", "pulse", "", "");
+        seedPin("2222", "", "toggle", "");
         VM vm;
         vm.start();
         vm.selectCode(0);
@@ -260,7 +182,7 @@ private slots:
         QCOMPARE(advert.size(), 1);
         QVERIFY2(vm.msgText().contains("2222 is already"), qPrintable(vm.msgText()));
         QVERIFY(!vm.msgText().contains("UNIQUE"));
-        QCOMPARE(storedCodes(), QStringList({"1111:pulse,,", "2222:,toggle,"}));
+        QCOMPARE(storedPinCodes(), QStringList({"1111:pulse,,", "2222:,toggle,"}));
         QCOMPARE(vm.state(), QStringLiteral("ChangeCode"));
         QCOMPARE(vm.code(), QStringLiteral("1111"));
         QCOMPARE(vm.newCode(), QStringLiteral("2222"));
@@ -269,7 +191,7 @@ private slots:
     // The device may hold a code this phone never recorded.
     void changeOfAnUnlistedCodeIsSentAndSaysSo()
     {
-        seed("1234", "latch", "", "toggle");
+        seedPin("1234", "latch", "", "toggle");
         VM vm;
         vm.start();
         vm.addNew();
@@ -281,44 +203,14 @@ private slots:
         vm.send();
         QCOMPARE(handed.size(), 1);
         QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 pin 4321 change to 0000"));
-        QCOMPARE(storedCodes(), QStringList{"1234:latch,,toggle"});
+        QCOMPARE(storedPinCodes(), QStringList{"1234:latch,,toggle"});
         QCOMPARE(message.size(), 1);
         QVERIFY2(vm.msgText().contains("no record of PIN 4321"), qPrintable(vm.msgText()));
     }
 
-    void deleteRemovesTheCodeItNames()
-    {
-        seed("1111", "pulse", "", "");
-        seed("2222", "pulse", "", "");
-        VM vm;
-        vm.start();
-        vm.selectCode(0);           // 1111
-        vm.setCommand(VM::Delete);
-        vm.setCode("2222");        // edited after the selection
-        HandOffs handed;
-        vm.send();
-        QCOMPARE(handed[0][2].toString(), QStringLiteral("S1 delete PIN 2222"));
-        QCOMPARE(storedCodes(), QStringList({"1111:pulse,,"}));
-        QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
-    }
-
-    void deletingTheLastCodeShowsTheEmptyForm()
-    {
-        seed("1111", "pulse", "", "");
-        VM vm;
-        vm.start();
-        vm.selectCode(0);
-        vm.setCommand(VM::Delete);
-        vm.send();
-        QVERIFY(storedCodes().isEmpty());
-        QCOMPARE(vm.state(), QStringLiteral("AddPin"));
-        QCOMPARE(vm.command(), int(VM::Add));
-        QCOMPARE(vm.back(), 0);
-    }
-
     void selectingARowOpensTheAddForm()
     {
-        seed("1111", "", "latch", "bogus");
+        seedPin("1111", "", "latch", "bogus");
         VM vm;
         vm.start();
         vm.setCommand(VM::Delete); // an earlier choice does not stick
@@ -339,7 +231,7 @@ private slots:
 
     void addButtonStartsAFreshCode()
     {
-        seed("1111", "toggle", "latch", "latch");
+        seedPin("1111", "toggle", "latch", "latch");
         VM vm;
         vm.start();
         vm.selectCode(0);
@@ -353,44 +245,6 @@ private slots:
         QVERIFY(vm.pin_code().isEmpty());
         QCOMPARE(vm.relays()->relayClause(), QStringLiteral(" relay 1 pulse"));
         QVERIFY(vm.relays()->chk2());
-    }
-
-    void radioSwitchesOnlyTheState_data()
-    {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<QString>("state");
-        QTest::newRow("1") << 1 << "AddPin";
-        QTest::newRow("2") << 2 << "ChangeCode";
-        QTest::newRow("3") << 3 << "DeletePin";
-    }
-    void radioSwitchesOnlyTheState()
-    {
-        QFETCH(int, command);
-        QFETCH(QString, state);
-        seed("1111", "toggle", "", "");
-        VM vm;
-        vm.start();
-        vm.selectCode(0);
-        vm.setCommand(command);
-        QCOMPARE(vm.state(), state);
-        QCOMPARE(vm.code(), QStringLiteral("1111"));
-        QCOMPARE(vm.relays()->relay1(), 4);
-        QCOMPARE(vm.back(), 1);
-    }
-
-    void backReturnsToTheListFirst()
-    {
-        seed("1111", "pulse", "", "");
-        VM vm;
-        vm.start();
-        QSignalSpy pop(&vm, &VM::popRequested);
-        vm.selectCode(0);
-        vm.goBack();
-        QCOMPARE(pop.size(), 0);
-        QCOMPARE(vm.state(), QStringLiteral("SelectPinCode"));
-        QCOMPARE(vm.back(), 0);
-        vm.goBack();
-        QCOMPARE(pop.size(), 1);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "AlertTests.h"
 #include "com/sms/ane/SmsAne.h"
 #include "commands/Commands.h"
 #include "utils/UtilDB.h"
@@ -9,33 +9,21 @@
 
 using VM = RecurringAlertsViewModel;
 
-class TestRecurringAlertsViewModel : public QObject
+class TestRecurringAlertsViewModel : public QObject, AlertFixture
 {
     Q_OBJECT
-    TempStore store;
-    HandOffs handOffs;
 
     static QList<StoreRow> storedRows() { return rowsOf(&UtilDB::getRecurringAlerts, "7"); }
 
     static void fill(AlertForm *form, const QStringList &numbers, const QString &months,
                      const QString &days, const QTime &time = QTime(9, 5))
     {
-        for (int k = 1; k <= 3; ++k) {
-            form->setNumber(k, numbers.value(k - 1));
-            form->setName(k, QStringLiteral("Name %1").arg(k));
-        }
-        form->setMonths(months);
-        form->setDays(days);
-        form->setDateStart(QDateTime(QDate(2025, 3, 4), QTime(13, 30)));
-        form->setTimeStart(QDateTime(QDate(2025, 2, 1), time));
+        fillNumbers(form, numbers);
+        fillSchedule(form, months, days, time);
     }
 
 private slots:
-    void init()
-    {
-        store.clear(7, "820001", "07000111222");
-        handOffs.clear();
-    }
+    void init() { clearStore(); }
 
     void setCommandText_data()
     {
@@ -107,21 +95,7 @@ private slots:
         QCOMPARE(vm->form()->thirdName(), numbers.size() > 2 ? QString("Name 3") : QString());
     }
 
-    void failedChecks_data()
-    {
-        QTest::addColumn<QStringList>("numbers");
-        QTest::addColumn<QString>("months");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("number 1 before months") << QStringList{"", "", "3"} << "25" << 0
-                                                << "First dial number is mandatory";
-        QTest::newRow("25 months") << QStringList{"1", "", "3"} << "25" << 0
-                                   << "Recurring interval can not be greater than 24 months";
-        QTest::newRow("sequence") << QStringList{"1", "", "3"} << "24" << 0
-                                  << "Blank numbers in the dialling sequence are not allowed";
-        QTest::newRow("161") << QStringList{"1"} << "" << 161
-                             << "Reduce message length 1 characters. Max SMS length is 160 characters";
-    }
+    void failedChecks_data() { addScheduleFailureRows("161"); }
     void failedChecks()
     {
         QFETCH(QStringList, numbers);
@@ -134,10 +108,9 @@ private slots:
             vm->form()->setMessage(QString(length - vm->setCommand().size(), 'm'));
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->send();
-        QCOMPARE(advert.count(), 1);
-        QCOMPARE(vm->msgText(), failure);
-        QVERIFY(handOffs.isEmpty());
-        QVERIFY(storedRows().isEmpty());
+        checkRefused(*vm, advert, handOffs, storedRows(), failure);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(vm->form()->months(), months);
     }
 
