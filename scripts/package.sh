@@ -38,14 +38,27 @@ else
     exit 2
 fi
 
+# PACKAGE_FROM=DIR packs the app of an existing build of this machine's
+# architecture (the test run's), instead of building a release of its own.
+from=${PACKAGE_FROM:-}
+if [ -n "$from" ] && [ "$arch" != "$host" ]; then
+    echo "package: PACKAGE_FROM packs only this machine's architecture" >&2
+    exit 2
+fi
+source_build=${from:-$build}
 # The package needs only the app: skip building the tests before installing.
-# shellcheck disable=SC2086
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $args ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" --target quorvel -j"${JOBS:-$(nproc)}"
-(cd "$build" && ctest -R '^packaging_' --output-on-failure)
+if [ -n "$from" ]; then
+    cmake -S . -B "$from" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+else
+    # shellcheck disable=SC2086
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $args ${CMAKE_ARGS:-} >/dev/null
+fi
+cmake --build "$source_build" --target quorvel -j"${JOBS:-$(nproc)}"
+(cd "$source_build" && ctest -R '^packaging_' --output-on-failure)
+mkdir -p "$build"
 rm -f "$build"/quorvel_*.deb
-(cd "$build" && cpack -G DEB)
+(cd "$source_build" && cpack -G DEB -B "$root/$build")
 deb=$(ls "$build"/quorvel_*_"$arch".deb)
 dpkg-deb -f "$deb" Package Version Architecture Depends
 echo "package: $deb"

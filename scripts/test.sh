@@ -5,6 +5,7 @@
 #   QUORVEL_SANITIZE=0  skip the sanitizer suite
 #   QUORVEL_FUZZ=0      skip the fuzz runs
 #   FUZZ_SECONDS=N      seconds per fuzz target (default 15)
+#   QUORVEL_PACKAGES=0  skip the package proof at the end (it runs as root)
 # With --packages [amd64|arm64|all] it instead builds the Debian package(s)
 # and proves each installs with apt on a brand-new Debian 12 root and starts
 # to its first screen (arm64 under qemu).
@@ -70,5 +71,12 @@ if [ "$fuzz" = 1 ]; then
             || { tail -40 "$work/$target.log"; exit 1; }
         grep -E "^stat::number_of_executed_units" "$work/$target.log" | sed "s/^/fuzz_$target: /"
     done
+fi
+# The package of this build, installed with apt on a brand-new Debian 12 root
+# and started there (needs root and user namespaces; QUORVEL_PACKAGES=0 skips).
+if [ "${QUORVEL_PACKAGES:-1}" = 1 ] && [ "$(id -u)" = 0 ]; then
+    echo "== the Debian package of this build on a new Debian 12"
+    PACKAGE_FROM="${BUILD_DIR:-build}" ./scripts/package.sh
+    ./scripts/prove-package.sh
 fi
 echo "== all tests passed"
