@@ -32,6 +32,18 @@ binfmt=':qemu-aarch64:M::\x7f\x45\x4c\x46\x02\x01\x01\x00\x00\x00\x00\x00\x00\x0
 # so the qemu registration ends with the command and nothing stays mounted.
 in_root() {
     local root=$1; shift
+    # A root of this machine's architecture needs no qemu, so no user namespace
+    # (which a chroot, such as a fresh CI root, may not create): a mount
+    # namespace is enough.
+    if [ "$foreign" = 0 ]; then
+        unshare --mount --propagation private -- bash -c '
+            set -e; r=$1; shift
+            mount --rbind /proc "$r/proc"; mount --rbind /sys "$r/sys"; mount --rbind /dev "$r/dev"
+            mount -t tmpfs tmp "$r/tmp"
+            exec chroot "$r" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
+        ' bash "$root" "$@"
+        return
+    fi
     local sync; sync=$(mktemp -d)
     mkfifo "$sync/go"
     unshare --user --mount --propagation private -- \
