@@ -36,8 +36,14 @@ in_root() {
     # (which a chroot, such as a fresh CI root, may not create): a mount
     # namespace is enough.
     if [ "$foreign" = 0 ]; then
-        unshare --mount --propagation private -- bash -c '
+        # Inside a chroot "/" is no mount point and cannot be made private;
+        # there the root's own tree is made private before anything is
+        # mounted into it.
+        local propagation=private
+        unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
+        unshare --mount --propagation "$propagation" -- bash -c '
             set -e; r=$1; shift
+            mount --bind "$r" "$r"; mount --make-rprivate "$r"
             mount --rbind /proc "$r/proc"; mount --rbind /sys "$r/sys"; mount --rbind /dev "$r/dev"
             mount -t tmpfs tmp "$r/tmp"
             exec chroot "$r" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
