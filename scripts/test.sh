@@ -76,7 +76,11 @@ fi
 # and started there (needs root and user namespaces; QUORVEL_PACKAGES=0 skips).
 if [ "${QUORVEL_PACKAGES:-1}" = 1 ] && [ "$(id -u)" = 0 ]; then
     echo "== the Debian package of this build on a new Debian 12"
-    PACKAGE_FROM="${BUILD_DIR:-build}" ./scripts/package.sh
-    ./scripts/prove-package.sh
+    if unshare --mount true 2>/dev/null; then
+        PACKAGE_FROM="${BUILD_DIR:-build}" ./scripts/package.sh
+        ./scripts/prove-package.sh
+    else
+        echo "skipped: this machine cannot make a mount namespace for the new root"
+    fi
 fi
 echo "== all tests passed"
