@@ -69,7 +69,7 @@ Screen {
             text: vm.entries.total === 0
                   ? (vm.filter !== "" || vm.screenFilter !== "" ? qsTr("No command matches.")
                                                                 : qsTr("No command has been handed off for this device yet."))
-                  : qsTr("%n command(s)", "", vm.entries.total)
+                  : vm.entries.total === 1 ? qsTr("1 command") : qsTr("%1 commands").arg(vm.entries.total)
             wrapMode: Text.Wrap
             color: Theme.textMuted
             font.pixelSize: Theme.fontSizeSmall
