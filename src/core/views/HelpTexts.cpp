@@ -12,6 +12,14 @@ const char *const kSending =
     "at that same moment, so if you discard the message, this phone shows a setting the "
     "device never received.</p>";
 
+const char *const kAlphabet =
+    "<p><b>Message length.</b> Under the message the app counts what the text takes as an "
+    "SMS: 160 characters of the SMS alphabet make one message, and some signs (such as "
+    "<i>\u20ac [ ] { } ^ ~ \\ |</i>) count twice. One letter or symbol outside that alphabet "
+    "(an emoji, or letters such as <i>\u0141</i>) sends the whole text in another form that "
+    "fits only 70 characters a message; the app marks such characters, and the device may "
+    "not read them.</p>";
+
 const char *const kSpaces =
     "<p><b>Leave the text as it is.</b> Every command starts with the device's serial "
     "number, and some carry two spaces in a row (for example after <i>periods</i>) or end "
@@ -236,7 +244,7 @@ QHash<QString, Topic> buildTopics()
         "<p><b>Message</b>: the text the recipients receive.</p>",
         kAlertForm,
         "<p><b>Delete</b> switches off the alert of the chosen input only.</p>",
-        kSending, kSpaces})});
+        kSending, kAlphabet, kSpaces})});
 
     t.insert(QStringLiteral("RecurringAlerts"), {"Recurring alerts", join({
         "<p>A reminder that the device texts to up to three numbers, once or at regular "
@@ -244,7 +252,7 @@ QHash<QString, Topic> buildTopics()
         kSchedule, kAlertForm,
         "<p><b>Message</b>: the text the recipients receive. <b>Delete</b> switches the "
         "recurring alert off.</p>",
-        kSending, kSpaces})});
+        kSending, kAlphabet, kSpaces})});
 
     t.insert(QStringLiteral("Settings"), {"Relay pulse times", join({
         "<p>How long a relay stays on when it is pulsed, from 1 to 240 seconds.</p>"
@@ -266,7 +274,7 @@ QHash<QString, Topic> buildTopics()
         "<p>The name of the balance number is kept on this phone only.</p>",
         kSchedule, kAlertForm,
         "<p><b>Delete</b> switches the balance alert off.</p>",
-        kSending, kSpaces})});
+        kSending, kAlphabet, kSpaces})});
 
     t.insert(QStringLiteral("Export"), {"Exporting devices", join({
         "<p>Saves every device on this phone, or only the selected one, with everything stored "
