@@ -119,7 +119,7 @@ Popup {
                             // Characters outside the SMS alphabet are marked.
                             readonly property bool marked: smsLength.outsideAlphabet
                             text: marked ? SmsText.markOutside(sheet.body, Theme.warning)
-                                         : sheet.body.replace(/ /g, "\u00B7")
+                                         : SmsText.withVisibleSpaces(sheet.body)
                             textFormat: marked ? Text.RichText : Text.PlainText
                             font.family: "DejaVu Sans Mono"
                             font.pixelSize: Theme.fontSize

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel
+import Quorvel.Core
 
 // One command of the replacement sequence: its number, screen and status
 // above the exact text, each space shown as a dot.
@@ -50,7 +51,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: row.modelData.text.replace(/ /g, "\u00B7")
+            text: SmsText.withVisibleSpaces(row.modelData.text)
             wrapMode: Text.WrapAnywhere
             textFormat: Text.PlainText
             color: row.next ? Theme.rowHighlightText : Theme.text

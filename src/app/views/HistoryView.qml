@@ -95,7 +95,7 @@ Screen {
     Callout {
         id: calloutHistoryEntry
         objectName: "calloutHistoryEntry"
-        text: root.chosenText.replace(/ /g, "\u00B7")
+        text: SmsText.withVisibleSpaces(root.chosenText)
         body: Component {
             ColumnLayout {
                 spacing: Theme.spacing

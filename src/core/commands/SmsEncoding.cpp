@@ -154,6 +154,11 @@ QString SmsText::summary(const Length &length)
     return tr("%1, %2").arg(messages, count);
 }
 
+QString SmsText::visibleSpaces(QString text)
+{
+    return text.replace(QLatin1Char(' '), QChar(0x00B7));
+}
+
 QString SmsText::markOutside(const QString &text, const QColor &highlight) const
 {
     const Length length = measure(text);
@@ -161,8 +166,7 @@ QString SmsText::markOutside(const QString &text, const QColor &highlight) const
     const QString open = QStringLiteral("<span style=\"background-color:%1;color:#ffffff;\">").arg(colour);
 
     auto plain = [](QStringView part) {
-        QString html = part.toString().toHtmlEscaped();
-        html.replace(QLatin1Char(' '), QChar(0x00B7));
+        QString html = visibleSpaces(part.toString().toHtmlEscaped());
         html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         return html;
     };

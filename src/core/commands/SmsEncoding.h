@@ -54,6 +54,10 @@ public:
     // "1 message, 94 of 160", "2 messages, UCS-2, 75 of 134".
     static QString summary(const SmsEncoding::Length &length);
 
+    // The text with each space shown as "·", as every screen shows a command.
+    static QString visibleSpaces(QString text);
+    Q_INVOKABLE QString withVisibleSpaces(const QString &text) const { return visibleSpaces(text); }
+
     // The text as rich text: everything escaped, spaces shown as "·", line
     // breaks kept, characters outside the GSM alphabet highlighted.
     Q_INVOKABLE QString markOutside(const QString &text, const QColor &highlight = QColor()) const;

@@ -1,6 +1,7 @@
 #include "HistoryListModel.h"
 
 #include "commands/Commands.h"
+#include "commands/SmsEncoding.h"
 #include "utils/UtilDB.h"
 
 #include <QLocale>
@@ -48,7 +49,7 @@ QVariant HistoryListModel::data(const QModelIndex &index, int role) const
     case PhoneRole: return e.phone;
     case Qt::DisplayRole:
     case SmsRole: return e.sms;
-    case ShownSmsRole: return QString(e.sms).replace(QLatin1Char(' '), QChar(0x00B7));
+    case ShownSmsRole: return SmsText::visibleSpaces(e.sms);
     case PendingRole: return e.pending;
     case ScreenRole: return e.screen;
     default: return {};

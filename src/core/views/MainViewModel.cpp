@@ -80,13 +80,6 @@ void MainViewModel::start()
     loadDevices();
 }
 
-UtilDB *MainViewModel::store()
-{
-    if (!db())
-        openStore();
-    return db();
-}
-
 void MainViewModel::activated()
 {
     openStore();

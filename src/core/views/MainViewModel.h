@@ -60,8 +60,6 @@ signals:
 
 private:
     QString validate() const;
-    // The screen's store object, made on first use when start() has not run.
-    UtilDB *store();
     void loadDevices();
     void showFirstForm();
     void clearForm();
