@@ -6,8 +6,6 @@
 #include "views/HistoryViewModel.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 int main(int argc, char **argv)
@@ -18,19 +16,17 @@ int main(int argc, char **argv)
     Variables::getInstance()->setDevice_id(1);
     {
         UtilDB db;
-        QSqlDatabase c = QSqlDatabase::database(Variables::getInstance()->connection());
-        c.transaction();
-        QSqlQuery q(c);
-        q.prepare("INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) VALUES (?, ?, ?, ?, 0, ?)");
+        UtilDB::begin();
+        SmsSentRow row;
+        row.device_id = 1;
+        row.date = QStringLiteral("Mon Mar 3 09:05:00 GMT+0100 2025");
+        row.phone = QStringLiteral("+447700900123");
+        row.screen = QStringLiteral("ChangePinsView");
         for (int i = 0; i < 10000; ++i) {
-            q.addBindValue(1);
-            q.addBindValue(QStringLiteral("Mon Mar 3 09:05:00 GMT+0100 2025"));
-            q.addBindValue(QStringLiteral("+447700900123"));
-            q.addBindValue(QStringLiteral("820123 pin %1 relay 1 pulse periods  1 3").arg(i));
-            q.addBindValue(QStringLiteral("ChangePinsView"));
-            q.exec();
+            row.sms = QStringLiteral("820123 pin %1 relay 1 pulse periods  1 3").arg(i);
+            db.insert(row);
         }
-        c.commit();
+        UtilDB::commit();
     }
     QList<qint64> open, all, filtered;
     for (int round = 0; round < 15; ++round) {

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSqlDatabase>
 
 int main(int argc, char *argv[])
 {
@@ -31,8 +30,7 @@ int main(int argc, char *argv[])
             qWarning("bench_seed: %s", qPrintable(e.detail));
         failed = true;
     };
-    QSqlDatabase connection = QSqlDatabase::database(Variables::getInstance()->connection());
-    connection.transaction();
+    UtilDB::begin();
     for (int i = 1; i <= devices; ++i) {
         db.insertDevice(QStringLiteral("Gate %1").arg(i), QString::number(820000 + i),
                         QStringLiteral("+44770090%1").arg(i, 4, 10, QLatin1Char('0')), 1, {}, fail);
@@ -71,6 +69,6 @@ int main(int argc, char *argv[])
 
     for (int i = 1; i < 100; ++i)
         db.insertPinCode(QStringLiteral("2"), QString::number(2000 + i), "pulse", "", "", {}, fail);
-    connection.commit();
+    UtilDB::commit();
     return failed ? 1 : 0;
 }

@@ -8,20 +8,20 @@ qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6sql
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
 qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models libvformat-dev libsodium-dev sqlite3
-libqrcodegencpp-dev xdg-utils fonts-dejavu-core fonts-noto-color-emoji"
+libqrcodegencpp-dev libsqlite3-dev xdg-utils fonts-dejavu-core fonts-noto-color-emoji"
 
 # Extra groups: QUORVEL_EXTRA="test sanitize fuzz bench gui package prove" adds what those runs
 # need (package-arm64 needs the arm64 architecture added to dpkg first).
 for extra in ${QUORVEL_EXTRA:-}; do
     case "$extra" in
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
-        bench) packages="$packages valgrind time libsqlite3-dev" ;;
+        bench) packages="$packages valgrind time" ;;
         gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
         test) packages="$packages zbar-tools dbus-daemon evolution-data-server" ;;
         package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream" ;;
         package-arm64) packages="$packages crossbuild-essential-arm64 qt6-base-dev:arm64
             qt6-declarative-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libsodium-dev:arm64
-            libqrcodegencpp-dev:arm64" ;;
+            libqrcodegencpp-dev:arm64 libsqlite3-dev:arm64" ;;
         prove) packages="$packages debootstrap" ;;
         prove-arm64) packages="$packages debootstrap qemu-user-static" ;;
     esac

@@ -5,6 +5,7 @@
 #include "utils/Variables.h"
 
 #include <QDir>
+#include <QSqlDatabase>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,6 +47,29 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A connection of the test's own to the newest store object's file, for
+// looking at it and breaking it from outside; made again for each new store
+// object (the file may have been removed and made again in between).
+inline QSqlDatabase storeConnection()
+{
+    static QString current;
+    const QString name = QStringLiteral("look-") + Variables::getInstance()->connection();
+    if (name != current) {
+        if (!current.isEmpty()) {
+            QSqlDatabase::database(current, false).close();
+            QSqlDatabase::removeDatabase(current);
+        }
+        current = name;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(UtilDB::filePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    }
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
 
 // Every hand-off to the SMS composer since construction or clear(): one
 // (function, number, body) a call.

@@ -260,7 +260,7 @@ private slots:
     {
         auto vm = opened<VM>();
         {
-            QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+            QSqlQuery q(storeConnection());
             QVERIFY(q.exec("DROP TABLE auxInputAlerts"));
         }
         fill(*vm, {"0711"}, "", "keep me");

@@ -96,7 +96,7 @@ class TestChangeTelephoneViewModel : public QObject
 
     static void dropTable(const char *table)
     {
-        QSqlDatabase::database(Variables::getInstance()->connection())
+        storeConnection()
             .exec(QString("DROP TABLE ") + table);
     }
 

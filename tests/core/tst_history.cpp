@@ -12,7 +12,7 @@ class TestHistory : public QObject
     // n entries for the device, texts "S1 cmd <i>", ids rising with i.
     static void seed(qint64 device, int n, const QString &screen = QStringLiteral("PinView"))
     {
-        QSqlDatabase db = QSqlDatabase::database(Variables::getInstance()->connection());
+        QSqlDatabase db = storeConnection();
         db.transaction();
         QSqlQuery q(db);
         q.prepare("INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) VALUES (?, ?, ?, ?, 0, ?)");
@@ -80,7 +80,7 @@ private slots:
         HistoryViewModel vm;
         vm.start();
         seed(1, 2);
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         q.exec("INSERT INTO sms_sent (device_id, date, phone, sms, screen) VALUES "
                "(1, 'd', '+44', 'S1 delete trade ', 'TradeView'), (1, 'd', '+44', 'S1 trade  1', 'TradeView')");
         vm.setFilter(word);
@@ -95,7 +95,7 @@ private slots:
     {
         HistoryViewModel vm;
         vm.start();
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         q.exec("INSERT INTO sms_sent (device_id, date, phone, sms) VALUES (1, 'd', '+1', ' S1  trade ')");
         vm.activated();
         HandOffs handed;

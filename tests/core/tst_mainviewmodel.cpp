@@ -26,7 +26,7 @@ class TestMainViewModel : public QObject
     static QList<QVariantMap> rows(const QString &sql)
     {
         QList<QVariantMap> out;
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         if (!q.exec(sql))
             qWarning() << q.lastError().text();
         while (q.next()) {
@@ -40,7 +40,7 @@ class TestMainViewModel : public QObject
 
     static void exec(const QString &sql)
     {
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
     }
 
@@ -493,11 +493,10 @@ private slots:
     {
         {
             UtilDB db;
-            QSqlDatabase conn = QSqlDatabase::database(Variables::getInstance()->connection());
-            conn.transaction();
+            UtilDB::begin();
             for (int i = 0; i < 2000; ++i)
                 db.insertDevice(QString("Unit %1").arg(i), QString::number(800000 + i), "0770");
-            conn.commit();
+            UtilDB::commit();
         }
         exec("DELETE FROM devices WHERE device_id BETWEEN 40 AND 60");
         MainViewModel vm;

@@ -30,7 +30,7 @@ class TestPipeline : public QObject
     static QList<QVariantList> history()
     {
         QList<QVariantList> rows;
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         q.exec("SELECT device_id, date, phone, sms, pending FROM sms_sent ORDER BY sms_id");
         while (q.next())
             rows.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
@@ -108,7 +108,7 @@ private slots:
         ProbeViewModel vm;
         vm.open();
         // Make the write fail on the engine: the table is gone.
-        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE pin_codes");
+        storeConnection().exec("DROP TABLE pin_codes");
         QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
         QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
         Trace t;
@@ -219,7 +219,7 @@ private slots:
         if (outcome == "no store")
             c.store = nullptr;
         if (outcome == "write fails")
-            QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE pin_codes");
+            storeConnection().exec("DROP TABLE pin_codes");
         const QString fifo = store.path() + "/fifo";
         if (outcome == "hand-off fails") {
             QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -252,7 +252,7 @@ private slots:
     {
         ProbeViewModel vm;
         vm.open();
-        QSqlDatabase::database(Variables::getInstance()->connection())
+        storeConnection()
             .exec("CREATE TRIGGER full BEFORE INSERT ON sms_sent BEGIN SELECT RAISE(ABORT, 'history is full'); END");
         HandOffs handed;
         QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);

@@ -164,7 +164,7 @@ private slots:
     {
         storeNames("3", {"Relay 1", "Relay 2", "Relay 3"});
         auto vm = opened<VM>();
-        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE relays");
+        storeConnection().exec("DROP TABLE relays");
         QSignalSpy messages(vm.get(), &ViewModelBase::calloutMessage);
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->setRelay1("Gate");

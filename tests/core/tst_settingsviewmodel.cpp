@@ -201,7 +201,7 @@ private slots:
     void failedWriteShowsTheStoreDetail()
     {
         auto vm = opened<VM>();
-        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE settings");
+        storeConnection().exec("DROP TABLE settings");
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->typeTime("5");
         vm->send();

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "utils/SqliteConnection.h"
 #include "utils/UtilDB.h"
 
 #include <QCryptographicHash>
@@ -32,7 +33,7 @@ class TestStore : public QObject
     static QList<QVariantList> rows(const QString &sql)
     {
         QList<QVariantList> out;
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         if (!q.exec(sql))
             qWarning() << q.lastError().text();
         while (q.next()) {
@@ -66,7 +67,7 @@ class TestStore : public QObject
     // other column, NULL in an AUTOINCREMENT key.
     static void fillEveryTable(qint64 deviceId)
     {
-        QSqlDatabase db = QSqlDatabase::database(Variables::getInstance()->connection());
+        QSqlDatabase db = storeConnection();
         QSqlQuery q(db);
         db.transaction();
         for (const QString &table : tablesWithDeviceId()) {
@@ -138,7 +139,6 @@ private slots:
         const QByteArray hash = fileHash(store.dbPath());
         UtilDB second;
         QVERIFY(Variables::getInstance()->connection() != before);
-        QVERIFY(!QSqlDatabase::contains(before));
         QCOMPARE(fileHash(store.dbPath()), hash);
         QCOMPARE(rows("SELECT name FROM devices").size(), 1);
     }
@@ -244,7 +244,7 @@ private slots:
         db.insertDevice("Door", "9", "+2", 0);
         for (int r = 1; r <= 3; ++r)
             db.insertRelay("1", QString::number(r), QStringLiteral("Relay %1").arg(r));
-        QSqlQuery q(QSqlDatabase::database(Variables::getInstance()->connection()));
+        QSqlQuery q(storeConnection());
         QVERIFY(q.exec("INSERT INTO authorised (device_id, phone, name) VALUES (1, '+44', 'Ann')"));
         db.insertAuthorised("1", "+45", "Bob", "2", "pulse", "", "", "0", "1", "0", "1");
         const QHash<QString, Op> gets = {
@@ -584,8 +584,8 @@ private slots:
             QVERIFY2(out.error.contains("kept"), qPrintable(out.error));
             QCOMPARE(rowsOfDevice(gone), full);
             // No transaction left open: the next write is its own.
+            QVERIFY(!UtilDB::inTransaction());
             db.insertRelay("9", "1", "x");
-            QSqlDatabase::database(Variables::getInstance()->connection()).rollback();
             QCOMPARE(rows("SELECT COUNT(*) FROM relays WHERE device_id = 9")[0][0].toInt(), 1);
         }
     }
@@ -641,7 +641,7 @@ private slots:
         QVERIFY(run(db, [](UtilDB &d, auto ok, auto err) { d.insertAlert("1", "1", "1", QString(), "n", "s", ok, err); }).ok);
         QCOMPARE(rows("SELECT phone FROM alerts")[0][0].toString(), QString(""));
 
-        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE alerts");
+        storeConnection().exec("DROP TABLE alerts");
         bool resultCalled = false;
         QString error;
         db.insertAlert("1", "1", "1", "p", "n", "s",
@@ -652,6 +652,74 @@ private slots:
         // Without callbacks a failure is dropped and later statements run.
         db.insertAlert("1", "1", "1", "p", "n", "s");
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.numDevices(ok, err); }).result.rows[0].value("num").toInt(), 0);
+    }
+
+    // A file that already has the schema skips it on open, but a table gone
+    // from it is made again; a statement kept prepared sees a changed table.
+    void openMendsAMissingTableAndKeptStatementsFollowTheTable()
+    {
+        {
+            UtilDB first;
+            first.insertSetting("1", "1", "5");
+        }
+        storeConnection().exec("DROP TABLE profiles");
+        UtilDB db;
+        QVERIFY(db.openError().isEmpty());
+        QCOMPARE(columns("profiles").first(), QStringLiteral("device_id"));
+
+        QCOMPARE(rowsOf(&UtilDB::getSettings, "1").first().columns().size(), 3);
+        QVERIFY(storeConnection().exec("ALTER TABLE settings ADD COLUMN note TEXT DEFAULT 'n'").lastError().type()
+                == QSqlError::NoError);
+        const StoreRow after = rowsOf(&UtilDB::getSettings, "1").first();
+        QCOMPARE(after.value("note").toString(), QStringLiteral("n"));
+        QCOMPARE(after.value("strike").toInt(), 5);
+    }
+
+    // Values come back in the types the rest of the app reads them as.
+    void connectionReadsEachKindOfValue_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("bound");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("null") << "NULL" << QVariant() << int(QMetaType::QString) << QVariant();
+        QTest::newRow("integer") << "?" << QVariant(qint64(1) << 40) << int(QMetaType::LongLong)
+                                 << QVariant(qint64(1) << 40);
+        QTest::newRow("bool bound") << "?" << QVariant(true) << int(QMetaType::LongLong) << QVariant(qint64(1));
+        QTest::newRow("real") << "?" << QVariant(2.5) << int(QMetaType::Double) << QVariant(2.5);
+        QTest::newRow("text") << "?" << QVariant(QStringLiteral("\u00e9 \U0001F600 '")) << int(QMetaType::QString)
+                              << QVariant(QStringLiteral("\u00e9 \U0001F600 '"));
+        QTest::newRow("empty text") << "?" << QVariant(QStringLiteral("")) << int(QMetaType::QString)
+                                    << QVariant(QStringLiteral(""));
+        QTest::newRow("null text bound") << "?" << QVariant(QString()) << int(QMetaType::QString) << QVariant();
+        QTest::newRow("blob") << "?" << QVariant(QByteArray("\0\xff", 2)) << int(QMetaType::QByteArray)
+                              << QVariant(QByteArray("\0\xff", 2));
+    }
+
+    void connectionReadsEachKindOfValue()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QVariant, bound);
+        QFETCH(int, type);
+        QFETCH(QVariant, expected);
+        SqliteConnection c(store.dbPath(), 1000);
+        const QString sql = QStringLiteral("SELECT %1 AS v").arg(expression);
+        const QVariantList values = expression == "?" ? QVariantList{bound} : QVariantList{};
+        // Twice: the second run is the kept statement's, with its new values.
+        for (int run = 0; run < 2; ++run) {
+            const SqliteConnection::Result r = c.exec(sql, values);
+            QVERIFY2(r.ok, qPrintable(r.error));
+            QCOMPARE(r.rows.size(), 1);
+            const QVariant v = r.rows.first().value("v");
+            QCOMPARE(v.typeId(), type);
+            if (expected.isValid())
+                QCOMPARE(v, expected);
+            else
+                QVERIFY(v.isNull() && v.toString().isNull());
+        }
+        const SqliteConnection::Result wrong = c.exec(QStringLiteral("SELECT ? AS v"), {});
+        QVERIFY(!wrong.ok);
+        QVERIFY(!wrong.error.isEmpty());
     }
 
     void notADatabaseIsReportedAndKeptByteForByte()

@@ -278,7 +278,7 @@ private slots:
         db.insertProfiles("3", "1", "0", "", "0", "", "0", "", "0", "", "1", "0", "0", "0", "0",
                           "0", "0");
         auto vm = opened<VM>();
-        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE profiles");
+        storeConnection().exec("DROP TABLE profiles");
         QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->send();
         QCOMPARE(handOffs.bodies().size(), 1);

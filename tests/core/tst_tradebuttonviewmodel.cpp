@@ -186,7 +186,7 @@ private slots:
     void failedWriteShowsTheStoreDetail()
     {
         auto vm = opened<VM>();
-        QSqlDatabase::database(Variables::getInstance()->connection()).exec("DROP TABLE tradeButton");
+        storeConnection().exec("DROP TABLE tradeButton");
         QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
         vm->relays()->setRelay(3, 4);
         vm->send();

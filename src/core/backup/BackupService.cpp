@@ -7,16 +7,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "utils/SqliteConnection.h"
 
 using Backup::Error;
 using Backup::Status;
 
 namespace {
 
-int g_connectionCounter = 0;
 const QString kDevices = QStringLiteral("devices");
 const QString kDeviceId = QStringLiteral("device_id");
 
@@ -49,10 +46,9 @@ bool fail(Error *error, Status status, const QString &message)
     return false;
 }
 
-bool storeFailure(Error *error, const QSqlError &sqlError)
+bool storeFailure(Error *error, const SqliteConnection::Result &result)
 {
-    const QString detail = sqlError.databaseText().isEmpty() ? sqlError.text() : sqlError.databaseText();
-    return fail(error, Status::StoreError, QStringLiteral("The store could not be read or written: %1").arg(detail));
+    return fail(error, Status::StoreError, QStringLiteral("The store could not be read or written: %1").arg(result.error));
 }
 
 // The driver's value in the form the file keeps: null, integer, real, text, blob.
@@ -105,49 +101,42 @@ bool BackupService::parseMode(const QString &text, Mode *mode)
 }
 
 BackupService::BackupService(const QString &databasePath, const Backup::Limits &limits)
-    : m_connection(QStringLiteral("quorvel-backup-%1").arg(++g_connectionCounter)), m_limits(limits)
+    : m_db(std::make_unique<SqliteConnection>(databasePath, 2000)), m_limits(limits)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(databasePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open())
-        m_openError = db.lastError().text();
+    if (!m_db->isOpen())
+        m_openError = m_db->openError();
 }
 
-BackupService::~BackupService()
-{
-    QSqlDatabase::database(m_connection, false).close();
-    QSqlDatabase::removeDatabase(m_connection);
-}
+BackupService::~BackupService() = default;
 
 bool BackupService::loadSchema(Error *error)
 {
     if (!m_openError.isEmpty())
         return fail(error, Status::StoreError, QStringLiteral("The store could not be opened: %1").arg(m_openError));
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
-        return storeFailure(error, q.lastError());
+    const SqliteConnection::Result q = m_db->exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    if (!q.ok)
+        return storeFailure(error, q);
     QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
+    for (const StoreRow &row : q.rows)
+        names << row.values().at(0).toString();
     m_tables.clear();
     for (const QString &name : names) {
-        QSqlQuery info(db);
-        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(name))))
-            return storeFailure(error, info.lastError());
+        const SqliteConnection::Result info = m_db->exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(name)));
+        if (!info.ok)
+            return storeFailure(error, info);
         TableInfo t;
         t.name = name;
         QMap<int, QString> keys;
         QString integerKey;
-        while (info.next()) {
-            const QString column = info.value(1).toString();
+        for (const StoreRow &row : info.rows) {
+            const QList<QVariant> &v = row.values();
+            const QString column = v.at(1).toString();
             t.columns << column;
-            const int pk = info.value(5).toInt();
+            const int pk = v.at(5).toInt();
             if (pk > 0) {
                 keys.insert(pk, column);
-                if (info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                if (v.at(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
                     integerKey = column;
             }
         }
@@ -174,13 +163,10 @@ const BackupService::TableInfo *BackupService::tableInfo(const QString &name) co
 QList<qint64> BackupService::devicesWithSerial(const QString &serial)
 {
     QList<qint64> ids;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT device_id FROM devices WHERE serial = ? ORDER BY device_id"));
-    q.addBindValue(serial);
-    if (q.exec()) {
-        while (q.next())
-            ids << q.value(0).toLongLong();
-    }
+    const SqliteConnection::Result q =
+        m_db->exec(QStringLiteral("SELECT device_id FROM devices WHERE serial = ? ORDER BY device_id"), {serial});
+    for (const StoreRow &row : q.rows)
+        ids << row.values().at(0).toLongLong();
     return ids;
 }
 
@@ -188,11 +174,9 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
 {
     if (!loadSchema(error))
         return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // One read transaction: every table from the same moment.
-    QSqlQuery begin(db);
-    begin.exec(QStringLiteral("BEGIN"));
-    auto finish = [&db] { QSqlQuery(db).exec(QStringLiteral("COMMIT")); };
+    m_db->begin();
+    auto finish = [this] { m_db->commit(); };
 
     QString filter = QStringLiteral("device_id IN (SELECT device_id FROM devices)");
     QVariantList filterValues;
@@ -211,26 +195,21 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
             order << &t;
     }
     for (const TableInfo *t : order) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
         const bool all = deviceIds.isEmpty() && t->name == kDevices;
-        q.prepare(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
+        const SqliteConnection::Result q = m_db->exec(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
                       .arg(quotedList(t->columns), quoted(t->name),
-                           all ? QString() : QStringLiteral(" WHERE ") + filter));
-        if (!all) {
-            for (const QVariant &v : filterValues)
-                q.addBindValue(v);
-        }
-        if (!q.exec()) {
+                           all ? QString() : QStringLiteral(" WHERE ") + filter),
+                      all ? QVariantList() : filterValues);
+        if (!q.ok) {
             finish();
-            return storeFailure(error, q.lastError());
+            return storeFailure(error, q);
         }
         Backup::Table table{t->name, t->columns, {}};
-        while (q.next()) {
+        for (const StoreRow &stored : q.rows) {
             QVariantList row;
             row.reserve(t->columns.size());
-            for (int c = 0; c < t->columns.size(); ++c)
-                row << storedValue(q.value(c));
+            for (const QVariant &v : stored.values())
+                row << storedValue(v);
             table.rows << row;
         }
         result.tables << table;
@@ -337,13 +316,15 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
     // The stored device that each serial would meet: the oldest one.
     QHash<QString, QPair<qint64, QString>> stored;
     {
-        QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        if (!q.exec(QStringLiteral("SELECT device_id, serial, name FROM devices ORDER BY device_id")))
-            return storeFailure(error, q.lastError());
-        while (q.next()) {
-            const QString serial = q.value(1).toString();
+        const SqliteConnection::Result q =
+            m_db->exec(QStringLiteral("SELECT device_id, serial, name FROM devices ORDER BY device_id"));
+        if (!q.ok)
+            return storeFailure(error, q);
+        for (const StoreRow &row : q.rows) {
+            const QList<QVariant> &v = row.values();
+            const QString serial = v.at(1).toString();
             if (!serial.isEmpty() && !stored.contains(serial))
-                stored.insert(serial, {q.value(0).toLongLong(), q.value(2).toString()});
+                stored.insert(serial, {v.at(0).toLongLong(), v.at(2).toString()});
         }
     }
 
@@ -426,23 +407,20 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
 
 bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, Summary *summary)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!m_openError.isEmpty())
         return loadSchema(error);
-    QSqlQuery control(db);
     // The write lock from the start: the preview below sees what will be changed.
-    if (!control.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return storeFailure(error, control.lastError());
+    if (const SqliteConnection::Result begin = m_db->exec(QStringLiteral("BEGIN IMMEDIATE"), {}, false); !begin.ok)
+        return storeFailure(error, begin);
     Summary s;
-    const auto rollback = [&db] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); return false; };
+    const auto rollback = [this] { m_db->rollback(); return false; };
     // A constraint or type failure comes from the file's rows, anything else from the store.
-    const auto rowFailure = [&](const QSqlQuery &q, const QString &table, qsizetype row) {
-        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
-        if (code == 19 || code == 20)
+    const auto rowFailure = [&](const SqliteConnection::Result &q, const QString &table, qsizetype row) {
+        if (q.errorCode == 19 || q.errorCode == 20)
             fail(error, Status::Rejected, QStringLiteral("Row %1 of table %2 cannot be stored: %3")
-                                              .arg(row + 1).arg(table, q.lastError().databaseText()));
+                                              .arg(row + 1).arg(table, q.error));
         else
-            storeFailure(error, q.lastError());
+            storeFailure(error, q);
         return rollback();
     };
 
@@ -461,19 +439,14 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
             deviceNames << name;
         }
     }
-    QSqlQuery insertDevice(db);
-    if (!insertDevice.prepare(deviceNames.isEmpty()
+    const QString insertDevice = deviceNames.isEmpty()
             ? QStringLiteral("INSERT INTO devices DEFAULT VALUES")
             : QStringLiteral("INSERT INTO devices (%1) VALUES (%2)")
-                  .arg(quotedList(deviceNames), placeholders(deviceNames.size()))))
-        return storeFailure(error, insertDevice.lastError()) || rollback();
+                  .arg(quotedList(deviceNames), placeholders(deviceNames.size()));
     QStringList assignments;
     for (const QString &name : deviceNames)
         assignments << quoted(name) + QStringLiteral(" = ?");
-    QSqlQuery updateDevice(db);
-    if (!deviceNames.isEmpty()
-        && !updateDevice.prepare(QStringLiteral("UPDATE devices SET %1 WHERE device_id = ?").arg(assignments.join(QLatin1Char(',')))))
-        return storeFailure(error, updateDevice.lastError()) || rollback();
+    const QString updateDevice = QStringLiteral("UPDATE devices SET %1 WHERE device_id = ?").arg(assignments.join(QLatin1Char(',')));
 
     QHash<qint64, qint64> target;
     QSet<qint64> merging;
@@ -485,11 +458,10 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
                 for (const TableInfo &t : m_tables) {
                     if (!t.perDevice || t.name == kDevices)
                         continue;
-                    QSqlQuery del(db);
-                    del.prepare(QStringLiteral("DELETE FROM %1 WHERE device_id = ?").arg(quoted(t.name)));
-                    del.addBindValue(d.storedId);
-                    if (!del.exec())
-                        return storeFailure(error, del.lastError()) || rollback();
+                    const SqliteConnection::Result del = m_db->exec(
+                        QStringLiteral("DELETE FROM %1 WHERE device_id = ?").arg(quoted(t.name)), {d.storedId}, false);
+                    if (!del.ok)
+                        return storeFailure(error, del) || rollback();
                 }
                 ++s.replaced;
             } else {
@@ -497,20 +469,23 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
                 ++s.merged;
             }
             if (!deviceNames.isEmpty()) {
+                QVariantList bound;
                 for (int c : deviceColumns)
-                    updateDevice.addBindValue(row.at(c));
-                updateDevice.addBindValue(d.storedId);
-                if (!updateDevice.exec())
-                    return rowFailure(updateDevice, kDevices, i);
+                    bound << row.at(c);
+                bound << d.storedId;
+                if (const SqliteConnection::Result u = m_db->exec(updateDevice, bound, false); !u.ok)
+                    return rowFailure(u, kDevices, i);
             }
             target.insert(d.ref, d.storedId);
         } else {
             // The store gives the id: ids in the file only link its rows.
+            QVariantList bound;
             for (int c : deviceColumns)
-                insertDevice.addBindValue(row.at(c));
-            if (!insertDevice.exec())
-                return rowFailure(insertDevice, kDevices, i);
-            target.insert(d.ref, insertDevice.lastInsertId().toLongLong());
+                bound << row.at(c);
+            const SqliteConnection::Result added = m_db->exec(insertDevice, bound, false);
+            if (!added.ok)
+                return rowFailure(added, kDevices, i);
+            target.insert(d.ref, added.lastInsertRowId);
             ++s.added;
         }
     }
@@ -532,19 +507,17 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
             }
         }
         const QString values = QStringLiteral("(%1) VALUES (%2)").arg(quotedList(names), placeholders(names.size()));
-        QSqlQuery insert(db), upsert(db), exists(db);
-        bool ok = insert.prepare(QStringLiteral("INSERT INTO %1 %2").arg(quoted(info.name), values))
-            && upsert.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 %2").arg(quoted(info.name), values));
-        if (ok && !info.ownId.isEmpty()) {
+        const QString insert = QStringLiteral("INSERT INTO %1 %2").arg(quoted(info.name), values);
+        const QString upsert = QStringLiteral("INSERT OR REPLACE INTO %1 %2").arg(quoted(info.name), values);
+        QString exists;
+        if (!info.ownId.isEmpty()) {
             // Rows with an id of their own would come twice when the same file is merged again.
             QStringList same;
             for (const QString &name : names)
                 same << quoted(name) + QStringLiteral(" IS ?");
-            ok = exists.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                                    .arg(quoted(info.name), same.join(QStringLiteral(" AND "))));
+            exists = QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                         .arg(quoted(info.name), same.join(QStringLiteral(" AND ")));
         }
-        if (!ok)
-            return storeFailure(error, insert.lastError()) || rollback();
         for (qsizetype r = 0; r < t->rows.size(); ++r) {
             const QVariantList &row = t->rows.at(r);
             const qint64 ref = row.at(refColumn).toLongLong();
@@ -554,25 +527,19 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
             for (int c : columns)
                 bound << (c == refColumn ? QVariant(target.value(ref)) : row.at(c));
             if (merge && !info.ownId.isEmpty()) {
-                for (const QVariant &v : bound)
-                    exists.addBindValue(v);
-                if (!exists.exec())
-                    return storeFailure(error, exists.lastError()) || rollback();
-                const bool found = exists.next();
-                exists.finish();
-                if (found)
+                const SqliteConnection::Result found = m_db->exec(exists, bound);
+                if (!found.ok)
+                    return storeFailure(error, found) || rollback();
+                if (!found.rows.isEmpty())
                     continue;
             }
-            QSqlQuery &q = merge ? upsert : insert;
-            for (const QVariant &v : bound)
-                q.addBindValue(v);
-            if (!q.exec())
+            if (const SqliteConnection::Result q = m_db->exec(merge ? upsert : insert, bound, false); !q.ok)
                 return rowFailure(q, info.name, r);
             ++s.rows;
         }
     }
-    if (!control.exec(QStringLiteral("COMMIT"))) {
-        storeFailure(error, control.lastError());
+    if (const SqliteConnection::Result done = m_db->exec(QStringLiteral("COMMIT"), {}, false); !done.ok) {
+        storeFailure(error, done);
         return rollback();
     }
     if (summary)

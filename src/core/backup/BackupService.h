@@ -7,10 +7,13 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // Export and import of devices with every row that belongs to them, on a
 // connection of its own to the store file. The tables and columns come from
 // the store's schema, so a new table is backed up without changes here.
+class SqliteConnection;
+
 class BackupService
 {
 public:
@@ -85,9 +88,7 @@ private:
     };
     bool loadSchema(Backup::Error *error);
     const TableInfo *tableInfo(const QString &name) const;
-    QString connectionName() const { return m_connection; }
-
-    QString m_connection;
+    std::unique_ptr<SqliteConnection> m_db;
     QString m_openError;
     Backup::Limits m_limits;
     QList<TableInfo> m_tables;

@@ -30,6 +30,8 @@ public:
     template<typename Row>
     Row as() const;
 
+    // The values in column order.
+    const QList<QVariant> &values() const { return m_values; }
     // The names in column order, as the statement gave them.
     const QStringList &columns() const { return m_columns; }
 

@@ -1,16 +1,15 @@
 #include "UtilDB.h"
 #include "DataDir.h"
+#include "SqliteConnection.h"
 
 #include "AppSetup.h"
 #include "Variables.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -21,16 +20,6 @@ int g_connectionCounter = 0;
 // is told the store is locked. The driver's default, 5 s for each statement,
 // kept a screen from opening for minutes under a lock.
 constexpr int kBusyTimeoutMs = 1000;
-
-StoreError toStoreError(const QSqlError &error)
-{
-    QString detail = error.databaseText();
-    if (detail.isEmpty())
-        detail = error.text();
-    if (detail.isEmpty())
-        detail = QStringLiteral("The store could not run the statement.");
-    return {detail};
-}
 
 UtilDB::WorkHook &workHook()
 {
@@ -44,6 +33,32 @@ QStringList schemaStatements()
     for (const TableShape *table : TableShape::all())
         out += table->schemaStatements();
     return out;
+}
+
+// What tells whether a file's schema is this version's: the schema's own
+// hash kept in user_version, and the tables' names.
+struct SchemaCheck
+{
+    qint64 version = 0;
+    QVariantList tables;
+    QString statement;
+};
+
+SchemaCheck schemaCheck(const QStringList &schema)
+{
+    SchemaCheck check;
+    // Any change to a table's statements changes it; never 0 (a new file).
+    check.version = qint64(qHash(schema.join(QLatin1Char(';')), 0) & 0x7fffffff) | 1;
+    QStringList marks;
+    for (const TableShape *table : TableShape::all()) {
+        check.tables << table->name();
+        marks << QStringLiteral("?");
+    }
+    check.statement = QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version) AS version, "
+                                     "(SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN (%1)) "
+                                     "AS tables")
+                          .arg(marks.join(QStringLiteral(", ")));
+    return check;
 }
 
 qint64 idOf(const QString &text)
@@ -73,21 +88,33 @@ QString UtilDB::filePath()
     return AppSetup::dataFile(QStringLiteral("data.db"));
 }
 
+bool UtilDB::begin()
+{
+    return connection() && connection()->begin();
+}
+
+bool UtilDB::commit()
+{
+    return connection() && connection()->commit();
+}
+
+void UtilDB::rollback()
+{
+    if (connection())
+        connection()->rollback();
+}
+
+bool UtilDB::inTransaction()
+{
+    return connection() && connection()->inTransaction();
+}
+
 void UtilDB::open()
 {
     Variables *vars = Variables::getInstance();
-    const QString previous = vars->connection();
-    const QString name = QStringLiteral("quorvel-store-%1").arg(++g_connectionCounter);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(filePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    }
-    vars->setConnection(name);
-    if (!previous.isEmpty()) {
-        QSqlDatabase::database(previous, false).close();
-        QSqlDatabase::removeDatabase(previous);
-    }
+    vars->setConnection(QStringLiteral("quorvel-store-%1").arg(++g_connectionCounter));
+    // The previous connection closes: every store object runs on the newest.
+    connection().reset();
 
     const QString path = filePath();
     if (m_openError = DataDir::checkFile(path); !m_openError.isEmpty())
@@ -100,97 +127,100 @@ void UtilDB::open()
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (!db.open()) {
-        m_openError = toStoreError(db.lastError()).detail;
+    auto db = std::make_shared<SqliteConnection>(path, kBusyTimeoutMs);
+    if (!db->isOpen()) {
+        m_openError = db->openError();
         return;
     }
+    connection() = db;
+
+    // A file that already has this version's schema and all its tables
+    // needs none of it run again; a table gone missing is made again. This is
+    // also the first read: SQLite opens lazily, so a file that is no database
+    // shows it here.
+    static const QStringList schema = schemaStatements();
+    static const SchemaCheck check = schemaCheck(schema);
+    const Outcome current = run(check.statement, check.tables, true);
+    if (!current.ok) {
+        m_openError = current.error.detail;
+        return;
+    }
+    const StoreRow found = current.result.rows.value(0);
+    if (found.value(QStringLiteral("version")).toLongLong() == check.version
+        && found.value(QStringLiteral("tables")).toInt() == check.tables.size())
+        return;
+
     // All in one transaction: alone, each statement takes and drops the file
     // lock and rereads the header, and a new file is synced once per table.
     // Only an add-column statement may fail (its column is usually there);
     // any other failure ends the open and is what the user is shown.
-    static const QStringList schema = schemaStatements();
-    const bool inTransaction = db.transaction();
+    QString error;
+    const bool inTransaction = db->begin(&error);
     for (const QString &statement : schema) {
         const Outcome out = run(statement, {}, false);
         if (!out.ok && !statement.startsWith(QLatin1String("ALTER"))) {
             m_openError = out.error.detail;
-            if (inTransaction)
-                db.rollback();
+            db->rollback();
             return;
         }
     }
-    if (inTransaction && !db.commit()) {
-        m_openError = toStoreError(db.lastError()).detail;
-        db.rollback();
-        return;
+    // Written only where the file can be written: a read-only store still
+    // opens, and tries again next time.
+    if (inTransaction) {
+        const Outcome stamped = run(QStringLiteral("PRAGMA user_version = %1").arg(check.version), {}, false);
+        if (!stamped.ok && !db->inTransaction()) {
+            m_openError = stamped.error.detail;
+            return;
+        }
+        if (!db->commit(&error)) {
+            m_openError = error;
+            db->rollback();
+            return;
+        }
     }
+}
 
-    // SQLite opens lazily: a file that is no database only shows it here.
-    const Outcome check = run(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, false);
-    if (!check.ok)
-        m_openError = check.error.detail;
+std::shared_ptr<SqliteConnection> &UtilDB::connection()
+{
+    static std::shared_ptr<SqliteConnection> current;
+    return current;
 }
 
 UtilDB::Outcome UtilDB::run(const QString &statement, const QVariantList &values, bool wantResult)
 {
     Outcome out;
-    QSqlDatabase db = QSqlDatabase::database(Variables::getInstance()->connection(), false);
-    if (!db.isOpen()) {
-        const QString detail = db.lastError().databaseText();
-        out.error = {detail.isEmpty() ? QStringLiteral("The store is not open.") : detail};
+    const std::shared_ptr<SqliteConnection> db = connection();
+    if (!db) {
+        out.error = {QStringLiteral("The store is not open.")};
         return out;
     }
-    QSqlQuery query(db);
-    // Rows are read once, in order: no copy of them kept in the query.
-    query.setForwardOnly(true);
-    if (values.isEmpty()) {
-        // Nothing to bind: run the text as it is, without the driver's two
-        // passes over it looking for placeholders.
-        if (!query.exec(statement)) {
-            out.error = toStoreError(query.lastError());
-            return out;
+    SqliteConnection::Result r;
+    if (std::any_of(values.cbegin(), values.cend(), [](const QVariant &v) {
+            return v.typeId() == QMetaType::QString && v.toString().isNull();
+        })) {
+        // A text never given a value is stored as an empty text, not NULL.
+        QVariantList bound = values;
+        for (QVariant &v : bound) {
+            if (v.typeId() == QMetaType::QString && v.toString().isNull())
+                v = QString(QLatin1String(""));
         }
+        r = db->exec(statement, bound, wantResult);
     } else {
-        if (!query.prepare(statement)) {
-            out.error = toStoreError(query.lastError());
-            return out;
-        }
-        for (const QVariant &value : values) {
-            // A text never given a value is stored as an empty text, not NULL.
-            if (value.typeId() == QMetaType::QString && value.toString().isNull())
-                query.addBindValue(QString(QLatin1String("")));
-            else
-                query.addBindValue(value);
-        }
-        if (!query.exec()) {
-            out.error = toStoreError(query.lastError());
-            return out;
-        }
+        r = db->exec(statement, values, wantResult);
+    }
+    if (!r.ok) {
+        out.error = {r.error};
+        return out;
     }
     out.ok = true;
     if (!wantResult)
         return out;
-
-    if (query.isSelect()) {
-        // The column names once, shared by every row: asking the record for
-        // each costs a copy of the field.
-        const QSqlRecord record = query.record();
-        const int columns = record.count();
-        QStringList names;
-        names.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            names.append(record.fieldName(i));
-        while (query.next()) {
-            QList<QVariant> row;
-            row.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                row.append(query.value(i));
-            out.result.rows.append(StoreRow(names, std::move(row)));
-        }
+    if (r.isSelect) {
+        out.result.rows = std::move(r.rows);
     } else {
-        out.result.rowsAffected = query.numRowsAffected();
-        out.result.lastInsertRowId = query.lastInsertId();
+        out.result.rowsAffected = r.rowsAffected;
+        if (r.lastInsertRowId)
+            out.result.lastInsertRowId = r.lastInsertRowId;
     }
     return out;
 }
@@ -243,8 +273,8 @@ void UtilDB::modifyDevice(qint64 device_id, const QString &name, const QString &
 
 void UtilDB::deleteDevice(qint64 device_id, ResultFn onResult, ErrorFn onError)
 {
-    QSqlDatabase db = QSqlDatabase::database(Variables::getInstance()->connection(), false);
-    const bool inTransaction = db.isOpen() && db.transaction();
+    const std::shared_ptr<SqliteConnection> db = connection();
+    const bool inTransaction = db && db->begin();
     StatementResult deleted;
     std::optional<StoreError> failure;
     const ErrorFn fail = [&failure](const StoreError &e) { failure = e; };
@@ -256,11 +286,12 @@ void UtilDB::deleteDevice(qint64 device_id, ResultFn onResult, ErrorFn onError)
         if (table != &DeviceRow::table() && !table->deleteByDevice().isEmpty())
             execQuery(table->deleteByDevice(), {device_id}, {}, fail);
     }
-    if (!failure && inTransaction && !db.commit())
-        failure = toStoreError(db.lastError());
+    QString error;
+    if (!failure && inTransaction && !db->commit(&error))
+        failure = StoreError{error};
     if (failure) {
         if (inTransaction)
-            db.rollback();
+            db->rollback();
         if (onError)
             onError(*failure);
         return;

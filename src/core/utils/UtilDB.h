@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
+
+class SqliteConnection;
 
 // What a result callback receives.
 struct StatementResult
@@ -45,6 +48,14 @@ public:
     enum class Work { Open, Statement };
     using WorkHook = std::function<void(Work, const std::function<void()> &run)>;
     static void setWorkHook(WorkHook hook);
+
+    // A transaction on the app-wide connection, for work of many statements
+    // that is all or none (and one sync of the file instead of one each).
+    static bool begin();
+    static bool commit();
+    static void rollback();
+    // True while the app-wide connection is inside a transaction.
+    static bool inTransaction();
 
     // Empty when the store opened and its schema is readable; otherwise why not.
     QString openError() const { return m_openError; }
@@ -264,6 +275,8 @@ private:
     };
 
     void open();
+    // The app-wide connection: the newest store object's.
+    static std::shared_ptr<SqliteConnection> &connection();
     static QVariantList scopeValues(const TableShape &table, qint64 device_id)
     {
         return table.scope().isEmpty() ? QVariantList() : QVariantList{device_id};
