@@ -86,14 +86,12 @@ ApplicationWindow {
     // The top screen hears of each return to the foreground. Becoming active
     // at start is not one: the screens have just been built.
     property bool leftForeground: false
-    Connections {
-        target: Qt.application
-        function onStateChanged() {
-            if (Application.state !== Qt.ApplicationActive)
-                app.leftForeground = true
-            else if (app.leftForeground && app.currentScreen)
-                app.currentScreen.activated()
-        }
+    readonly property bool foreground: Application.state === Qt.ApplicationActive
+    onForegroundChanged: {
+        if (!foreground)
+            leftForeground = true
+        else if (leftForeground && currentScreen)
+            currentScreen.activated()
     }
 
     Connections {

@@ -71,24 +71,19 @@ FocusScope {
         echoMode: root.displayAsPassword ? TextInput.Password : TextInput.Normal
         maximumLength: root.maxChars > 0 ? root.maxChars : 32767
         validator: root.restrict === undefined || root.restrict === null ? null : restrictValidator
-        inputMethodHints: {
-            var hints = Qt.ImhNone
-            switch (root.softKeyboardType) {
-            case "number": hints |= Qt.ImhFormattedNumbersOnly; break
-            case "phone": hints |= Qt.ImhDialableCharactersOnly; break
-            case "email": hints |= Qt.ImhEmailCharactersOnly; break
-            case "url": hints |= Qt.ImhUrlCharactersOnly; break
-            }
-            if (root.autoCapitalize === "none")
-                hints |= Qt.ImhNoAutoUppercase
-            else if (root.autoCapitalize === "all")
-                hints |= Qt.ImhUppercaseOnly
-            // Commands carry exact spacing: never let the keyboard "correct" it.
-            hints |= Qt.ImhNoPredictiveText
-            if (root.displayAsPassword)
-                hints |= Qt.ImhSensitiveData | Qt.ImhHiddenText
-            return hints
-        }
+        // Distinct bits added up: the binding then compiles ahead of time
+        // (an | would leave it to the interpreter and its enum lookups).
+        inputMethodHints: (root.softKeyboardType === "number" ? Qt.ImhFormattedNumbersOnly
+                           : root.softKeyboardType === "phone" ? Qt.ImhDialableCharactersOnly
+                           : root.softKeyboardType === "email" ? Qt.ImhEmailCharactersOnly
+                           : root.softKeyboardType === "url" ? Qt.ImhUrlCharactersOnly
+                           : Qt.ImhNone)
+                          + (root.autoCapitalize === "none" ? Qt.ImhNoAutoUppercase
+                             : root.autoCapitalize === "all" ? Qt.ImhUppercaseOnly
+                             : Qt.ImhNone)
+                          // Commands carry exact spacing: never let the keyboard "correct" it.
+                          + Qt.ImhNoPredictiveText
+                          + (root.displayAsPassword ? Qt.ImhSensitiveData + Qt.ImhHiddenText : Qt.ImhNone)
         onTextEdited: {
             // maximumLength counts UTF-16 units: never keep half a character.
             var whole = textDisplay.text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|([^\uD800-\uDBFF]|^)[\uDC00-\uDFFF]/g, "$1")

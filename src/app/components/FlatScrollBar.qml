@@ -13,7 +13,10 @@ T.ScrollBar {
     padding: 2
     visible: policy !== T.ScrollBar.AlwaysOff
     minimumSize: orientation === Qt.Horizontal ? height / width : width / height
-    policy: T.ScrollBar.AsNeeded
+    // In a binding of this file the policy is a compiled constant; chosen in
+    // the user's file, it would be looked up at run time.
+    property bool alwaysShown: false
+    policy: alwaysShown ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
     contentItem: Rectangle {
         implicitWidth: Theme.scrollerWidth
         implicitHeight: Theme.scrollerWidth

@@ -35,7 +35,7 @@ Flickable {
     contentHeight: column.implicitHeight + 2 * margin
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: FlatScrollBar {
-        policy: root.scrollerAlwaysShown ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        alwaysShown: root.scrollerAlwaysShown
     }
 
     // Scrolls as little as needed to show the item, with a margin around it.

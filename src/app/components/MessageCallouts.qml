@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Window
 import Quorvel
 
 // The message callouts every form screen has, opened by its view model, and
@@ -69,21 +67,26 @@ Item {
         border.width: Theme.hairline
 
         function open() {
+            handedOffText.active = true
             opacity = 1
             handedOffTimer.restart()
         }
 
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
-        Text {
+        // Built on the first note: a text item costs its font even unseen.
+        Loader {
             id: handedOffText
-            objectName: "msgNote"
             anchors.fill: parent
             anchors.margins: Theme.spacing
-            text: root.note
-            wrapMode: Text.Wrap
-            color: Theme.text
-            font.pixelSize: Theme.fontSizeSmall
+            active: false
+            sourceComponent: Text {
+                objectName: "msgNote"
+                text: root.note // qmllint disable unqualified
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.pixelSize: Theme.fontSizeSmall
+            }
         }
         Timer {
             id: handedOffTimer

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
@@ -20,15 +19,19 @@ Screen {
             TitleText { text: root.heading; Layout.fillWidth: true } // qmllint disable unqualified
             // Backup and hand-over of the stored devices.
             FlatButton {
+                id: btnBackupMenu
                 objectName: "btnBackupMenu"
                 text: "\u22EE"
-                onClicked: backupMenu.open()
-                Menu {
-                    id: backupMenu
-                    x: parent.width - width
-                    y: parent.height
-                    MenuItem { objectName: "menuExport"; text: qsTr("Export…"); enabled: root.listShown; onTriggered: root.pushRequested("ExportView", undefined) } // qmllint disable unqualified
-                    MenuItem { objectName: "menuImport"; text: qsTr("Import…"); onTriggered: root.pushRequested("ImportView", undefined) } // qmllint disable unqualified
+                // By address and on the first press: the menu's types cost
+                // their loading even when it is never opened.
+                property var menu: null
+                onClicked: {
+                    if (!menu)
+                        menu = Qt.createComponent("../components/BackupMenu.qml").createObject(btnBackupMenu, {
+                            screen: root, // qmllint disable unqualified
+                            exportEnabled: Qt.binding(function() { return root.listShown }) // qmllint disable unqualified
+                        })
+                    menu.open()
                 }
             }
         }
@@ -54,7 +57,7 @@ Screen {
     // to the list.
     property bool started: false
     function buildPane(loader, file) {
-        if (loader.status !== Loader.Null)
+        if (loader.source.toString() !== "")
             return
         loader.setSource(Qt.resolvedUrl("../components/" + file), { vm: vm })
     }
