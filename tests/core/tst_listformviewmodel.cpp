@@ -17,20 +17,24 @@ struct Screen
     QString emptyState; // the first command's form
     int firstCommand;
     int deleteCommand;
+    int limitedCommand; // the command that adds a row, refused on a full list
     QString helpTopic;
     QString deletePrefix;   // the delete command before the key
     QString deletedMessage; // empty where the screen confirms nothing
+    QString refusedKey;     // how the message refusing a key that is not stored starts
     QStringList keys;       // keys of the rows seed() stores
     QStringList selectedFields; // fields() once the row of keys[0] is tapped
     std::function<std::unique_ptr<ListFormViewModel>()> make;
     std::function<void(const QString &key)> seed; // relay 1 "toggle"
-    std::function<void(int rows)> fill;           // keys 1000, 1001, ...
+    QString keyColumn;
+    void (UtilDB::*read)(const QString &, UtilDB::ResultFn, UtilDB::ErrorFn); // the get of a device's rows
+    std::function<void(const QString &device, const QStringList &keys)> fill;
     std::function<void(ListFormViewModel *, int)> select;
     std::function<void(ListFormViewModel *, const QString &)> setKey;
     std::function<QStringList(ListFormViewModel *)> fields;
     std::function<void(ListFormViewModel *)> send;
     std::function<QStringList()> stored;
-    std::function<int(ListFormViewModel *)> listed; // rows the list model shows
+    std::function<StoreRowsModel *(ListFormViewModel *)> model;
 };
 
 Authorised *authorised(ListFormViewModel *vm) { return static_cast<Authorised *>(vm); }
@@ -39,18 +43,19 @@ Pins *pins(ListFormViewModel *vm) { return static_cast<Pins *>(vm); }
 const Screen &screen(const QString &name)
 {
     static const Screen a{
-        "SelectAuthorised", "RejectCall", Authorised::RejectCall, Authorised::Delete, "Authorised",
-        "S1 delete number ", "Authorised Number Deleted", {"+111", "+222"},
+        "SelectAuthorised", "RejectCall", Authorised::RejectCall, Authorised::Delete, Authorised::Answer,
+        "Authorised",
+        "S1 delete number ", "Authorised Number Deleted", "Phone number: ", {"+111", "+222"},
         {"+111", "Bob", "25"},
         [] { return std::make_unique<Authorised>(); },
         [](const QString &key) {
             seedAuthorised(key, "3", "toggle", "latch", "toggle", "25", "1", "1", "1", "Bob");
         },
-        [](int rows) {
+        "phone", &UtilDB::getAuthoriseds,
+        [](const QString &device, const QStringList &keys) {
             UtilDB db;
-            for (int i = 0; i < rows; ++i)
-                db.insertAuthorised("7", QString::number(1000 + i), "", "1", "", "", "", "0", "0",
-                                    "0", "0");
+            for (const QString &key : keys)
+                db.insertAuthorised(device, key, "", "1", "", "", "", "0", "0", "0", "0");
         },
         [](ListFormViewModel *vm, int i) { authorised(vm)->selectEntry(i); },
         [](ListFormViewModel *vm, const QString &key) {
@@ -63,17 +68,18 @@ const Screen &screen(const QString &name)
         },
         [](ListFormViewModel *vm) { authorised(vm)->send(); },
         storedPhones,
-        [](ListFormViewModel *vm) { return authorised(vm)->authoriseds()->count(); },
+        [](ListFormViewModel *vm) -> StoreRowsModel * { return authorised(vm)->authoriseds(); },
     };
     static const Screen p{
-        "SelectPinCode", "AddPin", Pins::Add, Pins::Delete, "ChangePIN",
-        "S1 delete PIN ", "", {"1111", "2222"}, {"1111", "1111"},
+        "SelectPinCode", "AddPin", Pins::Add, Pins::Delete, Pins::Add, "ChangePIN",
+        "S1 delete PIN ", "", "PIN takes digits only", {"1111", "2222"}, {"1111", "1111"},
         [] { return std::make_unique<Pins>(); },
         [](const QString &key) { seedPin(key, "toggle", "", ""); },
-        [](int rows) {
+        "pin_code", &UtilDB::getPinCodes,
+        [](const QString &device, const QStringList &keys) {
             UtilDB db;
-            for (int i = 0; i < rows; ++i)
-                db.insertPinCode("7", QString::number(1000 + i), "pulse", "", "");
+            for (const QString &key : keys)
+                db.insertPinCode(device, key, "pulse", "", "");
         },
         [](ListFormViewModel *vm, int i) { pins(vm)->selectCode(i); },
         [](ListFormViewModel *vm, const QString &key) {
@@ -83,9 +89,18 @@ const Screen &screen(const QString &name)
         [](ListFormViewModel *vm) { return QStringList{pins(vm)->code(), pins(vm)->pin_code()}; },
         [](ListFormViewModel *vm) { pins(vm)->send(); },
         storedPinCodes,
-        [](ListFormViewModel *vm) { return pins(vm)->pinCodes()->count(); },
+        [](ListFormViewModel *vm) -> StoreRowsModel * { return pins(vm)->pinCodes(); },
     };
     return name == QLatin1String("authorised") ? a : p;
+}
+
+// Keys 1000, 1001, ...
+QStringList numberedKeys(int rows)
+{
+    QStringList keys;
+    for (int i = 0; i < rows; ++i)
+        keys << QString::number(1000 + i);
+    return keys;
 }
 
 void addScreenRows()
@@ -278,10 +293,10 @@ private slots:
         QFETCH(QString, firstStored);
         QFETCH(QString, keyAfter);
         const Screen &s = ::screen(screen);
-        s.fill(rows);
+        s.fill("7", numberedKeys(rows));
         auto vm = s.make();
         vm->start();
-        QCOMPARE(s.listed(vm.get()), rows);
+        QCOMPARE(s.model(vm.get())->count(), rows);
         vm->setCommand(command);
         s.setKey(vm.get(), screen == QLatin1String("pins") ? "1000" : "0771");
         HandOffs handed;
@@ -293,8 +308,79 @@ private slots:
         QCOMPARE(memory.size(), accepted ? 0 : 1);
         const QStringList stored = s.stored();
         QCOMPARE(stored.size(), storedAfter);
+        QCOMPARE(s.model(vm.get())->count(), storedAfter);
         QCOMPARE(stored.first(), firstStored);
         QCOMPARE(s.fields(vm.get()).first(), keyAfter);
+    }
+
+    // A long list is counted on opening and read a page at a time, in the
+    // store's key order; the checks that look for a stored key read no page.
+    void longListReadsPagesAsShown_data() { addScreenRows(); }
+    void longListReadsPagesAsShown()
+    {
+        QFETCH(QString, screen);
+        const Screen &s = ::screen(screen);
+        // Stored out of key order; "7" + number sorts as text, not as number.
+        QStringList keys;
+        for (int i = 0; i < 250; ++i)
+            keys << "7" + QString::number(i * 97 % 250);
+        s.fill("7", keys);
+        s.fill("8", keys.mid(0, 30)); // another device's rows
+        s.fill("7", {"79 9"});        // stored before keys lost their separators
+        QStringList inOrder;
+        for (const StoreRow &row : rowsOf(s.read, "7"))
+            inOrder << row.value(s.keyColumn).toString();
+        QCOMPARE(inOrder.size(), 251);
+
+        auto vm = s.make();
+        vm->start();
+        StoreRowsModel *model = s.model(vm.get());
+        QCOMPARE(vm->state(), s.listState);
+        QCOMPARE(model->count(), 251);
+        QCOMPARE(model->pagesRead(), 0);
+        QCOMPARE(model->row(0).value(s.keyColumn).toString(), inOrder.first());
+        QCOMPARE(model->pagesRead(), 1);
+        for (int i = 0; i < inOrder.size(); ++i)
+            QCOMPARE(model->row(i).value(s.keyColumn).toString(), inOrder.at(i));
+        QVERIFY(model->row(251).isEmpty());
+
+        // A row whose page is not read yet.
+        auto fresh = s.make();
+        fresh->start();
+        s.select(fresh.get(), 200);
+        QCOMPARE(fresh->selectedIndex(), 200);
+        QCOMPARE(s.fields(fresh.get()).first(), inOrder.at(200));
+        QCOMPARE(s.model(fresh.get())->pagesRead(), 1);
+
+        HandOffs handed;
+        QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        QSignalSpy memory(vm.get(), &ViewModelBase::calloutMemoryAdvert);
+        const int read = model->pagesRead();
+        vm->setCommand(s.deleteCommand);
+        s.setKey(vm.get(), "79x");
+        s.send(vm.get());
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm->msgText().startsWith(s.refusedKey), qPrintable(vm->msgText()));
+        QCOMPARE(model->pagesRead(), read);
+
+        vm->setCommand(s.limitedCommand);
+        s.setKey(vm.get(), "0771");
+        s.send(vm.get());
+        QCOMPARE(memory.size(), 1);
+        QCOMPARE(handed.size(), 0);
+        QCOMPARE(model->count(), 251);
+
+        vm->setCommand(s.deleteCommand);
+        s.setKey(vm.get(), "79 9");
+        s.send(vm.get());
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(model->count(), 250);
+        QCOMPARE(model->pagesRead(), 0);
+        inOrder.removeOne("79 9"); // and "799" stays
+        QCOMPARE(rowsOf(s.read, "7").size(), 250);
+        for (int i : {0, 49, 50, 199, 249})
+            QCOMPARE(model->row(i).value(s.keyColumn).toString(), inOrder.at(i));
+        QCOMPARE(model->pagesRead(), 4);
     }
 };
 

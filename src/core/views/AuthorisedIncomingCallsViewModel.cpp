@@ -30,6 +30,7 @@ AuthorisedIncomingCallsViewModel::AuthorisedIncomingCallsViewModel(QObject *pare
           },
           [this](const QString &text) { showAdvert(text); })
 {
+    listRowsOf<AuthorisedRow>();
 }
 
 QString AuthorisedIncomingCallsViewModel::helpTopic() const
@@ -61,11 +62,6 @@ void AuthorisedIncomingCallsViewModel::setDelay(const QString &v)
     emit formChanged();
 }
 
-void AuthorisedIncomingCallsViewModel::fetchRows(UtilDB &db, UtilDB::ResultFn done)
-{
-    db.getAuthoriseds(deviceId(), std::move(done));
-}
-
 QString AuthorisedIncomingCallsViewModel::flag(int k) const
 {
     return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
@@ -76,13 +72,12 @@ QString AuthorisedIncomingCallsViewModel::sentNumber() const
     return TypedNumber::number(m_number, kNumberField).value;
 }
 
-bool AuthorisedIncomingCallsViewModel::storedAsTyped() const
+bool AuthorisedIncomingCallsViewModel::storedAsTyped()
 {
-    for (int i = 0; i < m_rows.count(); ++i) {
-        if (m_rows.row(i).value(QStringLiteral("phone")).toString() == m_number)
-            return true;
-    }
-    return false;
+    bool found = false;
+    store()->getAuthorised(deviceId(), m_number,
+                           [&found](const StatementResult &result) { found = !result.rows.isEmpty(); });
+    return found;
 }
 
 QString AuthorisedIncomingCallsViewModel::commandText() const

@@ -54,16 +54,15 @@ signals:
     void formChanged();
 
 protected:
-    void fetchRows(UtilDB &db, UtilDB::ResultFn done) override;
     void clearForm() override;
 
 private:
     void clearNumberAndName();
     // The number field as the device is sent it.
     QString sentNumber() const;
-    // A loaded row holds the number field's text exactly (stored before
+    // A stored row holds the number field's text exactly (stored before
     // numbers were cleaned).
-    bool storedAsTyped() const;
+    bool storedAsTyped();
     void storeEntry(const QString &mode, UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err);
     QString flag(int k) const;
 

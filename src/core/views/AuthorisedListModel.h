@@ -2,7 +2,7 @@
 
 #include "RelayRowsModel.h"
 
-// The rows of getAuthoriseds for listAuthorised, with each entry's mode
+// The device's authorised numbers for listAuthorised, with each entry's mode
 // caption and the action words shown beside the relay names.
 class AuthorisedListModel : public RelayRowsModel
 {

@@ -25,6 +25,7 @@ ChangePinsViewModel::ChangePinsViewModel(QObject *parent)
                          QStringLiteral("DeletePin")},
                         Add, &m_rows, parent)
 {
+    listRowsOf<PinCodeRow>();
 }
 
 QString ChangePinsViewModel::helpTopic() const
@@ -56,18 +57,11 @@ void ChangePinsViewModel::setPinCode(const QString &v)
     emit formChanged();
 }
 
-void ChangePinsViewModel::fetchRows(UtilDB &db, UtilDB::ResultFn done)
-{
-    db.getPinCodes(deviceId(), std::move(done));
-}
-
 bool ChangePinsViewModel::codeStored(const QString &code)
 {
     bool found = false;
-    store()->getPinCodes(deviceId(), [&](const StatementResult &result) {
-        for (const StoreRow &row : result.rows)
-            found = found || row.value(QStringLiteral("pin_code")).toString() == code;
-    });
+    store()->getPinCode(deviceId(), code,
+                        [&found](const StatementResult &result) { found = !result.rows.isEmpty(); });
     return found;
 }
 

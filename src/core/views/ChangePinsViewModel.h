@@ -46,7 +46,6 @@ signals:
     void formChanged();
 
 protected:
-    void fetchRows(UtilDB &db, UtilDB::ResultFn done) override;
     void clearForm() override;
 
 private:

@@ -56,11 +56,16 @@ void ListFormViewModel::start()
 
 void ListFormViewModel::reload()
 {
-    fetchRows(*store(), [this](const StatementResult &result) {
-        m_rows->setRows(result.rows);
+    // Counted now, read as the list shows them.
+    const qint64 device = Variables::getInstance()->device_id();
+    m_countRows(device, [this, device](const StatementResult &result) {
+        const int count = result.rows.isEmpty() ? 0 : result.rows.first().value(QStringLiteral("num")).toInt();
+        m_rows->setPaged(count, [this, device](int offset, int limit, const StoreRow &previous) {
+            return m_readPage(device, offset, limit, previous);
+        });
         setSelectedIndex(-1);
         setBack(0);
-        if (result.rows.isEmpty())
+        if (count == 0)
             showForm(m_firstCommand);
         else
             setState(m_listState);

@@ -3,6 +3,7 @@
 #include "RelayRowsModel.h"
 #include "RelaySelection.h"
 #include "ViewModelBase.h"
+#include "utils/Variables.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,8 +60,22 @@ protected:
     int rowCount() const { return m_rows->count(); }
     StoreRow row(int index) const { return m_rows->row(index); }
 
-    // The screen's get statement for the current device.
-    virtual void fetchRows(UtilDB &db, UtilDB::ResultFn done) = 0;
+    // The table whose rows of the current device the list shows, in its
+    // key order: counted on reload, read a page at a time as they are shown.
+    template<typename Row>
+    void listRowsOf()
+    {
+        m_countRows = [this](qint64 device, UtilDB::ResultFn done) {
+            store()->countInScope<Row>(device, std::move(done));
+        };
+        m_readPage = [this](qint64 device, int offset, int limit, const StoreRow &previous) {
+            QList<StoreRow> rows;
+            store()->getPageAfter<Row>(device, previous, offset, limit,
+                                       [&rows](const StatementResult &page) { rows = page.rows; },
+                                       storeError());
+            return rows;
+        };
+    }
     // addNew's work on the form fields.
     virtual void clearForm() = 0;
 
@@ -74,6 +89,8 @@ private:
     const QStringList m_formStates;
     const int m_firstCommand;
     RelayRowsModel *m_rows;
+    std::function<void(qint64 device, UtilDB::ResultFn)> m_countRows;
+    std::function<QList<StoreRow>(qint64 device, int offset, int limit, const StoreRow &previous)> m_readPage;
     int m_command;
     int m_back = 0;
     int m_selectedIndex = -1;

@@ -2,7 +2,7 @@
 
 #include "RelayRowsModel.h"
 
-// The rows of getPinCodes for listPinCodes, with the action words shown
+// The device's PIN codes for listPinCodes, with the action words shown
 // beside the relay names ("no action" for an empty stored word).
 class PinCodeListModel : public RelayRowsModel
 {
