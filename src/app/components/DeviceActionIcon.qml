@@ -35,7 +35,7 @@ T.AbstractButton {
                 anchors.centerIn: parent
                 text: "?"
                 color: Theme.buttonText
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeLarge
                 font.bold: true
             }
         }
