@@ -31,6 +31,30 @@ UiTest {
         waitForRendering(currentScreen())
     }
 
+    Component {
+        id: formComponent
+        FormScroll {
+            width: 300
+            height: 200
+            property alias filler: filler
+            Item { id: filler; implicitHeight: 100 }
+        }
+    }
+
+    // A form's scroller is made once the form outgrows its room, and at
+    // once where it is always shown.
+    function test_formScrollerMadeWhenNeeded() {
+        var form = createTemporaryObject(formComponent, test)
+        compare(form.ScrollBar.vertical, null)
+        form.filler.implicitHeight = 400
+        tryVerify(function() { return form.ScrollBar.vertical !== null })
+        compare(form.ScrollBar.vertical.policy, ScrollBar.AsNeeded)
+        compare(form.ScrollBar.vertical.parent, form)
+        var always = createTemporaryObject(formComponent, test, { scrollerAlwaysShown: true })
+        verify(always.ScrollBar.vertical !== null)
+        compare(always.ScrollBar.vertical.policy, ScrollBar.AlwaysOn)
+    }
+
     function test_wideWindowKeepsAReadingWidth_data() {
         return [
             { tag: "help text", screen: "HelpView", data: "MainMenu", item: "lblHelp" },

@@ -34,8 +34,20 @@ Flickable {
     contentWidth: width
     contentHeight: column.implicitHeight + 2 * margin
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: FlatScrollBar {
-        alwaysShown: root.scrollerAlwaysShown
+    // The scroller is made the first time the form is taller than its room
+    // (or always shown): a form that fits never pays for it.
+    readonly property bool scrollerWanted: scrollerAlwaysShown || contentHeight > height
+    onScrollerWantedChanged: makeScroller()
+    Component.onCompleted: makeScroller()
+    function makeScroller() {
+        if (scrollerWanted && !ScrollBar.vertical)
+            ScrollBar.vertical = scrollerComponent.createObject(root)
+    }
+    Component {
+        id: scrollerComponent
+        FlatScrollBar {
+            alwaysShown: root.scrollerAlwaysShown // qmllint disable unqualified
+        }
     }
 
     // Scrolls as little as needed to show the item, with a margin around it.
