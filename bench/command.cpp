@@ -1,7 +1,8 @@
 // One confirmed command, adding a PIN code on the PIN codes screen's view
-// model (validate, compose, hand off to the outbox, store, reload the 99
-// codes of device 2), against one raw SQLite insert of the same row and a
-// select of the same rows on the same file, on a connection of its own.
+// model (validate, compose, hand off to the outbox, store, count the 99
+// codes of device 2 and read the first page the list shows), against one
+// raw SQLite insert of the same row and a select of all 99 rows on the same
+// file, on a connection of its own.
 #include "BenchSupport.h"
 
 #include "utils/AppSetup.h"
@@ -143,7 +144,13 @@ int main(int argc, char *argv[])
         t.start();
         vm.setCode(QStringLiteral("2001"));
         vm.send();
+        // What the list then shows: its first page of rows.
+        int shown = 0;
+        for (int i = 0; i < StoreRowsModel::kPageSize && !vm.pinCodes()->row(i).isEmpty(); ++i)
+            ++shown;
         const double ms = Bench::elapsedMs(t);
+        if (shown != StoreRowsModel::kPageSize)
+            die(QStringLiteral("the list shows %1 rows").arg(shown));
         if (QFile(outbox).size() <= before || !vm.lastStoreOk() || vm.pinCodes()->count() != 99)
             die(QStringLiteral("the command was not handed off, stored and reloaded"));
         return ms;

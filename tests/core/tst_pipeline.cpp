@@ -120,6 +120,55 @@ private slots:
         QVERIFY(!vm.lastStoreOk());
     }
 
+    // The write and its history entry are committed together: a commit the
+    // file cannot take (a reader holds it) is a failed write, not a saved one,
+    // and leaves the entry pending and the row unstored.
+    void writeAndHistoryCommitTogetherOrNotAtAll()
+    {
+        ProbeViewModel vm;
+        vm.open();
+        QSqlDatabase reader = storeConnection();
+        QSqlQuery hold(reader);
+        // The reader starts once the history entry is written, just before
+        // the command's own write.
+        int statements = 0;
+        UtilDB::setWorkHook([&](UtilDB::Work work, const std::function<void()> &run) {
+            if (work == UtilDB::Work::Statement && ++statements == 2) {
+                reader.transaction();
+                hold.exec("SELECT COUNT(*) FROM devices");
+                hold.next();
+            }
+            run();
+        });
+        QSignalSpy advert(&vm, &ViewModelBase::calloutMessageAdvert);
+        QSignalSpy message(&vm, &ViewModelBase::calloutMessage);
+        Trace t;
+        QVERIFY(vm.confirm(command(t)));
+        UtilDB::setWorkHook({});
+        hold.finish();
+        reader.rollback();
+        QCOMPARE(t.steps, QStringList({"validate", "limit", "compose", "store"}));
+        QCOMPARE(advert.size(), 1);
+        QVERIFY2(vm.msgText().contains("locked"), qPrintable(vm.msgText()));
+        QCOMPARE(message.size(), 0);
+        QVERIFY(!vm.lastStoreOk());
+        QVERIFY(!UtilDB::inTransaction());
+        QCOMPARE(history().size(), 1);
+        QCOMPARE(history()[0][4].toInt(), 1);
+        {
+            QSqlQuery pins(storeConnection());
+            QVERIFY(pins.exec("SELECT COUNT(*) FROM pin_codes") && pins.next());
+            QCOMPARE(pins.value(0).toInt(), 0);
+        }
+
+        // Free again: the next command is stored and its entry settled.
+        Trace again;
+        QVERIFY(vm.confirm(command(again)));
+        QVERIFY2(vm.lastStoreOk(), qPrintable(vm.msgText()));
+        QCOMPARE(history().size(), 2);
+        QCOMPARE(history()[1][4].toInt(), 0);
+    }
+
     // A FIFO nobody reads used to block the UI thread for good; now, as any
     // unwritable outbox, it fails at once and nothing after the hand-off runs.
     void failedHandOffStoresNothingAndKeepsTheForm()

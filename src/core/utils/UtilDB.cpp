@@ -93,9 +93,14 @@ bool UtilDB::begin()
     return connection() && connection()->begin();
 }
 
-bool UtilDB::commit()
+bool UtilDB::commit(QString *error)
 {
-    return connection() && connection()->commit();
+    if (!connection()) {
+        if (error)
+            *error = QStringLiteral("The store is not open.");
+        return false;
+    }
+    return connection()->commit(error);
 }
 
 void UtilDB::rollback()

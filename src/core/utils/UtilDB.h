@@ -52,7 +52,8 @@ public:
     // A transaction on the app-wide connection, for work of many statements
     // that is all or none (and one sync of the file instead of one each).
     static bool begin();
-    static bool commit();
+    // False with the engine's reason in `error` when the file could not take it.
+    static bool commit(QString *error = nullptr);
     static void rollback();
     // True while the app-wide connection is inside a transaction.
     static bool inTransaction();

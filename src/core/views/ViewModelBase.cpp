@@ -241,15 +241,27 @@ bool ViewModelBase::confirm(const Command &command)
     } else {
         bool stored = false;
         UtilDB::ErrorFn onError = storeError();
+        // The write and its history entry's settling reach the file together,
+        // in one sync; until the commit holds, nothing is reported as stored.
+        const bool together = !UtilDB::inTransaction() && UtilDB::begin();
         command.store(*m_db, [&](const StatementResult &result) {
-            stored = true;
             settleHandOff(entry, true);
+            QString error;
+            if (together && !UtilDB::commit(&error)) {
+                UtilDB::rollback();
+                onError(StoreError{error});
+                return;
+            }
+            stored = true;
             if (result.rowsAffected < 1)
                 return;
             if (command.reload)
                 command.reload();
             showHandedOff(command.confirmation, kSavedNote);
         }, onError);
+        // A write that failed part way leaves nothing of it behind.
+        if (together && UtilDB::inTransaction())
+            UtilDB::rollback();
         // A failed write keeps the form as typed so nothing is lost.
         if (!stored) {
             showHistoryError();
