@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Quorvel
 
 // One row of the device list: name and SIM number on the left, the serial
 // number on the right, a divider under the row.
-ItemDelegate {
+T.ItemDelegate {
     id: root
 
     required property int index
