@@ -155,11 +155,7 @@ private slots:
         QVERIFY(!UtilDB::inTransaction());
         QCOMPARE(history().size(), 1);
         QCOMPARE(history()[0][4].toInt(), 1);
-        {
-            QSqlQuery pins(storeConnection());
-            QVERIFY(pins.exec("SELECT COUNT(*) FROM pin_codes") && pins.next());
-            QCOMPARE(pins.value(0).toInt(), 0);
-        }
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 0);
 
         // Free again: the next command is stored and its entry settled.
         Trace again;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -199,20 +198,15 @@ UtilDB::Outcome UtilDB::run(const QString &statement, const QVariantList &values
         out.error = {QStringLiteral("The store is not open.")};
         return out;
     }
-    SqliteConnection::Result r;
-    if (std::any_of(values.cbegin(), values.cend(), [](const QVariant &v) {
-            return v.typeId() == QMetaType::QString && v.toString().isNull();
-        })) {
-        // A text never given a value is stored as an empty text, not NULL.
-        QVariantList bound = values;
-        for (QVariant &v : bound) {
-            if (v.typeId() == QMetaType::QString && v.toString().isNull())
-                v = QString(QLatin1String(""));
-        }
-        r = db->exec(statement, bound, wantResult);
-    } else {
-        r = db->exec(statement, values, wantResult);
+    // A text never given a value is stored as an empty text, not NULL. The
+    // list is shared until one such value is replaced.
+    QVariantList bound = values;
+    for (qsizetype i = 0; i < bound.size(); ++i) {
+        const QVariant &v = bound.at(i);
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            bound[i] = QString(QLatin1String(""));
     }
+    SqliteConnection::Result r = db->exec(statement, bound, wantResult);
     if (!r.ok) {
         out.error = {r.error};
         return out;

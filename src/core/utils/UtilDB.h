@@ -111,30 +111,31 @@ public:
 
     // Pages of a list (see TableShape::scope): device_id is ignored for the
     // devices. countInScope gives num.
-    template<typename Row>
-    void countInScope(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
+    void countInScope(const TableShape &t, qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
     {
-        const auto &t = Row::table();
         execQuery(t.countInScope(), scopeValues(t, device_id), std::move(onResult), std::move(onError));
-    }
-    template<typename Row>
-    void getPage(qint64 device_id, int offset, int limit, ResultFn onResult = {}, ErrorFn onError = {})
-    {
-        const auto &t = Row::table();
-        execQuery(t.selectPage(), scopeValues(t, device_id) << limit << offset, std::move(onResult),
-                  std::move(onError));
     }
     // The rows after `previous` in the table's order; from offset when the
     // table has no single order column or previous is empty.
+    void getPageAfter(const TableShape &t, qint64 device_id, const StoreRow &previous, int offset, int limit,
+                      ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        if (t.selectPageAfter().isEmpty() || !previous.contains(t.orderColumn()))
+            return execQuery(t.selectPage(), scopeValues(t, device_id) << limit << offset, std::move(onResult),
+                             std::move(onError));
+        execQuery(t.selectPageAfter(), scopeValues(t, device_id) << previous.value(t.orderColumn()) << limit,
+                  std::move(onResult), std::move(onError));
+    }
+    template<typename Row>
+    void countInScope(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        countInScope(Row::table(), device_id, std::move(onResult), std::move(onError));
+    }
     template<typename Row>
     void getPageAfter(qint64 device_id, const StoreRow &previous, int offset, int limit,
                       ResultFn onResult = {}, ErrorFn onError = {})
     {
-        const auto &t = Row::table();
-        if (t.selectPageAfter().isEmpty() || !previous.contains(t.orderColumn()))
-            return getPage<Row>(device_id, offset, limit, std::move(onResult), std::move(onError));
-        execQuery(t.selectPageAfter(), scopeValues(t, device_id) << previous.value(t.orderColumn()) << limit,
-                  std::move(onResult), std::move(onError));
+        getPageAfter(Row::table(), device_id, previous, offset, limit, std::move(onResult), std::move(onError));
     }
 
     // The operations the screens call, by name and with their values as texts.

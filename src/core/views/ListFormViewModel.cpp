@@ -1,4 +1,5 @@
 #include "ListFormViewModel.h"
+#include "utils/Variables.h"
 
 ListFormViewModel::ListFormViewModel(QString listState, QStringList formStates, int firstCommand,
                                      RelayRowsModel *rows, QObject *parent)
@@ -58,11 +59,9 @@ void ListFormViewModel::reload()
 {
     // Counted now, read as the list shows them.
     const qint64 device = Variables::getInstance()->device_id();
-    m_countRows(device, [this, device](const StatementResult &result) {
+    store()->countInScope(*m_table, device, [this, device](const StatementResult &result) {
         const int count = result.rows.isEmpty() ? 0 : result.rows.first().value(QStringLiteral("num")).toInt();
-        m_rows->setPaged(count, [this, device](int offset, int limit, const StoreRow &previous) {
-            return m_readPage(device, offset, limit, previous);
-        });
+        m_rows->setPaged(count, pagesOf(*m_table, device));
         setSelectedIndex(-1);
         setBack(0);
         if (count == 0)

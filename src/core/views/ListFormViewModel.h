@@ -3,7 +3,6 @@
 #include "RelayRowsModel.h"
 #include "RelaySelection.h"
 #include "ViewModelBase.h"
-#include "utils/Variables.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,16 +64,7 @@ protected:
     template<typename Row>
     void listRowsOf()
     {
-        m_countRows = [this](qint64 device, UtilDB::ResultFn done) {
-            store()->countInScope<Row>(device, std::move(done));
-        };
-        m_readPage = [this](qint64 device, int offset, int limit, const StoreRow &previous) {
-            QList<StoreRow> rows;
-            store()->getPageAfter<Row>(device, previous, offset, limit,
-                                       [&rows](const StatementResult &page) { rows = page.rows; },
-                                       storeError());
-            return rows;
-        };
+        m_table = &Row::table();
     }
     // addNew's work on the form fields.
     virtual void clearForm() = 0;
@@ -89,8 +79,7 @@ private:
     const QStringList m_formStates;
     const int m_firstCommand;
     RelayRowsModel *m_rows;
-    std::function<void(qint64 device, UtilDB::ResultFn)> m_countRows;
-    std::function<QList<StoreRow>(qint64 device, int offset, int limit, const StoreRow &previous)> m_readPage;
+    const TableShape *m_table = nullptr;
     int m_command;
     int m_back = 0;
     int m_selectedIndex = -1;

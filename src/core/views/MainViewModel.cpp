@@ -91,12 +91,7 @@ void MainViewModel::loadDevices()
     store()->numDevices([this](const StatementResult &result) {
         const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
         clearSelection();
-        m_devices.setPaged(count, [this](int offset, int limit, const StoreRow &previous) {
-            QList<StoreRow> rows;
-            store()->getDevicesPage(previous, offset, limit,
-                                    [&rows](const StatementResult &page) { rows = page.rows; }, storeError());
-            return rows;
-        });
+        m_devices.setPaged(count, pagesOf(DeviceRow::table(), 0));
         if (count == 0)
             showFirstForm();
         else

@@ -112,6 +112,16 @@ UtilDB::ErrorFn ViewModelBase::storeError()
     };
 }
 
+StoreRowsModel::PageReader ViewModelBase::pagesOf(const TableShape &table, qint64 device)
+{
+    return [this, &table, device](int offset, int limit, const StoreRow &previous) {
+        QList<StoreRow> rows;
+        store()->getPageAfter(table, device, previous, offset, limit,
+                              [&rows](const StatementResult &page) { rows = page.rows; }, storeError());
+        return rows;
+    };
+}
+
 QString ViewModelBase::deviceId()
 {
     return QString::number(Variables::getInstance()->device_id());

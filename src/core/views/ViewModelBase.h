@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreRowsModel.h"
 #include "utils/UtilDB.h"
 
 #include <QObject>
@@ -64,6 +65,10 @@ public:
 
     // The detail text of a failed statement, in the warning callout.
     UtilDB::ErrorFn storeError();
+    // Reads the pages of a paged list: the device's rows of `table` (every
+    // device's for the devices), in the table's order; a failed read shows
+    // its detail text.
+    StoreRowsModel::PageReader pagesOf(const TableShape &table, qint64 device);
     // A store statement's outcome: true when it succeeded; a failure shows
     // its detail text.
     bool lastStoreOk() const { return m_lastStoreOk; }
