@@ -471,9 +471,10 @@ QList<Field> fields()
     f << Field{"MainView phone (add)", "devices", "phone", newDevice, noKeys, newRelays,
                [](const QString &t) { return addDevice("Shed", "S5", t); },
                [](const QString &t) {
-                   // Refused when it can not be dialled; kept as typed otherwise.
+                   // Refused when it can not be dialled; kept as typed otherwise,
+                   // and handed off cleaned.
                    Expect e = exact(t, "S5 pin 1234 relay 1 pulse");
-                   e.number = t;
+                   e.number = dialNumber(t).value;
                    e.refusal = TypedNumber::devicePhoneError(t);
                    return e;
                }};

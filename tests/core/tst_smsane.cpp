@@ -1,69 +1,100 @@
 #include "TestSupport.h"
 #include "com/sms/ane/SmsAne.h"
 #include "com/sms/ane/SmsComposer.h"
+#include "views/ViewModelBase.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <sys/stat.h>
 
-class UrlCatcher : public QObject
+class ProbeViewModel : public ViewModelBase
 {
-    Q_OBJECT
 public:
-    QList<QUrl> urls;
-public slots:
-    void handle(const QUrl &url) { urls << url; }
+    void open() { openStore(); }
 };
 
-// A registered sms: handler whose Exec writes the URI it gets to a file.
+// A registered sms: handler, reached through the real xdg-open. Its script
+// writes the URI it gets and its environment to files, then exits as told;
+// an xdg-mime ahead in PATH writes its environment and runs the real one.
 class FakeSmsHandler
 {
 public:
-    FakeSmsHandler()
+    enum Kind { Opens, ExitsWithFailure, UnparsableExec, NoDisplay };
+
+    explicit FakeSmsHandler(Kind kind = Opens)
     {
         QDir root(m_dir.path());
         root.mkpath("data/applications");
         root.mkpath("config");
+        root.mkpath("bin");
+        const QByteArray uri = QFile::encodeName(uriPath());
         const QString script = root.filePath("handler.sh");
-        write(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + QFile::encodeName(uriPath()) + ".part\"\n"
-                      "mv \"" + QFile::encodeName(uriPath()) + ".part\" \"" + QFile::encodeName(uriPath()) + "\"\n");
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeScript(script, "#!/bin/sh\nenv > \"" + QFile::encodeName(envPath()) + "\"\n"
+                            "printf '%s' \"$1\" > \"" + uri + ".part\"\nmv \"" + uri + ".part\" \"" + uri + "\"\n"
+                            + (kind == ExitsWithFailure ? "exit 1\n" : ""));
+        const QByteArray xdgMime = QFile::encodeName(QStandardPaths::findExecutable("xdg-mime"));
+        writeScript(root.filePath("bin/xdg-mime"), "#!/bin/sh\nenv > \"" + QFile::encodeName(xdgMimeEnvPath())
+                                                     + "\"\nexec \"" + xdgMime + "\" \"$@\"\n");
+        const QByteArray exec = kind == UnparsableExec ? "\"" + QFile::encodeName(script) + " %u"
+                                                       : QFile::encodeName(script) + " %u";
         write(root.filePath("data/applications/quorvel-fake-sms.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Fake SMS\nExec=" + QFile::encodeName(script)
-                  + " %u\nMimeType=x-scheme-handler/sms;\n");
+              "[Desktop Entry]\nType=Application\nName=Fake SMS\nExec=" + exec
+                  + "\nMimeType=x-scheme-handler/sms;\n");
         write(root.filePath("config/mimeapps.list"),
               "[Default Applications]\nx-scheme-handler/sms=quorvel-fake-sms.desktop\n");
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY"})
-            m_saved << qgetenv(name);
-        qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
-        // xdg-open only looks at handlers when it thinks there is a display.
-        qputenv("WAYLAND_DISPLAY", "quorvel-test");
+        set("XDG_DATA_HOME", root.filePath("data").toUtf8());
+        set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        set("PATH", root.filePath("bin").toUtf8() + ':' + qgetenv("PATH"));
+        // The plain xdg-open path, whatever desktop the tests run under; it
+        // only looks at handlers when it thinks there is a display.
+        set("XDG_CURRENT_DESKTOP", {});
+        set("DESKTOP_SESSION", {});
+        set("DISPLAY", {});
+        set("WAYLAND_DISPLAY", kind == NoDisplay ? QByteArray() : QByteArray("quorvel-test"));
     }
     ~FakeSmsHandler()
     {
-        const char *names[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY"};
-        for (int i = 0; i < 3; ++i) {
-            if (m_saved[i].isEmpty())
-                qunsetenv(names[i]);
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->second.isNull())
+                qunsetenv(it->first);
             else
-                qputenv(names[i], m_saved[i]);
+                qputenv(it->first, it->second);
         }
     }
     QString uriPath() const { return m_dir.filePath("uri.txt"); }
+    QString envPath() const { return m_dir.filePath("handler.env"); }
+    QString xdgMimeEnvPath() const { return m_dir.filePath("xdg-mime.env"); }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
 private:
+    void set(const char *name, const QByteArray &value)
+    {
+        m_saved.append({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
     static void write(const QString &path, const QByteArray &text)
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    static void writeScript(const QString &path, const QByteArray &text)
+    {
+        write(path, text);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QTemporaryDir m_dir;
-    QList<QByteArray> m_saved;
+    QList<std::pair<const char *, QByteArray>> m_saved;
 };
 
 class TestSmsAne : public QObject
@@ -82,6 +113,16 @@ class TestSmsAne : public QObject
                 lines << QJsonDocument::fromJson(line).object();
         }
         return lines;
+    }
+
+    // The desktop back end, once the handler set-up in the environment is known.
+    static SmsAne *useDesktopComposer()
+    {
+        SmsAne *sms = SmsAne::getInstance();
+        sms->detectPhoneApp();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(sms->phoneAppAvailable(), 10000); }();
+        sms->setComposer(std::make_unique<DesktopComposer>());
+        return sms;
     }
 
 private slots:
@@ -179,7 +220,8 @@ private slots:
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
     }
 
-    // The system's SMS app gets the exact body, through a real sms: handler.
+    // The system's SMS app gets the exact body, through a real sms: handler;
+    // what follows the hand-off waits for the launcher's answer.
     void systemSmsAppGetsTheExactBody_data()
     {
         QTest::addColumn<QString>("body");
@@ -195,21 +237,128 @@ private slots:
         if (QStandardPaths::findExecutable("xdg-open").isEmpty())
             QSKIP("xdg-open is not installed (xdg-utils)");
         FakeSmsHandler handler;
-        SmsAne *sms = SmsAne::getInstance();
-        sms->detectPhoneApp();
-        QTRY_VERIFY(sms->phoneAppAvailable());
-        sms->setComposer(std::make_unique<DesktopComposer>());
+        SmsAne *sms = useDesktopComposer();
         QSignalSpy sheet(sms, &SmsAne::sheetRequested);
-        const QString failure = sms->openSMS("+447700900123", body);
+        QCOMPARE(sms->openSMS("+447700900123", body), QString());
+        QVERIFY(sms->sheetShowing());
+        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 10000);
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
-        QCOMPARE(failure, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(handler.uriPath()), 10000);
         QCOMPARE(sheet.size(), 0);
-        QFile f(handler.uriPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray uri = f.readAll();
+        const QByteArray uri = FakeSmsHandler::contents(handler.uriPath());
         QVERIFY2(uri.startsWith("sms:+447700900123?body="), uri.constData());
         QCOMPARE(QUrl::fromPercentEncoding(uri.mid(uri.indexOf("?body=") + 6)), body);
+    }
+
+    // A launch that fails shows the in-app sheet, and the screen's note waits
+    // for the sheet as it does when there is no handler at all.
+    void failedLaunchShowsTheSheet_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("sheetShown");
+        QTest::newRow("handler opens") << int(FakeSmsHandler::Opens) << false;
+        QTest::newRow("handler exits 1") << int(FakeSmsHandler::ExitsWithFailure) << true;
+        QTest::newRow("Exec line cannot be parsed") << int(FakeSmsHandler::UnparsableExec) << true;
+        QTest::newRow("no display") << int(FakeSmsHandler::NoDisplay) << true;
+    }
+    void failedLaunchShowsTheSheet()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, sheetShown);
+        if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+            QSKIP("xdg-open is not installed (xdg-utils)");
+        FakeSmsHandler handler{FakeSmsHandler::Kind(kind)};
+        SmsAne *sms = useDesktopComposer();
+        ProbeViewModel vm;
+        vm.open();
+        QSignalSpy sheet(sms, &SmsAne::sheetRequested);
+        QSignalSpy note(&vm, &ViewModelBase::calloutHandedOff);
+        ViewModelBase::Command c;
+        c.compose = [] { return QStringLiteral("S1 pin 1234"); };
+        c.store = [](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            db.insertPinCode("1", "1234", "pulse", "", "", ok, err);
+        };
+        QVERIFY(vm.confirm(c));
+        QCOMPARE(note.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing() || !sheet.isEmpty(), 10000);
+        QCOMPARE(sheet.size(), sheetShown ? 1 : 0);
+        if (sheetShown) {
+            QCOMPARE(sheet[0][1].toString(), QStringLiteral("S1 pin 1234"));
+            QVERIFY(sms->sheetShowing());
+            QCOMPARE(note.size(), 0);
+            sms->sheetClosed();
+        }
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QCOMPARE(note.size(), 1);
+        QCOMPARE(vm.msgNote(), ViewModelBase::kSavedNote);
+        // The handler ran whenever it could be: a failure is its exit status.
+        QCOMPARE(QFile::exists(handler.uriPath()), kind == FakeSmsHandler::Opens || kind == FakeSmsHandler::ExitsWithFailure);
+    }
+
+    // The sheet's own button: a launch that fails brings the sheet back.
+    void openFromTheSheetThatFailsShowsItAgain()
+    {
+        if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+            QSKIP("xdg-open is not installed (xdg-utils)");
+        FakeSmsHandler handler(FakeSmsHandler::ExitsWithFailure);
+        SmsAne *sms = SmsAne::getInstance();
+        QSignalSpy sheet(sms, &SmsAne::sheetRequested);
+        QVERIFY(sms->openInPhoneApp("+44", "1 pin 1234"));
+        sms->sheetClosed();
+        QVERIFY(sms->sheetShowing());
+        QTRY_COMPARE_WITH_TIMEOUT(sheet.size(), 1, 10000);
+        QCOMPARE(sheet[0][1].toString(), QStringLiteral("1 pin 1234"));
+        sms->sheetClosed();
+        QVERIFY(!sms->sheetShowing());
+    }
+
+    // The backup passphrase stays in this process: neither xdg-mime nor the
+    // handler that xdg-open starts sees it.
+    void childrenDoNotGetThePassphrase()
+    {
+        if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+            QSKIP("xdg-open is not installed (xdg-utils)");
+        FakeSmsHandler handler;
+        qputenv("QUORVEL_PASSPHRASE", "correct horse battery");
+        SmsAne *sms = useDesktopComposer();
+        QCOMPARE(sms->openSMS("+44", "x"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 10000);
+        qunsetenv("QUORVEL_PASSPHRASE");
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        for (const QString &path : {handler.xdgMimeEnvPath(), handler.envPath()}) {
+            const QByteArray env = FakeSmsHandler::contents(path);
+            QVERIFY2(env.contains("XDG_CONFIG_HOME="), qPrintable(path));
+            QVERIFY2(!env.contains("QUORVEL_PASSPHRASE") && !env.contains("correct horse"), qPrintable(path));
+        }
+    }
+
+    // The recipient is the device's number cleaned, not as it was typed into
+    // the registry; the history entry names the same number.
+    void recipientIsTheCleanedNumber_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("recipient");
+        QTest::newRow("trunk zero, brackets, dash") << "+44 (0)20 7946-0018" << "+442079460018";
+        QTest::newRow("spaces and dots") << " 07700.900 123 " << "07700900123";
+        QTest::newRow("already clean") << "+447700900123" << "+447700900123";
+        QTest::newRow("stored before numbers were checked") << "call me" << "call me";
+    }
+    void recipientIsTheCleanedNumber()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, recipient);
+        store.clear(1, "S1", stored);
+        ProbeViewModel vm;
+        vm.open();
+        ViewModelBase::Command c;
+        c.compose = [] { return QStringLiteral("S1 trade"); };
+        QVERIFY(vm.confirm(c));
+        const QList<QJsonObject> lines = outbox();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].value("number").toString(), recipient);
+        QSqlQuery q(storeConnection());
+        QVERIFY(q.exec("SELECT phone FROM sms_sent"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), recipient);
     }
 
     void noHandlerMeansTheSheet()
@@ -255,12 +404,7 @@ private slots:
     void smsUrlCarriesTheWholeBody()
     {
         QFETCH(QString, body);
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("sms", &catcher, "handle");
-        QVERIFY(SmsAne::getInstance()->openInPhoneApp("+447700900123", body));
-        QDesktopServices::unsetUrlHandler("sms");
-        QCOMPARE(catcher.urls.size(), 1);
-        const QUrl url = catcher.urls[0];
+        const QUrl url = SmsAne::smsUrl("+447700900123", body);
         QCOMPARE(url.scheme(), QStringLiteral("sms"));
         QCOMPARE(url.path(), QStringLiteral("+447700900123"));
         const QByteArray encoded = url.toEncoded(QUrl::FullyEncoded);

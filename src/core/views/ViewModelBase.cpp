@@ -2,6 +2,7 @@
 
 #include "com/sms/ane/SmsAne.h"
 #include "commands/Commands.h"
+#include "commands/PhoneNumber.h"
 #include "utils/Variables.h"
 #include "views/Relays.h"
 
@@ -148,13 +149,22 @@ void ViewModelBase::showHistoryError()
         showAdvert(QStringLiteral("The command history could not be written.\n%1").arg(detail));
 }
 
+// The device's number as the registry keeps it (as typed), cleaned; one
+// stored before numbers were checked goes as it is.
+static QString recipient()
+{
+    const QString typed = Variables::getInstance()->phone();
+    const PhoneNumber::Cleaned cleaned = PhoneNumber::cleanNumber(typed);
+    return cleaned.ok ? cleaned.number : typed;
+}
+
 qint64 ViewModelBase::recordHandOff(const QString &text)
 {
     Variables *vars = Variables::getInstance();
     SmsSentRow row;
     row.device_id = vars->device_id();
     row.date = Commands::storedDateTime(QDateTime::currentDateTime());
-    row.phone = vars->phone();
+    row.phone = recipient();
     row.sms = text;
     row.pending = 1;
     row.screen = screenName();
@@ -236,7 +246,7 @@ bool ViewModelBase::confirm(const Command &command)
     m_historyError.clear();
     m_lastStoreOk = true;
     const qint64 entry = recordHandOff(text);
-    const QString failure = SmsAne::getInstance()->openSMS(Variables::getInstance()->phone(), text);
+    const QString failure = SmsAne::getInstance()->openSMS(recipient(), text);
     if (!failure.isEmpty()) {
         settleHandOff(entry, false);
         m_historyError.clear();

@@ -1,7 +1,6 @@
 #include "SmsAne.h"
 
 #include "QrCode.h"
-#include "SmsComposer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,6 +22,7 @@ SmsAne::SmsAne(QObject *parent) : QObject(parent)
         setComposer(std::make_unique<OutboxComposer>(outbox));
     else
         setComposer(std::make_unique<DesktopComposer>());
+    listenTo(&m_fromSheet);
     detectPhoneApp();
 }
 
@@ -49,27 +49,39 @@ SmsAne *SmsAne::create(QQmlEngine *, QJSEngine *)
 void SmsAne::setComposer(std::unique_ptr<SmsComposer> composer)
 {
     m_composer = std::move(composer);
-    if (!m_composer)
-        return;
-    connect(m_composer.get(), &SmsComposer::status, this, &SmsAne::status);
-    connect(m_composer.get(), &SmsComposer::sheetRequested, this,
+    if (m_composer) {
+        listenTo(m_composer.get());
+        if (auto *desktop = qobject_cast<DesktopComposer *>(m_composer.get()))
+            desktop->setAppAvailable(m_phoneApp);
+    }
+    updateSheetShowing();
+}
+
+void SmsAne::listenTo(SmsComposer *composer)
+{
+    connect(composer, &SmsComposer::status, this, &SmsAne::status);
+    connect(composer, &SmsComposer::sheetRequested, this,
             [this](const QString &number, const QString &body) {
-                if (!m_sheetShowing) {
-                    m_sheetShowing = true;
-                    emit sheetShowingChanged();
-                }
+                m_sheetOpen = true;
+                updateSheetShowing();
                 emit sheetRequested(number, body);
             });
-    if (auto *desktop = qobject_cast<DesktopComposer *>(m_composer.get()))
-        desktop->setAppAvailable(m_phoneApp);
+    connect(composer, &SmsComposer::launchingChanged, this, &SmsAne::updateSheetShowing);
+}
+
+void SmsAne::updateSheetShowing()
+{
+    const bool showing = m_sheetOpen || m_fromSheet.launching() || (m_composer && m_composer->launching());
+    if (m_sheetShowing == showing)
+        return;
+    m_sheetShowing = showing;
+    emit sheetShowingChanged();
 }
 
 void SmsAne::sheetClosed()
 {
-    if (!m_sheetShowing)
-        return;
-    m_sheetShowing = false;
-    emit sheetShowingChanged();
+    m_sheetOpen = false;
+    updateSheetShowing();
 }
 
 QString SmsAne::call(const char *function, const QString &number, const QString &content)
@@ -99,7 +111,7 @@ QUrl SmsAne::smsUrl(const QString &number, const QString &body)
 
 bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
 {
-    return SystemAppComposer::openUrl(smsUrl(number, body));
+    return m_fromSheet.open(number, body).isEmpty();
 }
 
 QString SmsAne::qrText(const QString &number, const QString &body) const
@@ -137,6 +149,7 @@ void SmsAne::detectPhoneApp()
         return;
     }
     auto *query = new QProcess(this);
+    query->setProcessEnvironment(SmsComposer::childEnvironment());
     m_query = query;
     connect(query, &QProcess::finished, this, [this, query](int code, QProcess::ExitStatus exit) {
         setPhoneApp(exit == QProcess::NormalExit && code == 0

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SmsComposer.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,7 +10,6 @@
 
 class QQmlEngine;
 class QJSEngine;
-class SmsComposer;
 class QProcess;
 
 // The bridge to the phone's SMS composer. The back end is chosen once, at
@@ -44,6 +45,8 @@ public:
 
     // "sms:" + number + "?body=" + percent-encoded body.
     static QUrl smsUrl(const QString &number, const QString &body);
+    // From the sheet: false when the launcher cannot start; a launch that
+    // fails later shows the sheet again.
     Q_INVOKABLE bool openInPhoneApp(const QString &number, const QString &body);
     Q_INVOKABLE void copyText(const QString &text);
     // The text of a QR code that a phone's camera turns into this SMS.
@@ -54,7 +57,8 @@ public:
     // Asks again, e.g. after the handler set-up changed.
     void detectPhoneApp();
 
-    // The in-app sheet is in front of the app; the face reports it closed.
+    // The in-app sheet is in front of the app (the face reports it closed), or
+    // a launch of the SMS app, which falls back to the sheet, has not answered.
     bool sheetShowing() const { return m_sheetShowing; }
     Q_INVOKABLE void sheetClosed();
 
@@ -77,9 +81,13 @@ signals:
 private:
     QString call(const char *function, const QString &number, const QString &content);
     void setPhoneApp(bool available);
+    void listenTo(SmsComposer *composer);
+    void updateSheetShowing();
 
     std::unique_ptr<SmsComposer> m_composer;
+    SystemAppComposer m_fromSheet;
     bool m_phoneApp = false;
+    bool m_sheetOpen = false;
     bool m_sheetShowing = false;
     QProcess *m_query = nullptr;
 };

@@ -2,16 +2,25 @@
 
 #include "SmsAne.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
+#include <utility>
+
+QProcessEnvironment SmsComposer::childEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QUORVEL_PASSPHRASE"));
+    return env;
+}
 
 OutboxComposer::OutboxComposer(const QString &path, QObject *parent)
     : SmsComposer(parent), m_path(path)
@@ -75,27 +84,63 @@ QString SheetComposer::open(const QString &number, const QString &body)
     return {};
 }
 
-bool SystemAppComposer::openUrl(const QUrl &url)
+void SystemAppComposer::setUnanswered(int delta)
 {
-    if (QDesktopServices::openUrl(url))
-        return true;
-    // Platform plugins without URL services (offscreen, eglfs): the handler
-    // was found through xdg-mime, so xdg-open reaches it as well.
-    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return !xdgOpen.isEmpty()
-           && QProcess::startDetached(xdgOpen, {QString::fromLatin1(url.toEncoded(QUrl::FullyEncoded))});
+    m_unanswered += delta;
+    emit launchingChanged();
 }
 
 QString SystemAppComposer::open(const QString &number, const QString &body)
 {
-    if (openUrl(SmsAne::smsUrl(number, body)))
-        return {};
-    return QStringLiteral("The SMS app could not be opened.");
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QStringLiteral("The SMS app could not be opened.");
+
+    // Not a child of ours: an SMS app that xdg-open waits for outlives this object.
+    auto *launcher = new QProcess;
+    launcher->setProcessEnvironment(childEnvironment());
+    launcher->setStandardInputFile(QProcess::nullDevice());
+    // Its messages quote the URL, and with it the door codes.
+    launcher->setStandardOutputFile(QProcess::nullDevice());
+    launcher->setStandardErrorFile(QProcess::nullDevice());
+
+    struct Launch
+    {
+        bool unanswered = true;
+        bool over = false;
+    };
+    auto launch = std::make_shared<Launch>();
+    auto answered = [this, launch] {
+        if (std::exchange(launch->unanswered, false))
+            setUnanswered(-1);
+    };
+    auto end = [this, launcher, launch, answered, number, body](bool opened) {
+        if (std::exchange(launch->over, true))
+            return;
+        if (!opened)
+            emit sheetRequested(number, body);
+        answered();
+        launcher->deleteLater();
+    };
+    connect(launcher, &QProcess::finished, this, [end](int code, QProcess::ExitStatus status) {
+        end(status == QProcess::NormalExit && code == 0);
+    });
+    connect(launcher, &QProcess::errorOccurred, this, [end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end(false);
+    });
+    connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
+    QTimer::singleShot(kAnswerMs, this, answered);
+    setUnanswered(1);
+    launcher->start(xdgOpen, {QString::fromLatin1(SmsAne::smsUrl(number, body).toEncoded(QUrl::FullyEncoded))});
+    return {};
 }
 
 DesktopComposer::DesktopComposer(QObject *parent) : SmsComposer(parent)
 {
     connect(&m_sheet, &SmsComposer::sheetRequested, this, &SmsComposer::sheetRequested);
+    connect(&m_app, &SmsComposer::sheetRequested, this, &SmsComposer::sheetRequested);
+    connect(&m_app, &SmsComposer::launchingChanged, this, &SmsComposer::launchingChanged);
 }
 
 QString DesktopComposer::open(const QString &number, const QString &body)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
-#include <QUrl>
 
 // One way of putting a composed message in front of the user.
 class SmsComposer : public QObject
@@ -12,14 +12,20 @@ public:
     using QObject::QObject;
     ~SmsComposer() override = default;
 
-    // Returns at once: empty when the message is in front of the user (or in
-    // the outbox), otherwise why it is not.
+    // Returns at once: empty when the message is in front of the user, in
+    // the outbox, or on its way to the SMS app; otherwise why it is not.
     virtual QString open(const QString &number, const QString &body) = 0;
+    // A launch of the SMS app has not answered yet.
+    virtual bool launching() const { return false; }
+
+    // What a started program gets: the app's environment without the backup passphrase.
+    static QProcessEnvironment childEnvironment();
 
 signals:
     void status(const QString &code, const QString &level);
     // The in-app sheet back end asks the face to show the message.
     void sheetRequested(const QString &number, const QString &body);
+    void launchingChanged();
 };
 
 // Appends {"number": ..., "body": ...} as one JSON line per hand-off. Never
@@ -46,14 +52,24 @@ public:
     QString open(const QString &number, const QString &body) override;
 };
 
-// The system's SMS app, through its registered sms: handler.
+// The system's SMS app, through its registered sms: handler, started by
+// xdg-open. The launcher's answer comes later: a failure (handler exit
+// status, an Exec line it cannot run, no display) asks for the in-app sheet.
 class SystemAppComposer : public SmsComposer
 {
     Q_OBJECT
 public:
     using SmsComposer::SmsComposer;
     QString open(const QString &number, const QString &body) override;
-    static bool openUrl(const QUrl &url);
+    bool launching() const override { return m_unanswered > 0; }
+
+    // A launcher still running this long is taken as the app in front of the
+    // user (xdg-open waits for a handler that stays open).
+    static constexpr int kAnswerMs = 3000;
+
+private:
+    void setUnanswered(int delta);
+    int m_unanswered = 0;
 };
 
 // Desktop and Linux phones: the system's SMS app when one is registered,
@@ -64,6 +80,7 @@ class DesktopComposer : public SmsComposer
 public:
     explicit DesktopComposer(QObject *parent = nullptr);
     QString open(const QString &number, const QString &body) override;
+    bool launching() const override { return m_app.launching(); }
     void setAppAvailable(bool available) { m_appAvailable = available; }
 
 private:
