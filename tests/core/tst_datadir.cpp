@@ -127,21 +127,79 @@ private slots:
                  QStringList{QStringLiteral("DeviceSelected.ini")});
     }
 
-    // Someone else's directory open to all is used, with a warning.
-    void othersWritableDirectoryIsWarnedAbout()
+    // What another user can change is not opened: the reason is on the
+    // screen, and nothing is written there. A shared sticky folder is used.
+    void othersStoreOrFolderIsRefused_data()
     {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("folderOurs");
+        QTest::addColumn<int>("fileMode"); // 0: no data.db yet
+        QTest::addColumn<bool>("fileOurs");
+        QTest::addColumn<QString>("refusal");
+        const QString folder = QStringLiteral("data.db is in a folder that other users can change");
+        const QString owner = QStringLiteral("data.db belongs to another user");
+        QTest::newRow("another's 0666 store in another's 0777 folder") << 0777 << false << 0666 << false << folder;
+        QTest::newRow("another's 0777 folder, no store yet") << 0777 << false << 0 << true << folder;
+        QTest::newRow("another's 0775 folder") << 0775 << false << 0600 << true << folder;
+        QTest::newRow("another's 0644 store in our folder") << 0700 << true << 0644 << false << owner;
+        QTest::newRow("another's 0600 store in another's 0755 folder") << 0755 << false << 0600 << false << owner;
+        QTest::newRow("shared sticky folder, no store yet") << 01777 << false << 0 << true << QString();
+    }
+    void othersStoreOrFolderIsRefused()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, folderOurs);
+        QFETCH(int, fileMode);
+        QFETCH(bool, fileOurs);
+        QFETCH(QString, refusal);
         if (::geteuid() != 0)
-            QSKIP("needs root to give the directory to another user");
-        const QString dir = elsewhere.filePath(QStringLiteral("shared"));
+            QSKIP("needs root to give the folder or the store to another user");
+        // A folder of its own each time: the warning comes once per folder.
+        static int folders = 0;
+        const QString dir = elsewhere.filePath(QStringLiteral("shared%1").arg(++folders));
+        const QString db = dir + QStringLiteral("/data.db");
         QVERIFY(QDir().mkpath(dir));
-        QCOMPARE(::chown(QFile::encodeName(dir).constData(), 65534, 65534), 0);
-        chmodTo(dir, 0777);
+        QByteArray planted;
+        if (fileMode) {
+            // A whole store, with a device of its own.
+            qputenv("QUORVEL_DATA_DIR", store.path().toUtf8());
+            {
+                UtilDB seed;
+                seed.insertDevice(QStringLiteral("Planted"), QStringLiteral("P1"), QStringLiteral("+447700900666"));
+            }
+            planted = contents(store.dbPath());
+            writeFile(db, planted);
+            chmodTo(db, fileMode);
+            if (!fileOurs)
+                QCOMPARE(::chown(QFile::encodeName(db).constData(), 65534, 65534), 0);
+        }
+        if (!folderOurs)
+            QCOMPARE(::chown(QFile::encodeName(dir).constData(), 65534, 65534), 0);
+        chmodTo(dir, folderMode);
         qputenv("QUORVEL_DATA_DIR", dir.toUtf8());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("can be written by other users")));
-        UtilDB db;
-        UtilDB again; // warned once
-        QCOMPARE(modeOf(dir), 0777);
-        QVERIFY(db.openError().isEmpty());
+        if (!folderOurs && (folderMode & 022))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("can be written by other users")));
+
+        MainViewModel vm;
+        QSignalSpy adverts(&vm, &ViewModelBase::calloutMessageAdvert);
+        vm.start();
+        QCOMPARE(adverts.size(), refusal.isEmpty() ? 0 : 1);
+        if (refusal.isEmpty()) {
+            QVERIFY(vm.db()->openError().isEmpty());
+            QCOMPARE(modeOf(db), 0600);
+            QCOMPARE(modeOf(dir), folderMode);
+            return;
+        }
+        QVERIFY2(vm.msgText().startsWith(refusal), qPrintable(vm.msgText()));
+        QCOMPARE(contents(db), fileMode ? planted : QByteArray("<missing>"));
+        if (fileMode)
+            QCOMPARE(modeOf(db), fileMode);
+        QCOMPARE(modeOf(dir), folderMode);
+        if (refusal.contains(QLatin1String("folder"))) {
+            // Nor is the selected device written there.
+            QVERIFY(!DeviceSelected::write({{QStringLiteral("device_id"), 3}}).isEmpty());
+            QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/DeviceSelected.ini")));
+        }
     }
 };
 

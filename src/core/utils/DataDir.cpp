@@ -47,14 +47,24 @@ void secureDir(const QString &dir)
 
 QString checkFile(const QString &path)
 {
+    const QFileInfo info(path);
+    // Where others may rename and create files, ours can be swapped for theirs.
+    struct stat folder;
+    if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) == 0
+        && (folder.st_mode & (S_IWGRP | S_IWOTH)) && !(folder.st_mode & S_ISVTX)) {
+        return QStringLiteral("%1 is in a folder that other users can change; it is not opened there.")
+            .arg(info.fileName());
+    }
     struct stat st;
     if (!lstatOf(path, st))
         return {};
     if (S_ISLNK(st.st_mode)) {
         return QStringLiteral("%1 is a link to another place; it is not opened there.")
-            .arg(QFileInfo(path).fileName());
+            .arg(info.fileName());
     }
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077))
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to another user; it is not opened.").arg(info.fileName());
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0077))
         ::chmod(QFile::encodeName(path).constData(), st.st_mode & 0700);
     return {};
 }

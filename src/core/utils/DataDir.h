@@ -8,10 +8,11 @@
 namespace DataDir {
 
 // An existing directory of ours loses group and other access (0700); one writable by others
-// that is not ours (or is shared, sticky) is warned about, once.
+// that is not ours (or is shared, sticky) is warned about, once, on stderr.
 void secureDir(const QString &dir);
 
-// Why the file must not be opened: it is a symbolic link (dangling or not).
+// Why the file must not be opened: it is a symbolic link (dangling or not),
+// another user's, or in a folder that others can change (a sticky one aside).
 // An existing regular file of ours loses group and other access (0600). Empty when it may be.
 QString checkFile(const QString &path);
 
