@@ -241,7 +241,7 @@ private slots:
         QSignalSpy sheet(sms, &SmsAne::sheetRequested);
         QCOMPARE(sms->openSMS("+447700900123", body), QString());
         QVERIFY(sms->sheetShowing());
-        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 8000);
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
         QCOMPARE(sheet.size(), 0);
         const QByteArray uri = FakeSmsHandler::contents(handler.uriPath());
@@ -279,7 +279,10 @@ private slots:
         };
         QVERIFY(vm.confirm(c));
         QCOMPARE(note.size(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing() || !sheet.isEmpty(), 10000);
+        if (sheetShown)
+            QTRY_COMPARE_WITH_TIMEOUT(sheet.size(), 1, 8000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 8000);
         QCOMPARE(sheet.size(), sheetShown ? 1 : 0);
         if (sheetShown) {
             QCOMPARE(sheet[0][1].toString(), QStringLiteral("S1 pin 1234"));
@@ -305,7 +308,7 @@ private slots:
         QVERIFY(sms->openInPhoneApp("+44", "1 pin 1234"));
         sms->sheetClosed();
         QVERIFY(sms->sheetShowing());
-        QTRY_COMPARE_WITH_TIMEOUT(sheet.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet.size(), 1, 8000);
         QCOMPARE(sheet[0][1].toString(), QStringLiteral("1 pin 1234"));
         sms->sheetClosed();
         QVERIFY(!sms->sheetShowing());
@@ -321,12 +324,13 @@ private slots:
         qputenv("QUORVEL_PASSPHRASE", "correct horse battery");
         SmsAne *sms = useDesktopComposer();
         QCOMPARE(sms->openSMS("+44", "x"), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 8000);
         qunsetenv("QUORVEL_PASSPHRASE");
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
         for (const QString &path : {handler.xdgMimeEnvPath(), handler.envPath()}) {
+            // The handler query may still be writing its copy.
+            QTRY_VERIFY2(FakeSmsHandler::contents(path).contains("XDG_CONFIG_HOME="), qPrintable(path));
             const QByteArray env = FakeSmsHandler::contents(path);
-            QVERIFY2(env.contains("XDG_CONFIG_HOME="), qPrintable(path));
             QVERIFY2(!env.contains("QUORVEL_PASSPHRASE") && !env.contains("correct horse"), qPrintable(path));
         }
     }

@@ -65,7 +65,7 @@ public:
 
     // A launcher still running this long is taken as the app in front of the
     // user (xdg-open waits for a handler that stays open).
-    static constexpr int kAnswerMs = 3000;
+    static constexpr int kAnswerMs = 10000;
 
 private:
     void setUnanswered(int delta);
