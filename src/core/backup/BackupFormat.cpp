@@ -181,6 +181,7 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
         return fail(error, Status::Rejected, QStringLiteral("The file holds %1 tables; the store has far fewer.").arg(tables.size()));
 
     QSet<QString> tableNames;
+    qsizetype rowsInFile = 0;
     for (const QJsonValue &tv : tables) {
         const QJsonObject to = tv.toObject();
         Table table;
@@ -207,6 +208,10 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
         if (!rowsValue.isArray())
             return damaged(error, QStringLiteral("table %1 has no rows").arg(table.name));
         const QJsonArray rows = rowsValue.toArray();
+        rowsInFile += rows.size();
+        if (rowsInFile > limits.maxRows)
+            return fail(error, Status::Rejected, QStringLiteral("The file holds more than %1 rows, more than can be imported at once.")
+                                                     .arg(limits.maxRows));
         table.rows.reserve(rows.size());
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QJsonArray values = rows.at(r).toArray();
