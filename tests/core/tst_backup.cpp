@@ -3,6 +3,7 @@
 #include "backup/BackupCrypto.h"
 #include "backup/BackupFormat.h"
 #include "backup/BackupService.h"
+#include "backup/BackupViewModel.h"
 #include "utils/UtilDB.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -635,6 +637,43 @@ private slots:
         } else {
             QCOMPARE(readAll(old), previous);
         }
+    }
+
+    // The import screen reads and stores on a thread of its own, and says how far it is.
+    void screenReadsAndStoresOffItsThread()
+    {
+        const QString target = makeStore(newDir());
+        Backup::Document doc;
+        Backup::Table authorised{QStringLiteral("authorised"), {QStringLiteral("device_id"), QStringLiteral("phone"),
+                                 QStringLiteral("name")}, {}};
+        for (int i = 0; i < 3000; ++i)
+            authorised.rows << QVariantList{qint64(1), QStringLiteral("+4477009%1").arg(i, 5, 10, QLatin1Char('0')),
+                                            QStringLiteral("n")};
+        doc.tables << Backup::Table{QStringLiteral("devices"), {QStringLiteral("device_id"), QStringLiteral("name"),
+                                    QStringLiteral("serial")}, {{qint64(1), QStringLiteral("Gate"), QStringLiteral("5")}}}
+                   << authorised;
+        const QString path = m_tmp.filePath(QStringLiteral("big.json"));
+        writeAll(path, Backup::toJson(doc));
+
+        BackupViewModel vm;
+        vm.startImport();
+        vm.setImportPath(path);
+        QList<double> shares;
+        connect(&vm, &BackupViewModel::busyChanged, this, [&] { shares << vm.progress(); });
+        QVERIFY(vm.openFile());
+        QVERIFY(vm.busy());
+        QCOMPARE(vm.state(), QStringLiteral("ChooseFile"));
+        QTRY_COMPARE(vm.state(), QStringLiteral("Preview"));
+        QVERIFY(!vm.busy());
+        QCOMPARE(vm.importSummary(), QStringLiteral("1 device, 3000 rows"));
+        QVERIFY(vm.importFile());
+        QVERIFY(vm.busy());
+        QTRY_COMPARE(vm.state(), QStringLiteral("Imported"));
+        QVERIFY(!vm.busy());
+        QCOMPARE(vm.importSummary(), QStringLiteral("Import complete: 1 added, 0 replaced, 0 merged; 3000 rows stored"));
+        QVERIFY2(std::any_of(shares.begin(), shares.end(), [](double s) { return s > 0 && s < 1; }),
+                 qPrintable(QString::number(shares.size())));
+        QVERIFY(dump(target).count(QStringLiteral("INSERT INTO authorised")) == 3000);
     }
 };
 

@@ -544,7 +544,8 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
     return true;
 }
 
-bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, Summary *summary)
+bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, Summary *summary,
+                          const Progress &progress)
 {
     if (!m_openError.isEmpty())
         return loadSchema(error);
@@ -629,6 +630,7 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
         }
     }
 
+    int done = 0;
     for (const TableInfo &info : m_tables) {
         if (!info.perDevice || info.name == kDevices)
             continue;
@@ -658,6 +660,10 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
                          .arg(quoted(info.name), same.join(QStringLiteral(" AND ")));
         }
         for (qsizetype r = 0; r < t->rows.size(); ++r) {
+            if (++done % 256 == 0 && progress && !progress(done, p.rows)) {
+                fail(error, Status::Usage, QStringLiteral("The import was stopped; nothing was stored."));
+                return rollback();
+            }
             const QVariantList &row = t->rows.at(r);
             const qint64 ref = row.at(refColumn).toLongLong();
             const bool merge = merging.contains(ref);

@@ -74,8 +74,11 @@ public:
         int merged = 0;
         int rows = 0;
     };
+    // Rows stored so far of all; false stops the import.
+    using Progress = std::function<bool(int done, int total)>;
     // All or nothing, in one transaction.
-    bool apply(const Backup::Document &doc, Mode mode, Backup::Error *error, Summary *summary = nullptr);
+    bool apply(const Backup::Document &doc, Mode mode, Backup::Error *error, Summary *summary = nullptr,
+               const Progress &progress = {});
 
     static QString writeFile(const QString &path, const QByteArray &bytes);
 
