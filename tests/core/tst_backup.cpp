@@ -450,10 +450,18 @@ private slots:
             QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
         }
         const bool written = service.exportToFile(path, {}, {}, &error);
+        // The export screen says so.
+        qputenv("QUORVEL_DATA_DIR", QFileInfo(m_source).absolutePath().toUtf8());
+        BackupViewModel screen;
+        screen.setExportPath(path);
+        screen.setPlain(true);
+        const bool screenWrote = screen.exportFile();
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!written);
+        QVERIFY(!screenWrote);
+        QVERIFY2(screen.msgText().startsWith(QStringLiteral("The file could not be written")), qPrintable(screen.msgText()));
         QCOMPARE(error.status, Status::IoError);
         QVERIFY2(!error.message.isEmpty(), qPrintable(error.message));
         QCOMPARE(readAll(old), previous);
