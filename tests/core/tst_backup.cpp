@@ -406,6 +406,20 @@ private slots:
         QVERIFY(dump(target).contains(QStringLiteral("INSERT INTO relays VALUES(1,1,'Gate');")));
     }
 
+    // An export this app could not import again is refused before anything is written.
+    void exportTooLargeToImportIsRefused()
+    {
+        Backup::Limits small;
+        small.maxRows = 5;
+        BackupService service(m_source, small);
+        const QString path = newDir() + QStringLiteral("/big.qvbk");
+        Backup::Error error;
+        QVERIFY(!service.exportToFile(path, {}, m_pass, &error));
+        QCOMPARE(error.status, Status::Rejected);
+        QVERIFY2(error.message.contains(QStringLiteral("Export fewer devices")), qPrintable(error.message));
+        QVERIFY(!QFile::exists(path));
+    }
+
     // A backup that cannot be written in full, or a target that is no ordinary
     // file, leaves what was there as it was.
     void failedExportKeepsTheOldFile_data()

@@ -336,6 +336,13 @@ bool BackupService::exportToFile(const QString &path, const QList<qint64> &devic
     if (!exportDocument(deviceIds, &doc, error))
         return false;
     QByteArray bytes = Backup::toJson(doc);
+    // A file this app could not import again is no backup.
+    if (doc.rowCount() > m_limits.maxRows || bytes.size() > m_limits.maxFileBytes)
+        return fail(error, Status::Rejected,
+                    QStringLiteral("These devices hold %1 rows (%2 MiB), more than one backup file can bring back "
+                                   "(%3 rows, %4 MiB). Export fewer devices at a time.")
+                        .arg(doc.rowCount()).arg(bytes.size() / (1024 * 1024))
+                        .arg(m_limits.maxRows).arg(m_limits.maxFileBytes / (1024 * 1024)));
     if (!passphrase.isEmpty()) {
         QByteArray sealed;
         const bool ok = BackupCrypto::encrypt(bytes, passphrase, &sealed, error);
