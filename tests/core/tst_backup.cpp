@@ -406,6 +406,22 @@ private slots:
         QVERIFY(dump(target).contains(QStringLiteral("INSERT INTO relays VALUES(1,1,'Gate');")));
     }
 
+    // The default file goes into the documents folder, made when it is missing.
+    void defaultPathWorksWithoutADocumentsFolder()
+    {
+        const QString home = newDir();
+        const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+        const QString path = BackupViewModel::defaultExportPath();
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        QVERIFY2(path.startsWith(home + QStringLiteral("/Documents/quorvel-backup-")), qPrintable(path));
+        BackupService service(m_source);
+        Backup::Error error;
+        QVERIFY2(service.exportToFile(path, {}, m_pass, &error), qPrintable(error.message));
+    }
+
     // An export this app could not import again is refused before anything is written.
     void exportTooLargeToImportIsRefused()
     {
