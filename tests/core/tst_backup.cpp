@@ -413,13 +413,17 @@ private slots:
         const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", home.toUtf8());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
-        const QString path = BackupViewModel::defaultExportPath();
+        qputenv("QUORVEL_DATA_DIR", QFileInfo(m_source).absolutePath().toUtf8());
+        BackupViewModel screen;
+        screen.startExport();
+        const QString path = screen.exportPath();
+        screen.setPlain(true);
+        const bool written = screen.exportFile();
         qputenv("HOME", savedHome);
         qputenv("XDG_CONFIG_HOME", savedConfig);
         QVERIFY2(path.startsWith(home + QStringLiteral("/Documents/quorvel-backup-")), qPrintable(path));
-        BackupService service(m_source);
-        Backup::Error error;
-        QVERIFY2(service.exportToFile(path, {}, m_pass, &error), qPrintable(error.message));
+        QVERIFY2(written, qPrintable(screen.msgText()));
+        QVERIFY(QFileInfo(path).isFile());
     }
 
     // An export this app could not import again is refused before anything is written.

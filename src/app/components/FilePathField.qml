@@ -50,6 +50,7 @@ ColumnLayout {
     }
     FileDialog {
         id: dialog
+        objectName: "dialogFile"
         fileMode: root.saving ? FileDialog.SaveFile : FileDialog.OpenFile
         currentFolder: root.folder
         nameFilters: [qsTr("Backups (*.qvbk *.json)"), qsTr("All files (*)")]

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -57,15 +58,14 @@ QString BackupViewModel::currentDeviceName() const
 
 QString BackupViewModel::documentsFolder()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        dir = QDir::homePath();
-    return dir;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return dir.isEmpty() ? QDir::homePath() : dir;
 }
 
 QUrl BackupViewModel::documentsFolderUrl() const
 {
-    return QUrl::fromLocalFile(documentsFolder());
+    const QString dir = documentsFolder();
+    return QUrl::fromLocalFile(QFileInfo(dir).isDir() ? dir : QDir::homePath());
 }
 
 QString BackupViewModel::defaultExportPath()
@@ -139,18 +139,22 @@ bool BackupViewModel::exportFile()
             return false;
         }
     }
+    const QString path = m_exportPath.trimmed();
+    // The default folder may not exist yet on a new phone.
+    if (QFileInfo(path).absolutePath() == QDir(documentsFolder()).absolutePath())
+        QDir().mkpath(documentsFolder());
     QList<qint64> ids;
     if (m_onlyCurrent && Variables::getInstance()->device_id() > 0)
         ids << Variables::getInstance()->device_id();
     BackupService service(UtilDB::filePath());
     Backup::Error error;
     int count = 0;
-    if (!service.exportToFile(m_exportPath.trimmed(), ids, m_plain ? QString() : m_passphrase, &error, &count)) {
+    if (!service.exportToFile(path, ids, m_plain ? QString() : m_passphrase, &error, &count)) {
         showAdvert(error.message);
         return false;
     }
     clearPassphrases();
-    showMessage(counted(count, tr("%1 device saved to %2"), tr("%1 devices saved to %2")).arg(m_exportPath.trimmed()));
+    showMessage(counted(count, tr("%1 device saved to %2"), tr("%1 devices saved to %2")).arg(path));
     return true;
 }
 

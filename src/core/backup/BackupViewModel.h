@@ -64,7 +64,7 @@ public:
 
     static constexpr int kMinPassphraseChars = 8;
     static QString defaultExportPath();
-    // The user's documents folder, made when missing.
+    // The user's documents folder; an export into it makes it when missing.
     static QString documentsFolder();
     // A file picked in the platform's dialog.
     Q_INVOKABLE static QString pathOf(const QUrl &url) { return url.toLocalFile(); }
