@@ -8,6 +8,7 @@ qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6sql
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
 qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models libvformat-dev libsodium-dev sqlite3
+qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
 libqrcodegencpp-dev libsqlite3-dev xdg-utils fonts-dejavu-core fonts-noto-color-emoji"
 
 # Extra groups: QUORVEL_EXTRA="test sanitize fuzz bench gui package prove" adds what those runs

@@ -126,6 +126,9 @@ int doExport(const QString &file, const QString &serial, bool plain)
         pass = passphrase(true);
         if (pass == QLatin1String("\n"))
             return failed({Backup::Status::Usage, QStringLiteral("The two passphrases differ.")});
+        if (pass.isEmpty())
+            return failed({Backup::Status::WrongPassphrase,
+                           QStringLiteral("No passphrase: set QUORVEL_PASSPHRASE, run in a terminal, or give --plain.")});
         if (pass.size() < BackupViewModel::kMinPassphraseChars)
             return failed({Backup::Status::Usage, QStringLiteral("The passphrase needs at least %1 characters.")
                                                       .arg(BackupViewModel::kMinPassphraseChars)});
@@ -134,7 +137,7 @@ int doExport(const QString &file, const QString &serial, bool plain)
     int count = 0;
     if (!service.exportToFile(file, ids, pass, &error, &count))
         return failed(error);
-    fprintf(stderr, "quorvel: %d device(s) written to %s\n", count, qPrintable(file));
+    fprintf(stderr, "quorvel: %d %s written to %s\n", count, count == 1 ? "device" : "devices", qPrintable(file));
     return kOk;
 }
 

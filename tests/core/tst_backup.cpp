@@ -3,6 +3,7 @@
 #include "backup/BackupCrypto.h"
 #include "backup/BackupFormat.h"
 #include "backup/BackupService.h"
+#include "backup/BackupViewModel.h"
 #include "utils/UtilDB.h"
 
 #include <QFile>
@@ -10,10 +11,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using Backup::Status;
 
@@ -251,6 +256,26 @@ private slots:
             for (int i = 0; i < 100000; ++i)
                 r.append(QJsonArray{1, QString::number(i), QStringLiteral("n"), 1, QString(), QString(), QString(), 0, 0, 0, 0});
         }) << p << rejected;
+        QTest::newRow("60,000 rows over 10 devices") << json([](QJsonObject &root) {
+            QJsonArray tables = root.value(QStringLiteral("tables")).toArray();
+            for (int i = 0; i < tables.size(); ++i) {
+                QJsonObject t = tables.at(i).toObject();
+                const QString name = t.value(QStringLiteral("name")).toString();
+                QJsonArray r;
+                if (name == QLatin1String("devices")) {
+                    for (int d = 1; d <= 10; ++d)
+                        r.append(QJsonArray{d, QStringLiteral("D%1").arg(d), QString::number(900000 + d), QString(), 1});
+                    t.insert(QStringLiteral("columns"), QJsonArray{QStringLiteral("device_id"), QStringLiteral("name"),
+                                                                   QStringLiteral("serial"), QStringLiteral("phone"), QStringLiteral("sms")});
+                } else if (name == QLatin1String("authorised")) {
+                    for (int n = 0; n < 60000; ++n)
+                        r.append(QJsonArray{n % 10 + 1, QString::number(n), QStringLiteral("n"), 1, QString(), QString(), QString(), 0, 0, 0, 0});
+                }
+                t.insert(QStringLiteral("rows"), r);
+                tables.replace(i, t);
+            }
+            root.insert(QStringLiteral("tables"), tables);
+        }) << p << rejected;
     }
     void faultsChangeNothing()
     {
@@ -379,6 +404,318 @@ private slots:
         QCOMPARE(preview.skippedColumns, (QStringList{QStringLiteral("devices.colour"), QStringLiteral("relays.icon")}));
         QVERIFY2(service.apply(parsed, BackupService::Mode::Replace, &error), qPrintable(error.message));
         QVERIFY(dump(target).contains(QStringLiteral("INSERT INTO relays VALUES(1,1,'Gate');")));
+    }
+
+    // The default file goes into the documents folder, made when it is missing.
+    void defaultPathWorksWithoutADocumentsFolder()
+    {
+        const QString home = newDir();
+        const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+        qputenv("QUORVEL_DATA_DIR", QFileInfo(m_source).absolutePath().toUtf8());
+        BackupViewModel screen;
+        screen.startExport();
+        const QString path = screen.exportPath();
+        screen.setPlain(true);
+        const bool written = screen.exportFile();
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        QVERIFY2(path.startsWith(home + QStringLiteral("/Documents/quorvel-backup-")), qPrintable(path));
+        QVERIFY2(written, qPrintable(screen.msgText()));
+        QVERIFY(QFileInfo(path).isFile());
+    }
+
+    // An export this app could not import again is refused before anything is written.
+    void exportTooLargeToImportIsRefused()
+    {
+        Backup::Limits small;
+        small.maxRows = 5;
+        BackupService service(m_source, small);
+        const QString path = newDir() + QStringLiteral("/big.qvbk");
+        Backup::Error error;
+        QVERIFY(!service.exportToFile(path, {}, m_pass, &error));
+        QCOMPARE(error.status, Status::Rejected);
+        QVERIFY2(error.message.contains(QStringLiteral("Export fewer devices")), qPrintable(error.message));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A backup that cannot be written in full, or a target that is no ordinary
+    // file, leaves what was there as it was.
+    void failedExportKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("disk full") << "full";
+        QTest::newRow("symbolic link") << "link";
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void failedExportKeepsTheOldFile()
+    {
+        QFETCH(QString, kind);
+        const QString dir = newDir();
+        const QString old = dir + QStringLiteral("/old.qvbk");
+        const QByteArray previous = readAll(m_sealedFile);
+        writeAll(old, previous);
+        QString path = old;
+        if (kind == QLatin1String("link")) {
+            path = dir + QStringLiteral("/link.qvbk");
+            QVERIFY(QFile::link(old, path));
+        } else if (kind == QLatin1String("fifo")) {
+            path = dir + QStringLiteral("/pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            path = dir + QStringLiteral("/folder");
+            QVERIFY(QDir().mkdir(path));
+        }
+        BackupService service(m_source);
+        Backup::Document doc;
+        Backup::Error error;
+        QVERIFY(service.exportDocument({}, &doc, &error));
+        QVERIFY(Backup::toJson(doc).size() > 2048);
+
+        // A disk that is full after 1 KiB: every write beyond it fails.
+        rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (kind == QLatin1String("full")) {
+            rlimit full = saved;
+            full.rlim_cur = 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        }
+        const bool written = service.exportToFile(path, {}, {}, &error);
+        // The export screen says so.
+        qputenv("QUORVEL_DATA_DIR", QFileInfo(m_source).absolutePath().toUtf8());
+        BackupViewModel screen;
+        screen.setExportPath(path);
+        screen.setPlain(true);
+        const bool screenWrote = screen.exportFile();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!written);
+        QVERIFY(!screenWrote);
+        QVERIFY2(screen.msgText().startsWith(QStringLiteral("The file could not be written")), qPrintable(screen.msgText()));
+        QCOMPARE(error.status, Status::IoError);
+        QVERIFY2(!error.message.isEmpty(), qPrintable(error.message));
+        QCOMPARE(readAll(old), previous);
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == QLatin1String("link"));
+        QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList expected{QStringLiteral("old.qvbk")};
+        if (path != old)
+            expected << QFileInfo(path).fileName();
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // Pipes and devices are refused at once: no wait for a writer, no endless read.
+    void onlyOrdinaryFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("named pipe") << QString();
+        QTest::newRow("/dev/zero") << "/dev/zero";
+        QTest::newRow("/dev/urandom") << "/dev/urandom";
+        QTest::newRow("folder") << "/";
+    }
+    void onlyOrdinaryFilesAreRead()
+    {
+        QFETCH(QString, path);
+        if (path.isEmpty()) {
+            path = newDir() + QStringLiteral("/pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        QVERIFY(!BackupService::isEncryptedFile(path));
+        Backup::Document doc;
+        Backup::Error error;
+        QVERIFY(!BackupService::readFile(path, m_pass, &doc, &error));
+        QCOMPARE(error.status, Status::IoError);
+        QVERIFY2(error.message.contains(QStringLiteral("not an ordinary file")), qPrintable(error.message));
+    }
+
+    // Two stored devices with one serial: each device of the file meets at most
+    // one stored device, and no two of the file's meet the same one.
+    void oneSerialOnSeveralDevices_data()
+    {
+        QTest::addColumn<QStringList>("stored");   // name|serial|phone, ids 1, 2, ...
+        QTest::addColumn<QStringList>("file");     // id|name|serial|phone
+        QTest::addColumn<QStringList>("expected"); // name:pins per device, in id order
+        const QStringList two{"Front|820001|+1", "Back|820001|+2"};
+        QTest::newRow("this phone's own backup") << two << QStringList{"1|Front|820001|+1", "2|Back|820001|+2"}
+                                                 << QStringList{"Front:91", "Back:92"};
+        QTest::newRow("by phone number") << two << QStringList{"7|Rear|820001|+2"}
+                                         << QStringList{"Front:11", "Rear:97"};
+        QTest::newRow("by name") << two << QStringList{"7|Front|820001|+9"}
+                                 << QStringList{"Front:97", "Back:12"};
+        QTest::newRow("no way to tell: added") << two << QStringList{"7|Side|820001|+9"}
+                                               << QStringList{"Front:11", "Back:12", "Side:97"};
+        QTest::newRow("two of the file, one stored") << QStringList{"Front|820001|+1"}
+                                                     << QStringList{"1|Front|820001|+1", "2|Back|820001|+2"}
+                                                     << QStringList{"Front:91", "Back:92"};
+    }
+    void oneSerialOnSeveralDevices()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, expected);
+        const QString target = makeStore(newDir());
+        for (int i = 0; i < stored.size(); ++i) {
+            const QStringList f = stored.at(i).split(QLatin1Char('|'));
+            exec(target, {QStringLiteral("INSERT INTO devices (name, serial, phone, sms) VALUES (?, ?, ?, 1)"),
+                          QStringLiteral("INSERT INTO pin_codes VALUES (last_insert_rowid(), ?, 'pulse', '', '')")},
+                 {{f.at(0), f.at(1), f.at(2)}, {QStringLiteral("1%1").arg(i + 1)}});
+        }
+        Backup::Document doc;
+        Backup::Table devices{QStringLiteral("devices"), {QStringLiteral("device_id"), QStringLiteral("name"),
+                              QStringLiteral("serial"), QStringLiteral("phone"), QStringLiteral("sms")}, {}};
+        Backup::Table pins{QStringLiteral("pin_codes"), {QStringLiteral("device_id"), QStringLiteral("pin_code"),
+                           QStringLiteral("relay1"), QStringLiteral("relay2"), QStringLiteral("relay3")}, {}};
+        for (const QString &d : file) {
+            const QStringList f = d.split(QLatin1Char('|'));
+            devices.rows << QVariantList{f.at(0).toLongLong(), f.at(1), f.at(2), f.at(3), qint64(1)};
+            pins.rows << QVariantList{f.at(0).toLongLong(), QStringLiteral("9") + f.at(0), QStringLiteral("pulse"), QString(), QString()};
+        }
+        doc.tables << devices << pins;
+        BackupService service(target);
+        Backup::Error error;
+        QVERIFY2(service.apply(doc, BackupService::Mode::Replace, &error), qPrintable(error.message));
+
+        QStringList result;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(target);
+        QVERIFY(db.open());
+        {
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT d.name || ':' || group_concat(p.pin_code, ',') FROM devices d "
+                                          "LEFT JOIN pin_codes p USING (device_id) GROUP BY d.device_id ORDER BY d.device_id")));
+            while (q.next())
+                result << q.value(0).toString();
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        QCOMPARE(result, expected);
+    }
+
+    // A stored text whose bytes are no UTF-8 is not written changed.
+    void textThatIsNoUtf8IsNotExported()
+    {
+        const QString store = makeStore(newDir());
+        exec(store, {QStringLiteral("INSERT INTO devices (name, serial, phone, sms) VALUES ('Gate \uFFFD', '1', '', 1)"),
+                     QStringLiteral("INSERT INTO relays VALUES (1, 1, CAST(x'476174659f' AS TEXT))")});
+        BackupService service(store);
+        Backup::Document doc;
+        Backup::Error error;
+        QVERIFY(!service.exportDocument({}, &doc, &error));
+        QCOMPARE(error.status, Status::StoreError);
+        QVERIFY2(error.message.startsWith(QStringLiteral("Row 1 of table relays holds in name a text that is not valid UTF-8")),
+                 qPrintable(error.message));
+        exec(store, {QStringLiteral("DELETE FROM relays")});
+        QVERIFY2(service.exportDocument({}, &doc, &error), qPrintable(error.message));
+        QCOMPARE(doc.table(QStringLiteral("devices"))->rows.first().at(1).toString(), QStringLiteral("Gate \uFFFD"));
+    }
+
+    // The command line: exit codes, and the same faults as above through the real binary.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("passphrase");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("export, no passphrase, no terminal") << QStringList{"--export", "@old"} << QString() << false << 2;
+        QTest::newRow("export to a full disk") << QStringList{"--export", "@old", "--plain"} << QString() << true << 5;
+        QTest::newRow("export through a link") << QStringList{"--export", "@link", "--plain"} << QString() << false << 5;
+        QTest::newRow("export, one device") << QStringList{"--export", "@old", "--device", "820001"} << m_pass << false << 0;
+        QTest::newRow("import a named pipe") << QStringList{"--import", "@pipe"} << m_pass << false << 5;
+        QTest::newRow("import /dev/zero") << QStringList{"--import", "/dev/zero"} << m_pass << false << 5;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, passphrase);
+        QFETCH(bool, fullDisk);
+        QFETCH(int, exitCode);
+        const QString app = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/quorvel");
+        if (!QFileInfo(app).isExecutable())
+            QSKIP("the app is not built");
+        const QString dir = newDir();
+        const QString old = dir + QStringLiteral("/old.qvbk");
+        const QByteArray previous = readAll(m_sealedFile);
+        writeAll(old, previous);
+        QVERIFY(QFile::link(old, dir + QStringLiteral("/link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe")).constData(), 0600), 0);
+        for (QString &a : args) {
+            if (a.startsWith(QLatin1Char('@')))
+                a = a == QLatin1String("@old") ? old : dir + QLatin1Char('/') + a.mid(1);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVEL_DATA_DIR"), QFileInfo(m_source).absolutePath());
+        if (passphrase.isEmpty())
+            env.remove(QStringLiteral("QUORVEL_PASSPHRASE"));
+        else
+            env.insert(QStringLiteral("QUORVEL_PASSPHRASE"), passphrase);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        // No terminal to ask on; a full disk is one that takes 1 KiB.
+        p.setChildProcessModifier([fullDisk] {
+            ::setsid();
+            if (fullDisk) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit full{1024, 1024};
+                ::setrlimit(RLIMIT_FSIZE, &full);
+            }
+        });
+        p.start(app, args);
+        QVERIFY2(p.waitForFinished(60000), "the app did not finish");
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QVERIFY2(p.exitCode() == exitCode, qPrintable(QStringLiteral("%1: %2").arg(p.exitCode()).arg(err)));
+        if (exitCode == 0) {
+            QVERIFY2(err.contains(QStringLiteral("1 device written")), qPrintable(err));
+            Backup::Document doc;
+            Backup::Error error;
+            QVERIFY2(BackupService::readFile(old, m_pass, &doc, &error), qPrintable(error.message));
+            QCOMPARE(doc.table(QStringLiteral("devices"))->rows.size(), 1);
+        } else {
+            QCOMPARE(readAll(old), previous);
+        }
+    }
+
+    // The import screen reads and stores on a thread of its own, and says how far it is.
+    void screenReadsAndStoresOffItsThread()
+    {
+        const QString target = makeStore(newDir());
+        Backup::Document doc;
+        Backup::Table authorised{QStringLiteral("authorised"), {QStringLiteral("device_id"), QStringLiteral("phone"),
+                                 QStringLiteral("name")}, {}};
+        for (int i = 0; i < 3000; ++i)
+            authorised.rows << QVariantList{qint64(1), QStringLiteral("+4477009%1").arg(i, 5, 10, QLatin1Char('0')),
+                                            QStringLiteral("n")};
+        doc.tables << Backup::Table{QStringLiteral("devices"), {QStringLiteral("device_id"), QStringLiteral("name"),
+                                    QStringLiteral("serial")}, {{qint64(1), QStringLiteral("Gate"), QStringLiteral("5")}}}
+                   << authorised;
+        const QString path = m_tmp.filePath(QStringLiteral("big.json"));
+        writeAll(path, Backup::toJson(doc));
+
+        BackupViewModel vm;
+        vm.startImport();
+        vm.setImportPath(path);
+        QList<double> shares;
+        connect(&vm, &BackupViewModel::busyChanged, this, [&] { shares << vm.progress(); });
+        QVERIFY(vm.openFile());
+        QVERIFY(vm.busy());
+        QCOMPARE(vm.state(), QStringLiteral("ChooseFile"));
+        QTRY_COMPARE(vm.state(), QStringLiteral("Preview"));
+        QVERIFY(!vm.busy());
+        QCOMPARE(vm.importSummary(), QStringLiteral("1 device, 3000 rows"));
+        QVERIFY(vm.importFile());
+        QVERIFY(vm.busy());
+        QTRY_COMPARE(vm.state(), QStringLiteral("Imported"));
+        QVERIFY(!vm.busy());
+        QCOMPARE(vm.importSummary(), QStringLiteral("Import complete: 1 added, 0 replaced, 0 merged; 3000 rows stored"));
+        QVERIFY2(std::any_of(shares.begin(), shares.end(), [](double s) { return s > 0 && s < 1; }),
+                 qPrintable(QString::number(shares.size())));
+        QVERIFY(dump(target).count(QStringLiteral("INSERT INTO authorised")) == 3000);
     }
 };
 

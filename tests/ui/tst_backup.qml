@@ -16,7 +16,6 @@ UiTest {
             CREATE TABLE IF NOT EXISTS pin_codes (device_id INTEGER NOT NULL, pin_code TEXT NOT NULL, relay1 TEXT, relay2 TEXT, relay3 TEXT, PRIMARY KEY (device_id, pin_code));
             INSERT INTO devices (name, serial, phone, sms) VALUES ('Front gate', '820123', '+447700900123', 1), ('Yard door', '710001', '07700900456', 1);
             INSERT INTO pin_codes VALUES (1, '4711', 'pulse', '', '')"), "")
-        makeApp()
     }
 
     function openFromMenu(entry, screen) {
@@ -29,6 +28,7 @@ UiTest {
     }
 
     function test_exportThenImportIntoEmptyStore() {
+        makeApp()
         var file = testSupport.dataDir() + "/hand-over.qvbk"
         openFromMenu("menuExport", "ExportView")
         compare(currentScreen().state, "Export")
@@ -60,13 +60,63 @@ UiTest {
         tap(control("btnOpen"))
         tryCompare(currentScreen(), "state", "Preview")
         compare(control("listImportDevices").count, 2)
-        compare(control("lblImportSummary").text, "2 devices, 1 rows")
+        compare(control("lblImportSummary").text, "2 devices, 1 row")
         shot("ImportView-Preview")
         tap(control("btnImport"))
         tryCompare(currentScreen(), "state", "Imported")
-        closeCallout("calloutMessage")
+        compare(control("lblImportSummary").text, "Import complete: 2 added, 0 replaced, 0 merged; 1 row stored")
+        // Shown once: on the page, not again in a callout.
+        wait(100)
+        verify(!control("calloutMessage").opened)
         tap(control("btnDone"))
         waitForScreen("MainView")
         tryCompare(control("listDevices"), "count", 2)
+    }
+
+    // A long path wraps, and the preview keeps room for its list on a short
+    // wide window and on a narrow one.
+    function test_previewAtSmallSizes_data() {
+        return [ { tag: "640x360", width: 640, height: 360 }, { tag: "360x640", width: 360, height: 640 } ]
+    }
+    function test_previewAtSmallSizes(data) {
+        makeApp({ width: data.width, height: data.height })
+        var file = testSupport.dataDir() + "/hand-over of the front gate and the yard door to the new owners.json"
+        openFromMenu("menuExport", "ExportView")
+        compare(currentScreen().state, "Export")
+        retype("txtFile", file)
+        tap(control("chkPlain"))
+        if (data.width < 400)
+            verify(control("lblFullPath").visible)
+        shot("ExportView-LongPath-" + data.tag)
+        tap(control("btnExport"))
+        var saved = closeCallout("calloutMessage")
+        verify(saved.indexOf("2 devices saved") === 0, saved)
+        app.goBack()
+        waitForScreen("MainView")
+
+        openFromMenu("menuImport", "ImportView")
+        retype("txtFile", file)
+        verify(control("lblFullPath").visible)
+        shot("ImportView-File-" + data.tag)
+        // The platform's dialog opens in the documents folder.
+        tap(control("btnBrowse"))
+        var dialog = control("dialogFile")
+        tryCompare(dialog, "visible", true)
+        verify(String(dialog.currentFolder).indexOf("file://") === 0)
+        shot("ImportView-FileDialog-" + data.tag)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        tap(control("btnOpen"))
+        tryCompare(currentScreen(), "state", "Preview")
+        var list = control("listImportDevices")
+        settle(list)
+        verify(list.height >= 2 * Theme.inputHeight, "list height " + list.height)
+        verify(inWindow(list))
+        control("modeMerge").visible || fail("the stored serials ask for a mode")
+        shot("ImportView-Preview-" + data.tag)
+        var importButton = control("btnImport")
+        control("previewScroll").ensureVisible(importButton)
+        settle(importButton)
+        verify(inWindow(importButton))
     }
 }

@@ -16,7 +16,6 @@ Screen {
     BackupViewModel { id: vm }
     Component.onCompleted: vm.startExport()
 
-    Binding { target: txtFile; property: "text"; value: vm.exportPath }
     Binding { target: txtPassphrase; property: "text"; value: vm.passphrase }
     Binding { target: txtPassphrase2; property: "text"; value: vm.passphrase2 }
 
@@ -56,12 +55,14 @@ Screen {
         ButtonGroup { id: scope }
 
         FieldCaption { text: qsTr("File") }
-        CustomTextInput {
-            id: txtFile
-            objectName: "txtFile"
+        FilePathField {
             Layout.fillWidth: true
+            value: vm.exportPath
             prompt: qsTr("Path of the file to write")
-            onTextEdited: vm.exportPath = text
+            saving: true
+            folder: vm.documentsFolder
+            onEdited: (path) => vm.exportPath = path
+            onPicked: (file) => vm.exportPath = vm.pathOf(file)
         }
 
         FieldCaption { text: qsTr("Passphrase"); visible: !vm.plain }

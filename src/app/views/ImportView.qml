@@ -15,6 +15,8 @@ Screen {
 
     // In the preview the back control returns to the file.
     function back() {
+        if (vm.busy)
+            return
         if (state === "Preview")
             vm.backToFile()
         else
@@ -24,7 +26,6 @@ Screen {
     BackupViewModel { id: vm }
     Component.onCompleted: vm.startImport()
 
-    Binding { target: txtFile; property: "text"; value: vm.importPath }
     Binding { target: txtPassphrase; property: "text"; value: vm.passphrase }
 
     states: [
@@ -46,12 +47,13 @@ Screen {
             font.pixelSize: Theme.fontSizeSmall
         }
         FieldCaption { text: qsTr("File") }
-        CustomTextInput {
-            id: txtFile
-            objectName: "txtFile"
+        FilePathField {
             Layout.fillWidth: true
+            value: vm.importPath
             prompt: qsTr("Path of the backup file")
-            onTextEdited: vm.importPath = text
+            folder: vm.documentsFolder
+            onEdited: (path) => vm.importPath = path
+            onPicked: (file) => vm.importPath = vm.pathOf(file)
         }
         FieldCaption { text: qsTr("Passphrase") }
         CustomTextInput {
@@ -69,17 +71,20 @@ Screen {
             objectName: "btnOpen"
             Layout.fillWidth: true
             text: qsTr("OPEN")
+            enabled: !vm.busy
             onClicked: vm.openFile()
         }
     }
 
-    ColumnLayout {
+    // The list keeps at least a few rows in sight; the rest scrolls.
+    FormScroll {
+        id: previewScroll
+        objectName: "previewScroll"
         anchors.fill: parent
-        anchors.margins: Theme.margin
-        spacing: Theme.spacing
         visible: root.state === "Preview" || root.state === "Imported"
 
         Text {
+            id: lblImportSummary
             objectName: "lblImportSummary"
             Layout.fillWidth: true
             text: vm.importSummary
@@ -91,7 +96,11 @@ Screen {
 
         ListSkin {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: Math.min(listImportDevices.contentHeight + 2,
+                Math.max(2.5 * Theme.inputHeight,
+                         previewScroll.height - 2 * previewScroll.margin - 3 * previewScroll.spacing
+                         - lblImportSummary.implicitHeight - btnImport.implicitHeight
+                         - (modeChoice.visible ? modeChoice.implicitHeight : 0)))
             visible: root.state === "Preview"
             ListView {
                 id: listImportDevices
@@ -118,14 +127,16 @@ Screen {
                             color: Theme.text
                             font.pixelSize: Theme.fontSize
                             font.bold: true
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                         Text {
                             width: parent.width
-                            text: modelData.status + " · " + qsTr("%1 rows").arg(modelData.rows) // qmllint disable unqualified
+                            text: modelData.status + " · " + modelData.rowsText // qmllint disable unqualified
                             color: modelData.stored ? Theme.warning : Theme.textMuted // qmllint disable unqualified
                             font.pixelSize: Theme.fontSizeSmall
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
                     }
                     Rectangle {
@@ -140,6 +151,7 @@ Screen {
 
         // Only asked when a serial in the file is stored already.
         ColumnLayout {
+            id: modeChoice
             Layout.fillWidth: true
             visible: root.state === "Preview" && vm.importConflicts > 0
             spacing: Theme.spacingTight
@@ -176,6 +188,7 @@ Screen {
             objectName: "btnImport"
             Layout.fillWidth: true
             visible: root.state === "Preview"
+            enabled: !vm.busy
             tint: "green"
             text: qsTr("IMPORT")
             onClicked: vm.importFile()
@@ -188,7 +201,43 @@ Screen {
             text: qsTr("DONE")
             onClicked: root.popRequested()
         }
-        Item { Layout.fillHeight: root.state === "Imported" }
+    }
+
+    // Reading and storing a large file take a while.
+    Rectangle {
+        objectName: "progressImport"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: progressColumn.implicitHeight + 2 * Theme.spacing
+        visible: vm.busy
+        color: Theme.surface
+        Column {
+            id: progressColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: Theme.margin
+            spacing: Theme.spacingTight
+            Text {
+                width: parent.width
+                text: vm.progress < 0 ? qsTr("Reading the file…")
+                                      : qsTr("Storing… %1 %").arg(Math.round(vm.progress * 100))
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.pixelSize: Theme.fontSizeSmall
+            }
+            Rectangle {
+                width: parent.width
+                height: Theme.spacing
+                color: Theme.divider
+                Rectangle {
+                    width: parent.width * Math.max(0, vm.progress)
+                    height: parent.height
+                    color: Theme.accent
+                }
+            }
+        }
     }
 
     MessageCallouts { viewModel: vm }

@@ -149,10 +149,47 @@ QByteArray toJson(const Document &doc)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
+namespace {
+
+// JSON arrays outside strings. Each row is one; so are the tables list and
+// each table's columns.
+qsizetype arrayCount(const QByteArray &json)
+{
+    qsizetype arrays = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[') {
+            ++arrays;
+        }
+    }
+    return arrays;
+}
+
+bool tooManyRows(Error *error, const Limits &limits)
+{
+    return fail(error, Status::Rejected, QStringLiteral("The file holds more than %1 rows, more than can be imported at once.")
+                                             .arg(limits.maxRows));
+}
+
+} // namespace
+
 bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits &limits)
 {
     if (json.size() > limits.maxFileBytes)
         return fail(error, Status::Rejected, QStringLiteral("The file is too large to be a backup of this app."));
+    // Counted before parsing: the parsed form of millions of small rows takes gigabytes.
+    if (arrayCount(json) > qsizetype(limits.maxRows) + 2 * limits.maxTables + 1)
+        return tooManyRows(error, limits);
     QJsonParseError parseError;
     const QJsonDocument jdoc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !jdoc.isObject())
@@ -181,6 +218,7 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
         return fail(error, Status::Rejected, QStringLiteral("The file holds %1 tables; the store has far fewer.").arg(tables.size()));
 
     QSet<QString> tableNames;
+    qsizetype rowsInFile = 0;
     for (const QJsonValue &tv : tables) {
         const QJsonObject to = tv.toObject();
         Table table;
@@ -207,6 +245,9 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
         if (!rowsValue.isArray())
             return damaged(error, QStringLiteral("table %1 has no rows").arg(table.name));
         const QJsonArray rows = rowsValue.toArray();
+        rowsInFile += rows.size();
+        if (rowsInFile > limits.maxRows)
+            return tooManyRows(error, limits);
         table.rows.reserve(rows.size());
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QJsonArray values = rows.at(r).toArray();

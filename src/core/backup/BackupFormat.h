@@ -40,6 +40,7 @@ struct Limits
     int maxValueChars = 10000;     // texts, and blob bytes
     int maxDevices = 10000;
     int maxRowsPerDeviceTable = 10000;
+    int maxRows = 50000;           // all tables together
 };
 
 struct Table

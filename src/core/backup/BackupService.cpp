@@ -5,9 +5,15 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSet>
 #include "utils/SqliteConnection.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Backup::Error;
 using Backup::Status;
@@ -83,6 +89,47 @@ QString keyPart(const QVariant &v)
     if (v.typeId() == QMetaType::QByteArray)
         return QStringLiteral("b") + QString::fromLatin1(v.toByteArray().toBase64());
     return QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+}
+
+// Opens an ordinary file for reading. A pipe, device or folder is refused,
+// and opening one never waits (a FIFO without a writer).
+int openRegularFile(const QString &path, QString *why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(strerror(errno));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *why = QStringLiteral("%1 is not an ordinary file.").arg(path);
+        return -1;
+    }
+    return fd;
+}
+
+// At most max bytes, whatever the file claims its size is; false on a read error.
+bool readAtMost(int fd, qint64 max, QByteArray *out, QString *why)
+{
+    out->clear();
+    while (out->size() < max) {
+        const qsizetype at = out->size();
+        out->resize(at + qsizetype(qMin<qint64>(max - at, 1 << 20)));
+        const ssize_t n = ::read(fd, out->data() + at, size_t(out->size() - at));
+        if (n < 0 && errno == EINTR) {
+            out->resize(at);
+            continue;
+        }
+        if (n < 0) {
+            *why = QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+        out->resize(at + n);
+        if (n == 0)
+            break;
+    }
+    return true;
 }
 
 } // namespace
@@ -196,7 +243,7 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
     }
     for (const TableInfo *t : order) {
         const bool all = deviceIds.isEmpty() && t->name == kDevices;
-        const SqliteConnection::Result q = m_db->exec(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
+        const SqliteConnection::Result q = m_db->exec(QStringLiteral("SELECT rowid,%1 FROM %2%3 ORDER BY rowid")
                       .arg(quotedList(t->columns), quoted(t->name),
                            all ? QString() : QStringLiteral(" WHERE ") + filter),
                       all ? QVariantList() : filterValues);
@@ -206,10 +253,25 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
         }
         Backup::Table table{t->name, t->columns, {}};
         for (const StoreRow &stored : q.rows) {
+            const QList<QVariant> &values = stored.values();
             QVariantList row;
             row.reserve(t->columns.size());
-            for (const QVariant &v : stored.values())
-                row << storedValue(v);
+            for (qsizetype c = 1; c < values.size(); ++c) {
+                row << storedValue(values.at(c));
+                // The driver reads bytes that are no UTF-8 as U+FFFD: the file would keep another text.
+                if (row.last().typeId() == QMetaType::QString && row.last().toString().contains(QChar::ReplacementCharacter)) {
+                    const SqliteConnection::Result raw = m_db->exec(
+                        QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid = ?").arg(quoted(t->columns.at(c - 1)), quoted(t->name)),
+                        {values.at(0)});
+                    if (!raw.ok || raw.rows.isEmpty() || raw.rows.first().values().at(0).toByteArray() != row.last().toString().toUtf8()) {
+                        finish();
+                        return fail(error, Status::StoreError,
+                                    QStringLiteral("Row %1 of table %2 holds in %3 a text that is not valid UTF-8, which a backup "
+                                                   "cannot keep. Correct or delete that entry, then export again.")
+                                        .arg(table.rows.size() + 1).arg(t->name, t->columns.at(c - 1)));
+                    }
+                }
+            }
             table.rows << row;
         }
         result.tables << table;
@@ -223,18 +285,47 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
 
 QString BackupService::writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Door codes: owner-only from the first byte on.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
+    const QByteArray target = QFile::encodeName(path);
+    struct stat existing;
+    if (::lstat(target.constData(), &existing) == 0) {
+        if (S_ISLNK(existing.st_mode))
+            return QStringLiteral("%1 is a symbolic link; name the file itself.").arg(path);
+        if (!S_ISREG(existing.st_mode))
+            return QStringLiteral("%1 is not an ordinary file.").arg(path);
+    } else if (errno != ENOENT) {
+        return QString::fromLocal8Bit(strerror(errno));
     }
-    if (!file.commit())
-        return file.errorString();
+    const QFileInfo info(path);
+    const QByteArray dir = QFile::encodeName(info.absolutePath());
+    // A new file beside the old one, owner-only from the first byte on (door
+    // codes); it replaces the old one only once all of it is on the disk.
+    QByteArray temp = dir + "/." + QFile::encodeName(info.fileName()).left(200) + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    int code = 0;
+    for (qsizetype done = 0; done < bytes.size() && !code;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            code = n == 0 ? ENOSPC : errno;
+    }
+    if (!code && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && !code)
+        code = errno;
+    if (!code && ::rename(temp.constData(), target.constData()) != 0)
+        code = errno;
+    if (code) {
+        ::unlink(temp.constData());
+        return QString::fromLocal8Bit(strerror(code));
+    }
+    // The rename itself reaches the disk with the folder.
+    if (const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
     return {};
 }
 
@@ -245,6 +336,13 @@ bool BackupService::exportToFile(const QString &path, const QList<qint64> &devic
     if (!exportDocument(deviceIds, &doc, error))
         return false;
     QByteArray bytes = Backup::toJson(doc);
+    // A file this app could not import again is no backup.
+    if (doc.rowCount() > m_limits.maxRows || bytes.size() > m_limits.maxFileBytes)
+        return fail(error, Status::Rejected,
+                    QStringLiteral("These devices hold %1 rows (%2 MiB), more than one backup file can bring back "
+                                   "(%3 rows, %4 MiB). Export fewer devices at a time.")
+                        .arg(doc.rowCount()).arg(bytes.size() / (1024 * 1024))
+                        .arg(m_limits.maxRows).arg(m_limits.maxFileBytes / (1024 * 1024)));
     if (!passphrase.isEmpty()) {
         QByteArray sealed;
         const bool ok = BackupCrypto::encrypt(bytes, passphrase, &sealed, error);
@@ -263,19 +361,32 @@ bool BackupService::exportToFile(const QString &path, const QList<qint64> &devic
 
 bool BackupService::isEncryptedFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && BackupCrypto::looksEncrypted(file.read(BackupCrypto::kHeaderSize));
+    QString why;
+    const int fd = openRegularFile(path, &why);
+    if (fd < 0)
+        return false;
+    QByteArray head;
+    const bool read = readAtMost(fd, BackupCrypto::kHeaderSize, &head, &why);
+    ::close(fd);
+    return read && BackupCrypto::looksEncrypted(head);
 }
 
 bool BackupService::readFile(const QString &path, const QString &passphrase, Backup::Document *doc,
                              Error *error, bool *encrypted, const Backup::Limits &limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, Status::IoError, QStringLiteral("The file could not be opened: %1").arg(file.errorString()));
-    if (file.size() > limits.maxFileBytes + limits.maxFileBytes / 512)
+    QString why;
+    const int fd = openRegularFile(path, &why);
+    if (fd < 0)
+        return fail(error, Status::IoError, QStringLiteral("The file could not be opened: %1").arg(why));
+    // Room for the encrypted container's overhead, and one byte to see that there is more.
+    const qint64 cap = limits.maxFileBytes + limits.maxFileBytes / 512;
+    QByteArray data;
+    const bool read = readAtMost(fd, cap + 1, &data, &why);
+    ::close(fd);
+    if (!read)
+        return fail(error, Status::IoError, QStringLiteral("The file could not be read: %1").arg(why));
+    if (data.size() > cap)
         return fail(error, Status::Rejected, QStringLiteral("The file is too large to be a backup of this app."));
-    const QByteArray data = file.readAll();
     const bool sealed = BackupCrypto::looksEncrypted(data);
     if (encrypted)
         *encrypted = sealed;
@@ -313,22 +424,28 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
             p.skippedColumns << kDevices + QLatin1Char('.') + c;
     }
 
-    // The stored device that each serial would meet: the oldest one.
-    QHash<QString, QPair<qint64, QString>> stored;
+    struct Stored
+    {
+        qint64 id;
+        QString name;
+        QString phone;
+    };
+    QHash<QString, QList<Stored>> stored;
     {
         const SqliteConnection::Result q =
-            m_db->exec(QStringLiteral("SELECT device_id, serial, name FROM devices ORDER BY device_id"));
+            m_db->exec(QStringLiteral("SELECT device_id, serial, name, phone FROM devices ORDER BY device_id"));
         if (!q.ok)
             return storeFailure(error, q);
         for (const StoreRow &row : q.rows) {
             const QList<QVariant> &v = row.values();
             const QString serial = v.at(1).toString();
-            if (!serial.isEmpty() && !stored.contains(serial))
-                stored.insert(serial, {v.at(0).toLongLong(), v.at(2).toString()});
+            if (!serial.isEmpty())
+                stored[serial] << Stored{v.at(0).toLongLong(), v.at(2).toString(), v.at(3).toString()};
         }
     }
 
     QHash<qint64, int> indexOfRef;
+    QSet<qint64> claimed;
     for (const QVariantList &row : devices->rows) {
         const QVariant ref = row.at(idColumn);
         if (!isInteger(ref))
@@ -341,11 +458,40 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
         d.name = text(nameColumn);
         d.serial = text(serialColumn);
         d.phone = text(phoneColumn);
-        const auto match = stored.constFind(d.serial);
-        if (!d.serial.isEmpty() && match != stored.constEnd()) {
-            d.storedId = match->first;
-            d.storedName = match->second;
+        // One stored device with the serial is the one; among several, the
+        // file's own id (a backup of this phone), else the one phone number,
+        // else the one name. No stored device ever takes two of the file's.
+        const QList<Stored> candidates = d.serial.isEmpty() ? QList<Stored>() : stored.value(d.serial);
+        const Stored *match = nullptr;
+        const auto unique = [&candidates](const std::function<bool(const Stored &)> &fits) -> const Stored * {
+            const Stored *found = nullptr;
+            for (const Stored &c : candidates) {
+                if (fits(c)) {
+                    if (found)
+                        return nullptr;
+                    found = &c;
+                }
+            }
+            return found;
+        };
+        if (candidates.size() == 1)
+            match = &candidates.first();
+        else if (candidates.size() > 1) {
+            match = unique([&d](const Stored &c) { return c.id == d.ref; });
+            if (!match && !d.phone.isEmpty())
+                match = unique([&d](const Stored &c) { return c.phone == d.phone; });
+            if (!match)
+                match = unique([&d](const Stored &c) { return c.name == d.name; });
+        }
+        if (match && claimed.contains(match->id))
+            match = nullptr;
+        if (match) {
+            d.storedId = match->id;
+            d.storedName = match->name;
+            claimed.insert(match->id);
             ++p.conflicts;
+        } else {
+            d.serialTaken = !candidates.isEmpty();
         }
         indexOfRef.insert(d.ref, int(p.devices.size()));
         p.devices << d;
@@ -405,7 +551,8 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
     return true;
 }
 
-bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, Summary *summary)
+bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, Summary *summary,
+                          const Progress &progress)
 {
     if (!m_openError.isEmpty())
         return loadSchema(error);
@@ -490,6 +637,7 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
         }
     }
 
+    int done = 0;
     for (const TableInfo &info : m_tables) {
         if (!info.perDevice || info.name == kDevices)
             continue;
@@ -519,6 +667,10 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
                          .arg(quoted(info.name), same.join(QStringLiteral(" AND ")));
         }
         for (qsizetype r = 0; r < t->rows.size(); ++r) {
+            if (++done % 256 == 0 && progress && !progress(done, p.rows)) {
+                fail(error, Status::Usage, QStringLiteral("The import was stopped; nothing was stored."));
+                return rollback();
+            }
             const QVariantList &row = t->rows.at(r);
             const qint64 ref = row.at(refColumn).toLongLong();
             const bool merge = merging.contains(ref);

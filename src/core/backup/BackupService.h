@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // Export and import of devices with every row that belongs to them, on a
@@ -49,8 +50,9 @@ public:
         QString name;
         QString serial;
         QString phone;
-        qint64 storedId = 0;     // stored device with the same serial, or 0
+        qint64 storedId = 0;     // the stored device it meets, or 0
         QString storedName;
+        bool serialTaken = false; // stored already, but no one device is this one: added as new
         QMap<QString, int> rowsPerTable;
         int rows = 0;
     };
@@ -72,8 +74,11 @@ public:
         int merged = 0;
         int rows = 0;
     };
+    // Rows stored so far of all; false stops the import.
+    using Progress = std::function<bool(int done, int total)>;
     // All or nothing, in one transaction.
-    bool apply(const Backup::Document &doc, Mode mode, Backup::Error *error, Summary *summary = nullptr);
+    bool apply(const Backup::Document &doc, Mode mode, Backup::Error *error, Summary *summary = nullptr,
+               const Progress &progress = {});
 
     static QString writeFile(const QString &path, const QByteArray &bytes);
 

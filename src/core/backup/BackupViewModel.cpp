@@ -5,12 +5,27 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+
+// "1 device", "2 devices".
+QString counted(qsizetype n, const QString &one, const QString &many)
+{
+    return (n == 1 ? one : many).arg(n);
+}
+
+} // namespace
 
 BackupViewModel::BackupViewModel(QObject *parent) : ViewModelBase(parent) {}
 
 BackupViewModel::~BackupViewModel()
 {
+    // An import not yet committed is rolled back.
+    m_stopping = true;
+    if (m_worker)
+        m_worker->wait();
     clearPassphrases();
 }
 
@@ -41,13 +56,46 @@ QString BackupViewModel::currentDeviceName() const
     return Variables::getInstance()->device_id() > 0 ? Variables::getInstance()->name() : QString();
 }
 
+QString BackupViewModel::documentsFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return dir.isEmpty() ? QDir::homePath() : dir;
+}
+
+QUrl BackupViewModel::documentsFolderUrl() const
+{
+    const QString dir = documentsFolder();
+    return QUrl::fromLocalFile(QFileInfo(dir).isDir() ? dir : QDir::homePath());
+}
+
 QString BackupViewModel::defaultExportPath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    return QDir(dir).filePath(QStringLiteral("quorvel-backup-%1.qvbk")
-                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    return QDir(documentsFolder()).filePath(QStringLiteral("quorvel-backup-%1.qvbk")
+                                                .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+}
+
+void BackupViewModel::setBusy(bool busy, double progress)
+{
+    if (m_busy == busy && m_progress == progress)
+        return;
+    m_busy = busy;
+    m_progress = progress;
+    emit busyChanged();
+}
+
+void BackupViewModel::runInBackground(std::function<void()> work, std::function<void()> done)
+{
+    if (m_worker)
+        m_worker->wait();   // done already ran: the thread is ending
+    setBusy(true);
+    m_worker.reset(QThread::create([this, work = std::move(work), done = std::move(done)] {
+        work();
+        QMetaObject::invokeMethod(this, [this, done] {
+            setBusy(false);
+            done();
+        }, Qt::QueuedConnection);
+    }));
+    m_worker->start();
 }
 
 void BackupViewModel::clearPassphrases()
@@ -91,93 +139,133 @@ bool BackupViewModel::exportFile()
             return false;
         }
     }
+    const QString path = m_exportPath.trimmed();
+    // The default folder may not exist yet on a new phone.
+    if (QFileInfo(path).absolutePath() == QDir(documentsFolder()).absolutePath())
+        QDir().mkpath(documentsFolder());
     QList<qint64> ids;
     if (m_onlyCurrent && Variables::getInstance()->device_id() > 0)
         ids << Variables::getInstance()->device_id();
     BackupService service(UtilDB::filePath());
     Backup::Error error;
     int count = 0;
-    if (!service.exportToFile(m_exportPath.trimmed(), ids, m_plain ? QString() : m_passphrase, &error, &count)) {
+    if (!service.exportToFile(path, ids, m_plain ? QString() : m_passphrase, &error, &count)) {
         showAdvert(error.message);
         return false;
     }
     clearPassphrases();
-    showMessage(count == 1 ? tr("1 device saved to %1").arg(m_exportPath.trimmed())
-                           : tr("%1 devices saved to %2").arg(count).arg(m_exportPath.trimmed()));
+    showMessage(counted(count, tr("%1 device saved to %2"), tr("%1 devices saved to %2")).arg(path));
     return true;
 }
 
 bool BackupViewModel::openFile()
 {
+    if (m_busy)
+        return false;
     if (m_importPath.trimmed().isEmpty()) {
         showAdvert(tr("Type the name of the file to import."));
         return false;
     }
-    Backup::Error error;
-    Backup::Document doc;
-    if (!BackupService::readFile(m_importPath.trimmed(), m_passphrase, &doc, &error)) {
-        showAdvert(error.message);
-        return false;
-    }
-    BackupService service(UtilDB::filePath());
-    BackupService::Preview preview;
-    if (!service.preview(doc, &preview, &error)) {
-        showAdvert(error.message);
-        return false;
-    }
-    m_document = doc;
-    m_importDevices.clear();
-    for (const auto &d : preview.devices) {
-        QStringList tables;
-        for (auto it = d.rowsPerTable.constBegin(); it != d.rowsPerTable.constEnd(); ++it)
-            tables << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        m_importDevices << QVariantMap{
-            {QStringLiteral("name"), d.name},
-            {QStringLiteral("serial"), d.serial},
-            {QStringLiteral("phone"), d.phone},
-            {QStringLiteral("rows"), d.rows},
-            {QStringLiteral("tables"), tables.join(QStringLiteral(", "))},
-            {QStringLiteral("stored"), d.storedId != 0},
-            {QStringLiteral("status"), d.storedId ? tr("Serial already stored as \"%1\"").arg(d.storedName)
-                                                  : tr("New device")},
-        };
-    }
-    m_importConflicts = preview.conflicts;
-    QString summary = tr("%1 devices, %2 rows").arg(preview.devices.size()).arg(preview.rows);
-    if (!preview.skippedTables.isEmpty() || !preview.skippedColumns.isEmpty())
-        summary += tr("; not used by this version: %1")
-                       .arg((preview.skippedTables + preview.skippedColumns).join(QStringLiteral(", ")));
-    m_importSummary = summary;
-    emit previewChanged();
-    setState(QStringLiteral("Preview"));
+    struct Read
+    {
+        Backup::Document doc;
+        BackupService::Preview preview;
+        Backup::Error error;
+        bool ok = false;
+    };
+    auto read = std::make_shared<Read>();
+    const QString path = m_importPath.trimmed();
+    const QString passphrase = m_passphrase;
+    const QString store = UtilDB::filePath();
+    runInBackground([read, path, passphrase, store] {
+        if (!BackupService::readFile(path, passphrase, &read->doc, &read->error))
+            return;
+        BackupService service(store);
+        read->ok = service.preview(read->doc, &read->preview, &read->error);
+    }, [this, read] {
+        if (!read->ok) {
+            showAdvert(read->error.message);
+            return;
+        }
+        const BackupService::Preview &preview = read->preview;
+        m_document = std::make_shared<const Backup::Document>(std::move(read->doc));
+        m_importDevices.clear();
+        for (const auto &d : preview.devices) {
+            QStringList tables;
+            for (auto it = d.rowsPerTable.constBegin(); it != d.rowsPerTable.constEnd(); ++it)
+                tables << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+            QString status = tr("New device");
+            if (d.storedId)
+                status = tr("Serial already stored as \"%1\"").arg(d.storedName);
+            else if (d.serialTaken)
+                status = tr("Serial stored for other devices: added as a new device");
+            m_importDevices << QVariantMap{
+                {QStringLiteral("name"), d.name},
+                {QStringLiteral("serial"), d.serial},
+                {QStringLiteral("phone"), d.phone},
+                {QStringLiteral("rows"), d.rows},
+                {QStringLiteral("rowsText"), counted(d.rows, tr("%1 row"), tr("%1 rows"))},
+                {QStringLiteral("tables"), tables.join(QStringLiteral(", "))},
+                {QStringLiteral("stored"), d.storedId != 0 || d.serialTaken},
+                {QStringLiteral("status"), status},
+            };
+        }
+        m_importConflicts = preview.conflicts;
+        QString summary = counted(preview.devices.size(), tr("%1 device"), tr("%1 devices")) + QStringLiteral(", ")
+                          + counted(preview.rows, tr("%1 row"), tr("%1 rows"));
+        if (!preview.skippedTables.isEmpty() || !preview.skippedColumns.isEmpty())
+            summary += tr("; not used by this version: %1")
+                           .arg((preview.skippedTables + preview.skippedColumns).join(QStringLiteral(", ")));
+        m_importSummary = summary;
+        emit previewChanged();
+        setState(QStringLiteral("Preview"));
+    });
     return true;
 }
 
 bool BackupViewModel::importFile()
 {
     BackupService::Mode mode;
-    if (state() != QLatin1String("Preview") || !BackupService::parseMode(m_importMode, &mode))
+    if (m_busy || !m_document || state() != QLatin1String("Preview") || !BackupService::parseMode(m_importMode, &mode))
         return false;
-    BackupService service(UtilDB::filePath());
-    Backup::Error error;
-    BackupService::Summary summary;
-    if (!service.apply(m_document, mode, &error, &summary)) {
-        showAdvert(error.message);
-        return false;
-    }
-    m_document = {};
-    clearPassphrases();
-    m_importSummary = tr("%1 added, %2 replaced, %3 merged; %4 rows stored")
-                          .arg(summary.added).arg(summary.replaced).arg(summary.merged).arg(summary.rows);
-    emit previewChanged();
-    setState(QStringLiteral("Imported"));
-    showMessage(tr("Import complete: %1").arg(m_importSummary));
+    struct Stored
+    {
+        BackupService::Summary summary;
+        Backup::Error error;
+        bool ok = false;
+    };
+    auto stored = std::make_shared<Stored>();
+    const std::shared_ptr<const Backup::Document> doc = m_document;
+    const QString store = UtilDB::filePath();
+    runInBackground([this, stored, doc, mode, store] {
+        BackupService service(store);
+        stored->ok = service.apply(*doc, mode, &stored->error, &stored->summary, [this](int done, int total) {
+            const double share = total > 0 ? double(done) / total : 0;
+            QMetaObject::invokeMethod(this, [this, share] { if (m_busy) setBusy(true, share); }, Qt::QueuedConnection);
+            return !m_stopping;
+        });
+    }, [this, stored] {
+        if (!stored->ok) {
+            showAdvert(stored->error.message);
+            return;
+        }
+        const BackupService::Summary &s = stored->summary;
+        m_document.reset();
+        clearPassphrases();
+        m_importSummary = tr("Import complete: %1 added, %2 replaced, %3 merged; %4 stored")
+                              .arg(s.added).arg(s.replaced).arg(s.merged)
+                              .arg(counted(s.rows, tr("%1 row"), tr("%1 rows")));
+        emit previewChanged();
+        setState(QStringLiteral("Imported"));
+    });
     return true;
 }
 
 void BackupViewModel::backToFile()
 {
-    m_document = {};
+    if (m_busy)
+        return;
+    m_document.reset();
     m_importDevices.clear();
     emit previewChanged();
     setState(QStringLiteral("ChooseFile"));

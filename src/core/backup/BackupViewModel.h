@@ -3,11 +3,17 @@
 #include "BackupFormat.h"
 #include "views/ViewModelBase.h"
 
+#include <QThread>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 // The brain of the export and import screens. States: "Export"; for
-// import "ChooseFile", then "Preview", then "Imported".
+// import "ChooseFile", then "Preview", then "Imported". Reading and storing
+// a file run on a thread of their own while `busy`.
 class BackupViewModel : public ViewModelBase
 {
     Q_OBJECT
@@ -23,6 +29,10 @@ class BackupViewModel : public ViewModelBase
     Q_PROPERTY(QVariantList importDevices READ importDevices NOTIFY previewChanged)
     Q_PROPERTY(int importConflicts READ importConflicts NOTIFY previewChanged)
     Q_PROPERTY(QString importSummary READ importSummary NOTIFY previewChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Share of the rows stored so far, or -1 while the file is read.
+    Q_PROPERTY(double progress READ progress NOTIFY busyChanged)
+    Q_PROPERTY(QUrl documentsFolder READ documentsFolderUrl CONSTANT)
 
 public:
     explicit BackupViewModel(QObject *parent = nullptr);
@@ -48,25 +58,37 @@ public:
     QVariantList importDevices() const { return m_importDevices; }
     int importConflicts() const { return m_importConflicts; }
     QString importSummary() const { return m_importSummary; }
+    bool busy() const { return m_busy; }
+    double progress() const { return m_progress; }
+    QUrl documentsFolderUrl() const;
 
     static constexpr int kMinPassphraseChars = 8;
     static QString defaultExportPath();
+    // The user's documents folder; an export into it makes it when missing.
+    static QString documentsFolder();
+    // A file picked in the platform's dialog.
+    Q_INVOKABLE static QString pathOf(const QUrl &url) { return url.toLocalFile(); }
 
     Q_INVOKABLE void startExport();
     Q_INVOKABLE void startImport();
     // True when the file was written.
     Q_INVOKABLE bool exportFile();
-    // Reads the file and shows what it holds.
+    // Starts reading the file; the preview follows. False when nothing started.
     Q_INVOKABLE bool openFile();
+    // Starts storing the file's devices; "Imported" follows.
     Q_INVOKABLE bool importFile();
     Q_INVOKABLE void backToFile();
 
 signals:
     void formChanged();
     void previewChanged();
+    void busyChanged();
 
 private:
     void clearPassphrases();
+    void setBusy(bool busy, double progress = -1);
+    // work runs on the worker thread, then done here.
+    void runInBackground(std::function<void()> work, std::function<void()> done);
 
     QString m_exportPath;
     QString m_passphrase;
@@ -78,5 +100,9 @@ private:
     QVariantList m_importDevices;
     int m_importConflicts = 0;
     QString m_importSummary;
-    Backup::Document m_document;
+    std::shared_ptr<const Backup::Document> m_document;
+    bool m_busy = false;
+    double m_progress = -1;
+    std::unique_ptr<QThread> m_worker;
+    std::atomic<bool> m_stopping{false};
 };
