@@ -259,11 +259,12 @@ private slots:
         picker->setFilter(QStringLiteral("smith"));
         picker->choose(0);
         QVERIFY(!picker->pending());
-        QCOMPARE(name, QStringLiteral("Anne Smith"));
+        QCOMPARE(name, QStringLiteral("old"));
         QCOMPARE(number, QStringLiteral("old"));
         QCOMPARE(phones.count(), 1);
         picking.select(0);
         QCOMPARE(number, QStringLiteral("+447700900123"));
+        QCOMPARE(name, QStringLiteral("Anne Smith"));
     }
 
     void searchFilters_data()

@@ -217,7 +217,8 @@ Item {
             mouseClick(findChild(list, "contactRow0"))
             tryCompare(sheet, "opened", false)
 
-            compare(findChild(screen, "txtName").text, "Anne Smith")
+            // The name comes with the number chosen.
+            compare(findChild(screen, "txtName").text, "")
             compare(findChild(screen, "txtNumber").text, "")
             var phones = findChild(screen, "calloutPhones")
             verify(phones)
