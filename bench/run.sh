@@ -49,6 +49,11 @@ echo "== one confirmed command ($runs runs each, interleaved)"
 echo
 echo "== opening the store ($runs runs each, interleaved)"
 "$bin/bench_store" "$work/full" "$((runs * 4))"
+echo
+echo "== a contact card with a long value, read as the picker reads it (time, peak memory)"
+for value in "note 256" "note 1024" "photo 1024" "both 1024"; do
+    "$bin/bench_vcard" $value "$runs"
+done
 
 if [ "${BENCH_CALLGRIND:-1}" = 0 ] || ! command -v valgrind >/dev/null; then
     exit 0

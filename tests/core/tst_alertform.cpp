@@ -313,10 +313,11 @@ private slots:
         });
         form->picking()->pick(4);
         book.reportContact("Bal", "Ance", {"150", "0800 1"});
-        QCOMPARE(name, QString("Bal Ance"));
+        QCOMPARE(name, QString());
         QCOMPARE(form->picking()->arrayPhones().size(), 2);
         form->picking()->select(1);
         QCOMPARE(number, QString("08001"));
+        QCOMPARE(name, QString("Bal Ance"));
         QCOMPARE(form->firstNumber(), QString());
     }
 

@@ -349,10 +349,11 @@ private slots:
         vm.picking()->pick();
         book.reportContact("Bob", "", {"01", "02 2", "03"});
         QCOMPARE(phones.size(), 1);
-        QCOMPARE(vm.name(), QStringLiteral("Bob"));
+        QCOMPARE(vm.name(), QStringLiteral("Ann Lee"));
         QCOMPARE(vm.number(), QStringLiteral("+447700900123"));
         vm.picking()->select(1);
         QCOMPARE(vm.number(), QStringLiteral("022"));
+        QCOMPARE(vm.name(), QStringLiteral("Bob"));
     }
 
     void pickerThatCannotOpenWarns()

@@ -489,10 +489,11 @@ private slots:
         vm->picking()->pick(3);
         book.reportContact("Bob", "Ray", {"0711 111", "0722 222"});
         QCOMPARE(phones.count(), 1);
-        QCOMPARE(vm->slot3()->name(), QString("Bob Ray"));
+        QCOMPARE(vm->slot3()->name(), QString());
         QCOMPARE(vm->slot3()->number(), QString());
         vm->picking()->select(1);
         QCOMPARE(vm->slot3()->number(), QString("0722222"));
+        QCOMPARE(vm->slot3()->name(), QString("Bob Ray"));
         QCOMPARE(vm->slot2()->number(), QString("+447700900123"));
     }
 };

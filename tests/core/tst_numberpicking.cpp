@@ -1,8 +1,16 @@
 #include "FakeAddressBook.h"
+#include "TestSupport.h"
 #include "contacts/NumberPicking.h"
+#include "views/AlertForm.h"
+#include "views/AuthorisedIncomingCallsViewModel.h"
+#include "views/AuxTriggeredAlertsViewModel.h"
+#include "views/ChangeTelephoneViewModel.h"
+#include "views/PaygBalanceAlertsViewModel.h"
+#include "views/RecurringAlertsViewModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using Status = AddressBook::Status;
@@ -46,13 +54,52 @@ struct Harness
     }
 };
 
+QObject *child(QObject *object, const char *property)
+{
+    return object->property(property).value<QObject *>();
+}
+
+// A screen that picks, opened, with the fields of one picker target.
+struct PickingScreen
+{
+    std::unique_ptr<ViewModelBase> vm;
+    NumberPicking *picking = nullptr;
+    int option = 1;
+    QObject *fields = nullptr;
+    const char *numberField = "number";
+    const char *nameField = "name";
+
+    QString number() const { return fields->property(numberField).toString(); }
+    QString name() const { return fields->property(nameField).toString(); }
+};
+
+using ScreenFn = std::function<PickingScreen()>;
+
+template <typename VM>
+PickingScreen alertScreen(int option, const char *number, const char *name)
+{
+    PickingScreen s{opened<VM>()};
+    QObject *form = child(s.vm.get(), "form");
+    s.picking = qobject_cast<NumberPicking *>(child(form, "picking"));
+    s.option = option;
+    s.fields = option == 4 ? s.vm.get() : form;
+    s.numberField = number;
+    s.nameField = name;
+    return s;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ScreenFn)
 
 class TestNumberPicking : public QObject
 {
     Q_OBJECT
+    TempStore store;
 
 private slots:
+    void initTestCase() { store.clear(1, QStringLiteral("820001"), QStringLiteral("07700900000")); }
+
     void accessHeld_data()
     {
         QTest::addColumn<bool>("supported");
@@ -193,7 +240,7 @@ private slots:
         const QStringList numbers{QStringLiteral("+44 (0) 7700-900.123"), QStringLiteral("(01632) 960 001"),
                                   QStringLiteral("020-7946-0002")};
         h.book.reportContact(QStringLiteral("Anne"), QStringLiteral("Smith"), numbers);
-        QCOMPARE(h.form.names.value(4), QStringLiteral("Anne Smith"));
+        QCOMPARE(h.form.fills, 0); // the name comes with the number
         QCOMPARE(h.form.numbers.value(4), QStringLiteral("typed"));
         QCOMPARE(h.phones.count(), 1);
         QCOMPARE(h.picking.arrayPhones(), numbers);
@@ -252,7 +299,8 @@ private slots:
         QCOMPARE(h.form.names.value(1), QStringLiteral("Anne"));
     }
 
-    // What cannot be dialled is not glued into the field: the user is told.
+    // What cannot be dialled is not glued into the field, nor is the name
+    // put beside the old number: the user is told.
     void refusedNumberKeepsTheField_data()
     {
         QTest::addColumn<QStringList>("numbers");
@@ -267,10 +315,83 @@ private slots:
         h.book.reportContact(QStringLiteral("Anne"), QString(), numbers);
         if (numbers.size() > 1)
             h.picking.select(1);
+        QCOMPARE(h.form.fills, 0);
         QCOMPARE(h.form.numbers.value(1), QStringLiteral("typed"));
-        QCOMPARE(h.form.names.value(1), QStringLiteral("Anne"));
+        QCOMPARE(h.form.names.value(1), QStringLiteral("typed"));
         QCOMPARE(h.form.adverts.size(), 1);
         QVERIFY2(h.form.adverts.first().endsWith(numbers.last()), qPrintable(h.form.adverts.first()));
+    }
+
+    // On every screen that picks: a pick ends with both fields filled, or with
+    // both as they were.
+    void screensFillBothFieldsOrNeither_data()
+    {
+        QTest::addColumn<ScreenFn>("screen");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("chosen"); // row of calloutPhones, -1: closed without a choice
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+
+        const QList<QPair<const char *, ScreenFn>> screens{
+            {"authorised calls",
+             [] {
+                 PickingScreen s{opened<AuthorisedIncomingCallsViewModel>()};
+                 s.picking = qobject_cast<NumberPicking *>(child(s.vm.get(), "picking"));
+                 s.fields = s.vm.get();
+                 return s;
+             }},
+            {"call buttons, slot 2",
+             [] {
+                 PickingScreen s{opened<ChangeTelephoneViewModel>()};
+                 s.picking = qobject_cast<NumberPicking *>(child(s.vm.get(), "picking"));
+                 s.option = 2;
+                 s.fields = child(s.vm.get(), "slot2");
+                 return s;
+             }},
+            {"aux alerts, recipient 3",
+             [] { return alertScreen<AuxTriggeredAlertsViewModel>(3, "thirdNumber", "thirdName"); }},
+            {"recurring alerts, recipient 1",
+             [] { return alertScreen<RecurringAlertsViewModel>(1, "firstNumber", "firstName"); }},
+            {"PAYG alerts, recipient 2",
+             [] { return alertScreen<PaygBalanceAlertsViewModel>(2, "secondNumber", "secondName"); }},
+            {"PAYG alerts, balance number",
+             [] { return alertScreen<PaygBalanceAlertsViewModel>(4, "balanceNumber", "balanceName"); }},
+        };
+        const QString oldNumber = QStringLiteral("01632960999");
+        const QString oldName = QStringLiteral("Old Name");
+        for (const auto &[label, screen] : screens) {
+            QTest::addRow("%s: one refused number", label)
+                << screen << QStringList{"0800 FLOWERS"} << -1 << oldNumber << oldName;
+            QTest::addRow("%s: refused one of two", label)
+                << screen << QStringList{"01632 960001", "*31#07700900123"} << 1 << oldNumber << oldName;
+            QTest::addRow("%s: two, none chosen", label)
+                << screen << QStringList{"01632 960001", "07700 900123"} << -1 << oldNumber << oldName;
+            QTest::addRow("%s: one accepted", label)
+                << screen << QStringList{"+44 7700 900123"} << -1 << "+447700900123" << "Ann Lee";
+            QTest::addRow("%s: accepted one of two", label)
+                << screen << QStringList{"0800 FLOWERS", "07700 900123"} << 1 << "07700900123" << "Ann Lee";
+        }
+    }
+
+    void screensFillBothFieldsOrNeither()
+    {
+        QFETCH(ScreenFn, screen);
+        QFETCH(QStringList, numbers);
+        QFETCH(int, chosen);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        FakeAddressBook book;
+        PickingScreen s = screen();
+        QVERIFY(s.picking && s.fields);
+        QVERIFY(s.fields->setProperty(s.numberField, QStringLiteral("01632960999")));
+        QVERIFY(s.fields->setProperty(s.nameField, QStringLiteral("Old Name")));
+        s.picking->pick(s.option);
+        QCOMPARE(book.pickerShown, 1);
+        book.reportContact(QStringLiteral("Ann"), QStringLiteral("Lee"), numbers);
+        if (chosen >= 0)
+            s.picking->select(chosen);
+        QCOMPARE(s.number(), number);
+        QCOMPARE(s.name(), name);
     }
 
     void contactName_data()

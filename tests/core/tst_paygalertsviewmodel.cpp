@@ -206,10 +206,11 @@ private slots:
 
         vm->form()->picking()->pick(4);
         book.reportContact("Two", "Numbers", {"111", "(222)"});
-        QCOMPARE(vm->balanceName(), QString("Two Numbers"));
+        QCOMPARE(vm->balanceName(), QString("Top Up"));
         QCOMPARE(vm->balanceNumber(), QString("150"));
         vm->form()->picking()->select(1);
         QCOMPARE(vm->balanceNumber(), QString("222"));
+        QCOMPARE(vm->balanceName(), QString("Two Numbers"));
     }
 };
 

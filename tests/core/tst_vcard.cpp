@@ -148,6 +148,56 @@ private slots:
         QCOMPARE(described(result.contacts), expected);
     }
 
+    // A value far longer than any name or number is passed over before any
+    // parser sees it, with the properties a contact does not need; what is
+    // around it is read, and the bytes parsed stay those of the small lines.
+    void passesOverLongValues_data()
+    {
+        QTest::addColumn<QByteArray>("big");
+        const qsizetype mb = 1024 * 1024;
+        const auto foldedLine = [](const QByteArray &head, const QByteArray &value) {
+            QByteArray out = head + value.left(70);
+            for (qsizetype at = 70; at < value.size(); at += 74)
+                out += "\r\n " + value.mid(at, 74);
+            return out + "\r\n";
+        };
+        QByteArray softBreaks = "NOTE;ENCODING=QUOTED-PRINTABLE:";
+        for (qsizetype at = 0; at < mb; at += 72)
+            softBreaks += QByteArray(24, 'x').replace("x", "=41") + "=\r\n";
+        softBreaks += "end\r\n";
+        QByteArray bareBase64 = "X-BLOB;ENCODING=BASE64:\r\n";
+        const QByteArray base64 = QByteArray(mb, 'Z').toBase64();
+        for (qsizetype at = 0; at < base64.size(); at += 76)
+            bareBase64 += base64.mid(at, 76) + "\r\n";
+        bareBase64 += "\r\n";
+
+        QTest::newRow("1 MB NOTE, folded") << foldedLine("NOTE:", QByteArray(mb, 'n'));
+        QTest::newRow("1 MB NOTE, one line") << "NOTE:" + QByteArray(mb, 'n') + "\r\n";
+        QTest::newRow("1 MB NOTE, quoted-printable soft breaks") << softBreaks;
+        QTest::newRow("1 MB PHOTO and 1 MB NOTE")
+            << foldedLine("PHOTO;ENCODING=b;TYPE=JPEG:", base64) + foldedLine("NOTE:", QByteArray(mb, 'n'));
+        QTest::newRow("1 MB base64 in a property of its own (2.1)") << bareBase64;
+        QTest::newRow("1 MB N before the real one") << foldedLine("N:", QByteArray(mb, 'n') + ";Nobody");
+        QTest::newRow("1 MB TEL") << foldedLine("TEL:", QByteArray(mb, '7'));
+        QTest::newRow("just over the limit") << "TEL:" + QByteArray(VCard::MAX_VALUE_SIZE, '7') + "\r\n";
+    }
+
+    void passesOverLongValues()
+    {
+        QFETCH(QByteArray, big);
+        for (const QByteArray version : {QByteArray("2.1"), QByteArray("3.0")}) {
+            const QByteArray card = "BEGIN:VCARD\r\nVERSION:" + version + "\r\nFN:Anne Smith\r\n"
+                                    "TEL;TYPE=CELL:+44 7700 900123\r\n" + big + "N:Smith;Anne\r\n"
+                                    "TEL;TYPE=HOME:01632 960001\r\nEND:VCARD\r\n"
+                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Next\r\nTEL:01632960002\r\nEND:VCARD\r\n";
+            const VCard::Result result = VCard::parse(card);
+            QCOMPARE(result.status, VCard::Status::Ok);
+            QCOMPARE(described(result.contacts),
+                     (QStringList{"Anne|Smith|+44 7700 900123;01632 960001", "Next||01632960002"}));
+            QVERIFY2(result.parsedBytes < 400, qPrintable(QString::number(result.parsedBytes)));
+        }
+    }
+
     void readsOddBytes_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -259,11 +309,12 @@ private slots:
         picker->setFilter(QStringLiteral("smith"));
         picker->choose(0);
         QVERIFY(!picker->pending());
-        QCOMPARE(name, QStringLiteral("Anne Smith"));
+        QCOMPARE(name, QStringLiteral("old"));
         QCOMPARE(number, QStringLiteral("old"));
         QCOMPARE(phones.count(), 1);
         picking.select(0);
         QCOMPARE(number, QStringLiteral("+447700900123"));
+        QCOMPARE(name, QStringLiteral("Anne Smith"));
     }
 
     void searchFilters_data()

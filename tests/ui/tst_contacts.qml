@@ -106,6 +106,37 @@ Item {
             compare(reported.count, 0)
         }
 
+        // Without any file: the help, the captions and the empty-state line
+        // each have their own room, one under the other.
+        function test_emptyStateLaidOutAt360() {
+            var app = makeApp({ width: 360, height: 640 })
+            var sheet = showSheet(app)
+            compare(sheet.contentItem.state, "OpenFile")
+            var none = control(sheet, "lblNoVcfFiles")
+            verify(none.visible)
+            var order = [control(sheet, "lblContactsHelp"), control(sheet, "lblContactsFileCaption"),
+                         control(sheet, "txtContactsFile"), control(sheet, "lblVcfFilesCaption"), none,
+                         control(sheet, "btnContactCancel")]
+            // A text draws all its lines, whatever height its layout gave it.
+            function drawnHeight(item) {
+                return item.contentHeight !== undefined ? Math.max(item.height, item.contentHeight) : item.height
+            }
+            function overlap() {
+                for (var i = 0; i + 1 < order.length; ++i) {
+                    var upper = order[i].mapToItem(sheet.contentItem, 0, 0)
+                    var lower = order[i + 1].mapToItem(sheet.contentItem, 0, 0)
+                    if (order[i].height <= 0 || upper.y + drawnHeight(order[i]) > lower.y + 0.5)
+                        return order[i].objectName + " ends at " + (upper.y + drawnHeight(order[i])) + ", "
+                               + order[i + 1].objectName + " starts at " + lower.y
+                }
+                return ""
+            }
+            // Once laid out (a positioner places its items before the next frame).
+            tryVerify(function() { return overlap() === "" }, 2000, "one under the other")
+            compare(overlap(), "")
+            shot("ContactPickerSheet-OpenFile")
+        }
+
         // Reading is never done on the way to the sheet: it says so meanwhile.
         function test_sheetSaysItIsReadingThenLists() {
             var app = makeApp()
@@ -217,7 +248,8 @@ Item {
             mouseClick(findChild(list, "contactRow0"))
             tryCompare(sheet, "opened", false)
 
-            compare(findChild(screen, "txtName").text, "Anne Smith")
+            // The name comes with the number chosen.
+            compare(findChild(screen, "txtName").text, "")
             compare(findChild(screen, "txtNumber").text, "")
             var phones = findChild(screen, "calloutPhones")
             verify(phones)

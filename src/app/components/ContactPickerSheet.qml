@@ -200,50 +200,62 @@ Popup {
             Layout.fillHeight: true
             spacing: Theme.spacing / 2
 
-            Text {
-                objectName: "lblContactsHelp"
-                Layout.fillWidth: true
-                Layout.bottomMargin: Theme.spacing / 2
-                text: ContactPicker.message
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontSize
-                color: Theme.text
-            }
-            FieldCaption { text: qsTr("vCard file (.vcf)") }
-            RowLayout {
+            // A positioner, not the layout, places the wrapped texts: a layout
+            // keeps the height a text had before it was given its width.
+            Column {
                 Layout.fillWidth: true
                 spacing: Theme.spacing / 2
-                CustomTextInput {
-                    id: txtContactsFile
-                    objectName: "txtContactsFile"
-                    Layout.fillWidth: true
-                    prompt: qsTr("~/contacts.vcf")
+
+                Text {
+                    objectName: "lblContactsHelp"
+                    width: parent.width
+                    bottomPadding: Theme.spacing / 2
+                    text: ContactPicker.message
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.fontSize
+                    color: Theme.text
                 }
-                FlatButton {
-                    objectName: "btnOpenContacts"
-                    tint: "green"
-                    text: qsTr("OPEN")
-                    onClicked: ContactPicker.openFile(txtContactsFile.text)
+                FieldCaption {
+                    objectName: "lblContactsFileCaption"
+                    width: parent.width
+                    text: qsTr("vCard file (.vcf)")
+                }
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spacing / 2
+                    CustomTextInput {
+                        id: txtContactsFile
+                        objectName: "txtContactsFile"
+                        Layout.fillWidth: true
+                        prompt: qsTr("~/contacts.vcf")
+                    }
+                    FlatButton {
+                        objectName: "btnOpenContacts"
+                        tint: "green"
+                        text: qsTr("OPEN")
+                        onClicked: ContactPicker.openFile(txtContactsFile.text)
+                    }
+                }
+                FieldCaption {
+                    objectName: "lblVcfFilesCaption"
+                    width: parent.width
+                    topPadding: Theme.spacing / 2
+                    text: qsTr("vCard files found")
+                }
+                Text {
+                    objectName: "lblNoVcfFiles"
+                    width: parent.width
+                    visible: ContactPicker.vcfFiles.length === 0
+                    text: qsTr("None in your home folder, Downloads, Documents or Desktop.")
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.fontSizeSmall
+                    color: Theme.textMuted
                 }
             }
             Binding { target: txtContactsFile; property: "text"; value: ContactPicker.filePath }
             Connections {
                 target: txtContactsFile.textDisplay
                 function onAccepted() { ContactPicker.openFile(txtContactsFile.text) }
-            }
-
-            FieldCaption {
-                Layout.topMargin: Theme.spacing / 2
-                text: qsTr("vCard files found")
-            }
-            Text {
-                objectName: "lblNoVcfFiles"
-                Layout.fillWidth: true
-                visible: ContactPicker.vcfFiles.length === 0
-                text: qsTr("None in your home folder, Downloads, Documents or Desktop.")
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontSizeSmall
-                color: Theme.textMuted
             }
             ListView {
                 id: listVcfFiles

@@ -49,7 +49,8 @@ QString plasmaFolder();
 VCard::Result readFolder(const QString &folder, VCardCache &cache);
 
 // The contacts of every enabled address book of Evolution Data Server on the
-// session bus. Missing when there is no bus or no such service.
+// session bus. Missing when there is no bus or no such service, and for the
+// rest of the run once one of its calls went unanswered.
 VCard::Result readEvolution();
 
 // At least one contact with a phone number.

@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 #endif
 
 // Evolution Data Server over its D-Bus API: the source registry lists the
@@ -30,8 +31,12 @@ VCard::Result readEvolution()
 namespace {
 
 const QString DS = QStringLiteral("org.gnome.evolution.dataserver.");
-// An unreachable remote book must not hold the picker for long.
-constexpr int TIMEOUT_MS = 8000;
+// A running service answers at once; one the bus must start first gets
+// longer. A call that times out ends the reading of the data server for the
+// rest of the run: a hung one must not hold the picker on every tap.
+constexpr int TIMEOUT_MS = 3000;
+constexpr int STARTING_TIMEOUT_MS = 10000;
+std::atomic<bool> g_unresponsive{false};
 
 bool sessionBusLikely()
 {
@@ -65,8 +70,16 @@ QDBusMessage call(const QDBusConnection &bus, const QString &service, const QStr
                   const QString &interface, const QString &method, const QVariantList &args = {})
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    if (g_unresponsive)
+        return message.createErrorReply(QDBusError::NoReply, QStringLiteral("not answering"));
     message.setArguments(args);
-    return bus.call(message, QDBus::Block, TIMEOUT_MS);
+    const bool running = bus.interface()->isServiceRegistered(service);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, running ? TIMEOUT_MS : STARTING_TIMEOUT_MS);
+    if (reply.type() == QDBusMessage::ErrorMessage
+        && (reply.errorName() == QDBusError::errorString(QDBusError::NoReply)
+            || reply.errorName() == QDBusError::errorString(QDBusError::Timeout)))
+        g_unresponsive = true;
+    return reply;
 }
 
 // An enabled address book, from the key file that describes a source.
@@ -149,7 +162,7 @@ VCard::Result readEvolution()
 {
     VCard::Result result;
     result.status = VCard::Status::Missing;
-    if (!sessionBusLikely())
+    if (g_unresponsive || !sessionBusLikely())
         return result;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
@@ -164,6 +177,8 @@ VCard::Result readEvolution()
     QStringList cards;
     for (const QString &uid : uids)
         cards += bookCards(bus, factory, uid);
+    if (g_unresponsive)
+        return result;
     return VCard::parse(cards.join(QStringLiteral("\r\n")).toUtf8());
 }
 

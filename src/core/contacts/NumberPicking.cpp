@@ -31,6 +31,7 @@ void NumberPicking::pick(int numberOption)
         m_numberOption = numberOption;
         emit numberOptionChanged();
     }
+    m_pendingName.clear();
     AddressBook *book = AddressBook::instance();
     if (!book)
         return;
@@ -87,11 +88,11 @@ void NumberPicking::onContactsReported(const QList<Contact> &contacts)
     const Contact &contact = contacts.first();
     const QString name = contactName(contact.firstName, contact.lastName);
     if (contact.numbers.size() == 1) {
-        fillNumber(contact.numbers.first(), &name);
+        fillNumber(contact.numbers.first(), name);
         return;
     }
-    if (m_fill)
-        m_fill(m_numberOption, nullptr, &name);
+    // The name waits for the number: a pick that ends without one changes nothing.
+    m_pendingName = name;
     m_arrayPhones = contact.numbers;
     emit arrayPhonesChanged();
     emit calloutPhones();
@@ -102,19 +103,17 @@ void NumberPicking::select(int row)
     if (row < 0 || row >= m_arrayPhones.size())
         return;
     emit calloutPhonesClose();
-    fillNumber(m_arrayPhones.at(row), nullptr);
+    fillNumber(m_arrayPhones.at(row), m_pendingName);
 }
 
-void NumberPicking::fillNumber(const QString &raw, const QString *name)
+void NumberPicking::fillNumber(const QString &raw, const QString &name)
 {
     const PhoneNumber::Cleaned cleaned = PhoneNumber::cleanNumber(raw);
     if (!cleaned.ok) {
-        if (m_fill && name)
-            m_fill(m_numberOption, nullptr, name);
         if (m_advert)
             m_advert(cleaned.reason + QStringLiteral(": ") + raw.trimmed());
         return;
     }
     if (m_fill)
-        m_fill(m_numberOption, &cleaned.number, name);
+        m_fill(m_numberOption, &cleaned.number, &name);
 }

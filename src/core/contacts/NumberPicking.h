@@ -51,13 +51,14 @@ private:
     void showPicker(AddressBook *book);
     void onAccessReported(AddressBook::Status status);
     void onContactsReported(const QList<Contact> &contacts);
-    // The number as it will be sent, or the reason it cannot be.
-    void fillNumber(const QString &raw, const QString *name);
+    // Number and name together, or nothing and the reason the number cannot be sent.
+    void fillNumber(const QString &raw, const QString &name);
 
     FillFn m_fill;
     AdvertFn m_advert;
     int m_numberOption = 1;
     QStringList m_arrayPhones;
+    QString m_pendingName; // of the contact whose numbers calloutPhones offers
     QMetaObject::Connection m_accessListener;
     QMetaObject::Connection m_contactListener;
 };

@@ -43,9 +43,9 @@ struct Card
     bool crashesVformat = false;
 };
 
-bool sameText(const QByteArray &a, const char *b)
+bool sameText(QByteArrayView a, const char *b)
 {
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+    return a.trimmed().compare(QByteArrayView(b), Qt::CaseInsensitive) == 0;
 }
 
 bool sameText(const QString &a, const char *b)
@@ -53,69 +53,103 @@ bool sameText(const QString &a, const char *b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-QList<QByteArray> physicalLines(const QByteArray &data)
+// Views into data, which must outlive them.
+QList<QByteArrayView> physicalLines(const QByteArray &data)
 {
-    QList<QByteArray> lines;
+    QList<QByteArrayView> lines;
+    const QByteArrayView all(data);
     qsizetype start = 0;
-    const qsizetype size = data.size();
+    const qsizetype size = all.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const char c = data.at(i);
+        const char c = all.at(i);
         if (c != '\n' && c != '\r')
             continue;
-        lines << data.mid(start, i - start);
-        if (c == '\r' && i + 1 < size && data.at(i + 1) == '\n')
+        lines << all.sliced(start, i - start);
+        if (c == '\r' && i + 1 < size && all.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines << data.mid(start);
+        lines << all.sliced(start);
     return lines;
 }
 
 // Property name of a content line's head ("item1.TEL;TYPE=cell" -> "TEL").
-QByteArray headName(const QByteArray &head)
+QByteArrayView headName(QByteArrayView head)
 {
     const qsizetype semicolon = head.indexOf(';');
-    QByteArray name = (semicolon < 0 ? head : head.left(semicolon)).trimmed();
-    return name.mid(name.lastIndexOf('.') + 1);
+    const QByteArrayView name = (semicolon < 0 ? head : head.first(semicolon)).trimmed();
+    return name.sliced(name.lastIndexOf('.') + 1);
 }
 
 // libvformat dereferences a null pointer on a line whose head (the part
 // before the first ':') starts with '.', holds "..", or has a '.' after the
 // first ';' (found by fuzzing; folded lines too, in some states of its
 // lexer). Cards with such a line go to our own reader.
-bool crashesVformat(const QByteArray &line)
+bool crashesVformat(QByteArrayView line)
 {
-    const QByteArray text = line.trimmed();
+    const QByteArrayView text = line.trimmed();
     const qsizetype colon = text.indexOf(':');
-    const QByteArray head = colon < 0 ? text : text.left(colon);
+    const QByteArrayView head = colon < 0 ? text : text.first(colon);
     const qsizetype semicolon = head.indexOf(';');
     return head.startsWith('.') || head.contains("..")
            || (semicolon >= 0 && head.indexOf('.', semicolon) >= 0);
 }
 
-bool isBinary(const QByteArray &name)
+bool isBinary(QByteArrayView name)
 {
     return sameText(name, "PHOTO") || sameText(name, "LOGO") || sameText(name, "SOUND")
            || sameText(name, "KEY");
 }
 
-// Top-level cards of the file. Nested cards (AGENT) and binary values
-// (PHOTO, LOGO, SOUND, KEY) are left out of them: no number is in them, and
-// long values cost the parser time that grows with their square.
-// An unterminated last card is kept.
-QList<Card> splitCards(const QList<QByteArray> &lines)
+// What a contact is made of; every other property is passed over unread.
+bool isNeeded(QByteArrayView name)
+{
+    return sameText(name, "N") || sameText(name, "FN") || sameText(name, "ORG") || sameText(name, "TEL")
+           || sameText(name, "VERSION");
+}
+
+// Top-level cards of the file, each with only the properties a contact is
+// made of, and of those only the ones up to MAX_VALUE_SIZE. Nested cards
+// (AGENT), binary values (PHOTO, ...), notes, addresses and the like hold no
+// number; and the parsers take time that grows with the square of a value's
+// length. An unterminated last card is kept.
+QList<Card> splitCards(const QList<QByteArrayView> &lines, qsizetype *kept)
 {
     QList<Card> cards;
     Card card;
     int depth = 0;
     bool qpContinues = false; // the previous line ended in a quoted-printable soft break
     bool inBinary = false;
-    for (const QByteArray &line : lines) {
+    // The property being read, kept while it is needed and not too long.
+    QList<QByteArrayView> property;
+    qsizetype propertySize = 0;
+    bool keep = false;
+    const auto flush = [&] {
+        if (keep) {
+            for (QByteArrayView line : property) {
+                card.crashesVformat = card.crashesVformat || crashesVformat(line);
+                card.lines << line.toByteArray();
+                *kept += line.size();
+            }
+        }
+        property.clear();
+        keep = false;
+    };
+    const auto add = [&](QByteArrayView line) {
+        if (!keep)
+            return;
+        propertySize += line.size();
+        if (propertySize > MAX_VALUE_SIZE)
+            keep = false;
+        else
+            property << line;
+    };
+    for (QByteArrayView line : lines) {
         if (depth == 0) {
             if (sameText(line, "BEGIN:VCARD")) {
                 card = Card();
-                card.lines << line;
+                card.lines << line.toByteArray();
                 depth = 1;
             }
             continue;
@@ -129,55 +163,55 @@ QList<Card> splitCards(const QList<QByteArray> &lines)
             if (blank)
                 continue;
         }
-        const bool nested = depth > 1;
         if (qpContinues) {
             qpContinues = line.endsWith('=');
-            if (!nested)
-                card.lines << line;
+            add(line);
             continue;
         }
         if (line.startsWith(' ') || line.startsWith('\t')) {
-            if (!nested) {
-                card.crashesVformat = card.crashesVformat || crashesVformat(line);
-                card.lines << line;
-            }
+            add(line);
             continue;
         }
+        flush();
         if (sameText(line, "BEGIN:VCARD")) {
             ++depth;
             continue;
         }
         if (sameText(line, "END:VCARD")) {
             if (--depth == 0) {
-                card.lines << line;
+                card.lines << line.toByteArray();
                 cards << card;
             }
             continue;
         }
         const qsizetype colon = line.indexOf(':');
-        const QByteArray head = colon < 0 ? line : line.left(colon);
-        const QByteArray value = colon < 0 ? QByteArray() : line.mid(colon + 1).trimmed();
-        const QByteArray name = headName(head);
-        qpContinues = head.toUpper().contains("QUOTED-PRINTABLE") && line.endsWith('=');
+        const QByteArrayView head = colon < 0 ? line : line.first(colon);
+        const QByteArrayView value = colon < 0 ? QByteArrayView() : line.sliced(colon + 1).trimmed();
+        const QByteArrayView name = headName(head);
+        qpContinues = line.endsWith('=') && head.toByteArray().toUpper().contains("QUOTED-PRINTABLE");
         if (sameText(name, "AGENT") && sameText(value, "BEGIN:VCARD")) {
             ++depth;
             qpContinues = false;
             continue;
         }
-        if (nested)
+        if (depth > 1)
             continue;
         if (isBinary(name)) {
             inBinary = true;
             qpContinues = false;
             continue;
         }
-        card.crashesVformat = card.crashesVformat || crashesVformat(line);
-        card.lines << line;
+        keep = isNeeded(name);
+        propertySize = 0;
+        add(line);
+        if (!keep)
+            continue;
         if (head.contains("=\""))
             card.quotedParams = true;
         if (sameText(name, "VERSION"))
-            card.version = value;
+            card.version = value.toByteArray();
     }
+    flush();
     if (depth > 0)
         cards << card;
     return cards;
@@ -493,7 +527,7 @@ Result parse(const QByteArray &input)
         result.status = Status::Empty;
         return result;
     }
-    const QList<Card> cards = splitCards(physicalLines(data));
+    const QList<Card> cards = splitCards(physicalLines(data), &result.parsedBytes);
     if (cards.isEmpty()) {
         result.status = Status::NotVCard;
         return result;

@@ -27,6 +27,10 @@ struct Result
     // as the first name when N has none), every TEL value in file order.
     QList<Contact> contacts;
     QString detail; // the system's reason when the file cannot be read
+    // Bytes of the lines handed to the property parsers, whose time grows
+    // faster than the length of what they read; the rest of the file is
+    // passed over once.
+    qsizetype parsedBytes = 0;
 };
 
 Result parse(const QByteArray &data);
@@ -34,5 +38,8 @@ Result readFile(const QString &path);
 
 // Larger files are refused rather than read into memory.
 constexpr qint64 MAX_FILE_SIZE = 64 * 1024 * 1024;
+// A name, number or organisation longer than this (folds included) is passed
+// over: no real one comes near it.
+constexpr qsizetype MAX_VALUE_SIZE = 1024;
 
 } // namespace VCard
