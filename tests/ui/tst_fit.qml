@@ -141,15 +141,19 @@ UiTest {
     }
 
     // Titles, menu entries and long device names wrap on a phone.
-    function test_textsWrapOnAPhone() {
-        start(360, 640, 2)
+    function test_textsWrapOnAPhone_data() {
+        return [ { tag: "360x640", w: 360 }, { tag: "320x640", w: 320 } ]
+    }
+
+    function test_textsWrapOnAPhone(data) {
+        start(data.w, 640, 2)
         var row = control("listDevices").itemAtIndex(2)
         var name = child(row, "lblName")
         compare(name.text, longName)
         verify(!name.truncated, "registry row cut: " + name.width)
         tap("btnNext2")
         waitForScreen("CommandListView")
-        shot("fit-menu-360")
+        shot("fit-menu-" + data.tag)
         var deviceName = child(app.header, "lblDeviceName")
         verify(!deviceName.truncated, "menu title cut at " + deviceName.width + " px")
         verify(deviceName.mapToItem(null, 0, 0).y >= 0
@@ -170,7 +174,7 @@ UiTest {
             if (title.truncated !== undefined)
                 verify(!title.truncated, entry.screen + " title cut: " + title.text)
             if (entry.screen === "PaygBalanceAlertsView")
-                shot("fit-title-360")
+                shot("fit-title-" + data.tag)
             leave()
             waitForScreen("CommandListView")
         }
