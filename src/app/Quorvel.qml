@@ -41,7 +41,7 @@ ApplicationWindow {
         stack.pop()
         var uncovered = app.currentScreen
         if (uncovered && (uncovered.rebuildWhenUncovered || rebuiltScreens.indexOf(uncovered.objectName) >= 0))
-            stack.replace(uncovered, screenUrl(uncovered.objectName), { pushData: uncovered.pushData },
+            stack.replace(uncovered, screenUrl(uncovered.objectName), { pushData: uncovered.pushData, rebuilt: true },
                           StackView.Immediate)
     }
 

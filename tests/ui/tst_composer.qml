@@ -36,7 +36,7 @@ Item {
             // The text is all there, scrolled to if it must be.
             var scroller = sheet.scroller
             var body = findChild(sheet.contentItem, "lblComposerBody")
-            compare(body.text.replace(/\u00B7/g, " "), alert)
+            compare(body.text.replace(/\u200B/g, "").replace(/\u00B7/g, " "), alert)
             scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
             var bottom = body.mapToItem(scroller, 0, body.height).y
             verify(bottom <= scroller.height + 0.5, "body bottom " + bottom + " > " + scroller.height)

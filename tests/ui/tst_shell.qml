@@ -168,7 +168,8 @@ Item {
             var shown = findChild(app.composerSheet.contentItem, "lblComposerBody")
             var length = findChild(app.composerSheet.contentItem, "lblComposerLength")
             compare(number.text, "+447700900123")
-            compare(shown.text, "A1\u00B7trade\u00B7\u00B7periods\u00B7\u00B71\u00B7")
+            // A line may break after each marked space.
+            compare(shown.text.replace(/\u200B/g, ""), "A1\u00B7trade\u00B7\u00B7periods\u00B7\u00B71\u00B7")
             compare(length.text, "21 characters")
             mouseClick(findChild(app.composerSheet.contentItem, "btnComposerClose"))
             tryCompare(app.composerSheet, "opened", false)

@@ -14,14 +14,44 @@ Menu {
 
     x: parent ? parent.width - width : 0
     y: parent ? parent.height : 0
+    topPadding: Theme.spacingTight
+    bottomPadding: Theme.spacingTight
 
-    MenuItem {
+    background: Rectangle {
+        implicitWidth: 200
+        color: Theme.calloutFill
+        border.color: Theme.calloutFrame
+        border.width: Theme.hairline
+        radius: Theme.dp(4)
+    }
+
+    // An entry in the app's type and colours, its text centred in a touch-high row.
+    component Entry: MenuItem {
+        id: entry
+        implicitHeight: Theme.touch
+        leftPadding: Theme.margin
+        rightPadding: Theme.margin
+        font.pixelSize: Theme.fontSize
+        opacity: enabled ? 1.0 : Theme.disabledOpacity
+        contentItem: Text {
+            text: entry.text
+            font: entry.font
+            color: entry.highlighted ? Theme.rowHighlightText : Theme.text
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            color: entry.highlighted || entry.down ? Theme.rowHighlight : "transparent"
+        }
+    }
+
+    Entry {
         objectName: "menuExport"
         text: qsTr("Export…")
         enabled: menu.exportEnabled
         onTriggered: menu.screen.pushRequested("ExportView", undefined)
     }
-    MenuItem {
+    Entry {
         objectName: "menuImport"
         text: qsTr("Import…")
         onTriggered: menu.screen.pushRequested("ImportView", undefined)

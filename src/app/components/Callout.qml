@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quorvel
 
 // A modal message with one close button, or with the controls of `body`
-// between its text and that button. Drawn by CalloutSkin.
+// between its text and that button. Drawn by CalloutSkin. No taller than
+// the window: the text and body scroll, the close button stays in sight.
 //
 // Its face and body are built on the first open and kept from then on: a
 // screen has several callouts and most of them are never shown.
@@ -24,6 +24,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 2 * Theme.margin : 320, 420)
+    height: Math.min(implicitHeight, parent ? parent.height - 2 * Theme.spacing : implicitHeight)
     padding: Theme.margin
 
     onAboutToShow: built = true
@@ -36,26 +37,51 @@ Popup {
         }
     }
 
-    contentItem: Loader {
+    // Bound, not laid out: the body and the button have their places the
+    // moment the callout opens.
+    contentItem: Loader { // qmllint disable deferred-property-id
         active: callout.built
-        sourceComponent: ColumnLayout {
-            spacing: Theme.spacing
-            Text {
-                objectName: "msgText"
-                Layout.fillWidth: true
-                text: callout.text // qmllint disable unqualified
-                visible: text.length > 0
-                wrapMode: Text.Wrap
-                color: Theme.text
-                font.pixelSize: Theme.fontSize
-            }
-            Loader {
-                Layout.fillWidth: true
-                sourceComponent: callout.body // qmllint disable unqualified
+        sourceComponent: Item {
+            implicitWidth: 320
+            implicitHeight: message.implicitHeight + (closeButton.visible ? Theme.spacing + closeButton.implicitHeight : 0)
+            Flickable {
+                id: scroller
+                objectName: "calloutScroll"
+                width: parent.width
+                height: parent.height - (closeButton.visible ? Theme.spacing + closeButton.height : 0)
+                contentWidth: width
+                contentHeight: message.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height + 1
+                clip: interactive
+                ScrollBar.vertical: FlatScrollBar { alwaysShown: scroller.interactive }
+                Item {
+                    id: message
+                    width: scroller.width
+                    implicitHeight: bodyLoader.y + bodyLoader.height
+                    Text {
+                        id: msgText
+                        objectName: "msgText"
+                        width: parent.width
+                        text: callout.text // qmllint disable unqualified
+                        visible: text.length > 0
+                        wrapMode: Text.Wrap
+                        color: Theme.text
+                        font.pixelSize: Theme.fontSize
+                    }
+                    Loader {
+                        id: bodyLoader
+                        y: msgText.visible ? msgText.height + (item ? Theme.spacing : 0) : 0
+                        width: parent.width
+                        sourceComponent: callout.body // qmllint disable unqualified
+                    }
+                }
             }
             FlatButton {
+                id: closeButton
                 objectName: callout.closeButtonName // qmllint disable unqualified
-                Layout.fillWidth: true
+                anchors.bottom: parent.bottom
+                width: parent.width
                 visible: callout.closeText.length > 0 // qmllint disable unqualified
                 text: callout.closeText // qmllint disable unqualified
                 onClicked: callout.close() // qmllint disable unqualified

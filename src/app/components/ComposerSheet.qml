@@ -118,13 +118,15 @@ Popup {
                             anchors.margins: Theme.spacing / 2
                             // Characters outside the SMS alphabet are marked.
                             readonly property bool marked: smsLength.outsideAlphabet
-                            text: marked ? SmsText.markOutside(sheet.body, Theme.warning)
-                                         : SmsText.withVisibleSpaces(sheet.body)
+                            // A line may break after each marked space (a zero-width
+                            // space there), inside a word only when it is longer than the line.
+                            text: (marked ? SmsText.markOutside(sheet.body, Theme.warning)
+                                          : SmsText.withVisibleSpaces(sheet.body)).replace(/\u00B7/g, "\u00B7\u200B")
                             textFormat: marked ? Text.RichText : Text.PlainText
                             font.family: "DejaVu Sans Mono"
                             font.pixelSize: Theme.fontSize
                             color: Theme.text
-                            wrapMode: Text.WrapAnywhere
+                            wrapMode: Text.Wrap
                         }
                     }
                     Text {

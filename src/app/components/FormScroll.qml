@@ -16,6 +16,8 @@ Flickable {
     property alias spacing: column.spacing
     property real margin: Theme.margin
     property bool scrollerAlwaysShown: false
+    // The width the form's fields share.
+    readonly property alias columnWidth: column.width
     // Without a margin, the fields keep clear of the scroller.
     readonly property real scrollerRoom: margin >= 2 * Theme.scrollerWidth ? 0 : Theme.scrollerWidth + Theme.spacing / 2
 
@@ -81,6 +83,16 @@ Flickable {
                 if (root.isTextField(root.focusedItem) && root.inForm(root.focusedItem))
                     root.ensureVisible(root.focusedItem)
             })
+    }
+
+    // A form scrolled to its end stays there when it loses height (a note
+    // at the screen's foot): the controls last tapped stay in sight.
+    property real lastHeight: 0
+    onHeightChanged: {
+        var end = contentHeight - lastHeight
+        if (height < lastHeight && end > 0 && contentY >= end - 1)
+            contentY = Math.max(0, contentHeight - height)
+        lastHeight = height
     }
 
     onFocusedItemChanged: followFocus()

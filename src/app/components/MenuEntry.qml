@@ -17,7 +17,7 @@ Item {
 
     signal tapped()
 
-    implicitHeight: Theme.rowHeight + Theme.dp(24)
+    implicitHeight: Math.max(Theme.rowHeight + Theme.dp(24), texts.implicitHeight + 2 * Theme.spacing)
     implicitWidth: 320
     Accessible.role: Accessible.Button
     Accessible.name: caption
@@ -50,6 +50,7 @@ Item {
         }
 
         Column {
+            id: texts
             anchors.left: tile.right
             anchors.leftMargin: Theme.spacing
             anchors.right: chevron.left
@@ -62,7 +63,7 @@ Item {
                 color: root.pressedPicture ? Theme.menuInk : Theme.text
                 font.pixelSize: Theme.fontSize
                 font.bold: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Text {
                 width: parent.width
@@ -70,7 +71,7 @@ Item {
                 visible: text.length > 0
                 color: root.pressedPicture ? Theme.menuInk : Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
 

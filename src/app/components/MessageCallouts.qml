@@ -49,22 +49,36 @@ Item {
         text: root.memoryText
     }
 
-    // Not modal and takes no input: the form stays usable under it.
+    // The screen that holds these callouts: it makes room at its foot for
+    // the passing note, so that the note covers none of its controls.
+    readonly property Item screen: {
+        for (var p = root.parent; p; p = p.parent) {
+            if (p.noteRoom !== undefined) // qmllint disable type
+                return p
+        }
+        return null
+    }
+    Binding {
+        target: root.screen
+        when: root.screen !== null
+        property: "noteRoom"
+        value: calloutHandedOff.visible ? calloutHandedOff.height : 0
+    }
+
+    // Not modal and takes no input: a strip at the foot of the screen, in
+    // the room the screen leaves for it.
     Rectangle {
         id: calloutHandedOff
         objectName: "calloutHandedOff"
-        parent: root.Window.contentItem
+        parent: root.screen ? root.screen : root
         visible: opacity > 0
         opacity: 0
         z: 100
-        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        anchors.left: parent ? parent.left : undefined
+        anchors.right: parent ? parent.right : undefined
         anchors.bottom: parent ? parent.bottom : undefined
-        anchors.bottomMargin: Theme.margin
-        width: Math.min(parent ? parent.width - 2 * Theme.margin : 320, 420)
         height: handedOffText.implicitHeight + 2 * Theme.spacing
         color: Theme.calloutFill
-        border.color: Theme.calloutFrame
-        border.width: Theme.hairline
 
         function open() {
             handedOffText.active = true
@@ -74,16 +88,26 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
+        Rectangle {
+            width: parent.width
+            height: Theme.hairline
+            color: Theme.calloutFrame
+        }
+
         // Built on the first note: a text item costs its font even unseen.
         Loader {
             id: handedOffText
-            anchors.fill: parent
-            anchors.margins: Theme.spacing
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
             active: false
             sourceComponent: Text {
                 objectName: "msgNote"
                 text: root.note // qmllint disable unqualified
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
                 color: Theme.text
                 font.pixelSize: Theme.fontSizeSmall
             }

@@ -22,11 +22,15 @@ FocusScope {
     property string helpTopic: viewModel ? viewModel.helpTopic : ""
     // The registry, the menu and help are built anew whenever uncovered.
     property bool rebuildWhenUncovered: false
+    // True for such a screen built anew, false at its first push.
+    property bool rebuilt: false
     // The one data value a push may hand over.
     property var pushData: undefined
     // The screen's content is centred and no wider than this.
     property real contentMaxWidth: Theme.contentMaxWidth
     default property alias content: body.data
+    // Room kept free at the foot, under the content, for a passing note.
+    property real noteRoom: 0
 
     signal pushRequested(string screenName, var data)
     signal popRequested()
@@ -53,6 +57,7 @@ FocusScope {
         id: body
         anchors.top: parent.top
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: screen.noteRoom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, screen.contentMaxWidth)
     }

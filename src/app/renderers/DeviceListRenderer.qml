@@ -16,7 +16,8 @@ T.ItemDelegate {
     property bool selected: false
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: Theme.rowHeight + Theme.dp(16)
+    // A long name wraps: the row grows to hold it.
+    height: Math.max(Theme.rowHeight + Theme.dp(16), implicitContentHeight + 2 * Theme.spacing)
     // Touch screens have no hover; a touch must not leave a row highlighted.
     hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
     padding: 0
@@ -45,7 +46,7 @@ T.ItemDelegate {
                 color: root.state === "normal" ? Theme.text : Theme.rowHighlightText
                 font.pixelSize: Theme.fontSize
                 font.bold: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Text {
                 objectName: "lblPhone"

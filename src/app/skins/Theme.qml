@@ -53,10 +53,11 @@ QtObject {
     readonly property color inputBorderFocused: "#7F8C8D"
     readonly property color inputPrompt: dark ? "#8A959F" : "#95A5A6"
 
-    // Lists. A hovered or selected row is #C9D3DF in both looks.
+    // Lists. A hovered or selected row is #C9D3DF in the light look; the
+    // dark look has a dark band with light text.
     readonly property color rowNormal: dark ? "#272C31" : "#FFFFFF"
-    readonly property color rowHighlight: "#C9D3DF"
-    readonly property color rowHighlightText: "#2C3E50"
+    readonly property color rowHighlight: dark ? "#34495E" : "#C9D3DF"
+    readonly property color rowHighlightText: dark ? "#FFFFFF" : "#2C3E50"
     readonly property color listFill: dark ? "#22272B" : "#FFFFFF"
     readonly property color listBorder: divider
     readonly property color scroller: dark ? "#8092A0" : "#A0ACB8"

@@ -11,8 +11,8 @@ ListFormScreen {
     objectName: "AuthorisedIncomingCallsView"
 
     viewModel: vm
+    titleContent: Component { TitleText { screenName: "AuthorisedIncomingCallsView" } }
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Authorised Calls") } }
 
     // What the state shows. Plain flags rather than PropertyChanges on
     // nested items' visible, whose effective value would be saved as the

@@ -12,8 +12,8 @@ Screen {
     objectName: "ChangeTelephoneView"
 
     viewModel: vm
+    titleContent: Component { TitleText { screenName: "ChangeTelephoneView" } }
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Call Buttons") } }
 
     ChangeTelephoneViewModel { id: vm }
     Component.onCompleted: vm.start()

@@ -19,6 +19,15 @@ Screen {
                     objectName: "lblDeviceName"
                     width: parent.width
                     text: Variables.name
+                    // Two lines of the name and the number fit the bar in the body type.
+                    font.pixelSize: nameMetrics.width > width ? Theme.fontSize : Theme.fontSizeLarge
+                    lineHeight: 1
+                    TextMetrics {
+                        id: nameMetrics
+                        font.pixelSize: Theme.fontSizeLarge
+                        font.bold: true
+                        text: Variables.name
+                    }
                 }
                 Text {
                     objectName: "lblDevicePhone"

@@ -45,7 +45,15 @@ Screen {
         vm.start()
         started = true
         buildPanes()
+        keepDevice()
     }
+    // Side by side, the list keeps the device whose menu led on: back from
+    // a screen shows that menu again.
+    function keepDevice() {
+        if (wide && started && rebuilt)
+            vm.reselectCurrent()
+    }
+    onWideChanged: keepDevice()
 
     // Tablets and desktops: the list beside the selected device's menu.
     readonly property bool wide: width >= Theme.wideLayoutWidth

@@ -9,8 +9,8 @@ Screen {
     objectName: "RenameRelaysView"
 
     viewModel: vm
+    titleContent: Component { TitleText { screenName: "RenameRelaysView" } }
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Relay Names") } }
 
     RenameRelaysViewModel { id: vm }
     Component.onCompleted: vm.start()

@@ -9,8 +9,8 @@ Screen {
     objectName: "SettingsView"
 
     viewModel: vm
+    titleContent: Component { TitleText { screenName: "SettingsView" } }
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Relay Pulse Time") } }
 
     SettingsViewModel { id: vm }
     Component.onCompleted: vm.start()

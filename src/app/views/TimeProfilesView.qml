@@ -11,14 +11,15 @@ Screen {
     objectName: "TimeProfilesView"
 
     viewModel: vm
+    titleContent: Component { TitleText { screenName: "TimeProfilesView" } }
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Time Profiles") } }
 
     TimeProfilesViewModel { id: vm }
     Component.onCompleted: vm.start()
 
-    // The check boxes' column, so that the pickers line up.
-    readonly property real boxWidth: Math.round((width - 2 * Theme.margin) * 0.42)
+    // The check boxes' column, so that the pickers line up; a share of the
+    // form's own column, which keeps a reading width in a wide window.
+    readonly property real boxWidth: Math.round(form.columnWidth * 0.42)
     readonly property var dayNames: ["chkMonday", "chkTuesday", "chkWednesday", "chkThursday",
                                      "chkFriday", "chkSaturday", "chkSunday"]
 

@@ -11,8 +11,8 @@ Screen {
     objectName: "TradeButtonView"
 
     viewModel: vm
+    titleContent: Component { TitleText { screenName: "TradeButtonView" } }
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Trade Button") } }
 
     TradeButtonViewModel { id: vm }
     Component.onCompleted: vm.start()

@@ -195,6 +195,30 @@ void MainViewModel::selectDevice(int index)
     emit selectionChanged();
 }
 
+void MainViewModel::reselectCurrent()
+{
+    const qint64 id = Variables::getInstance()->device_id();
+    if (id <= 0 || m_selectedIndex >= 0)
+        return;
+    // The list is in device_id order: a search reads a few pages only.
+    int low = 0, high = m_devices.count() - 1;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const StoreRow row = m_devices.row(mid);
+        if (row.isEmpty())
+            return;
+        const qint64 at = row.value("device_id").toLongLong();
+        if (at == id) {
+            selectDevice(mid);
+            return;
+        }
+        if (at < id)
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+}
+
 void MainViewModel::addNewDevice()
 {
     setState(QStringLiteral("AddDevice"));

@@ -47,6 +47,9 @@ public:
     // btnAddDevice / btnNext1: add or modify, by the state.
     Q_INVOKABLE void confirmForm();
     Q_INVOKABLE void selectDevice(int index);
+    // Selects the current device's row again, when the list has it and
+    // nothing is selected.
+    Q_INVOKABLE void reselectCurrent();
     Q_INVOKABLE void addNewDevice();
     Q_INVOKABLE void modifyDevice();
     // btnDelete of calloutDelete: deletes the current device.

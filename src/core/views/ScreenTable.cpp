@@ -84,6 +84,15 @@ QVariantList ScreenTable::menu() const
     return entries;
 }
 
+QString ScreenTable::title(const QString &view) const
+{
+    for (const ScreenInfo &s : all()) {
+        if (s.view == view)
+            return s.caption;
+    }
+    return {};
+}
+
 ScreenTable *ScreenTable::create(QQmlEngine *, QJSEngine *)
 {
     static ScreenTable *instance = new ScreenTable;

@@ -39,6 +39,8 @@ public:
     // Entries of the feature menu: name, screen, icon, caption, detail.
     QVariantList menu() const;
     QStringList helpTopicList() const { return allHelpTopics(); }
+    // A feature screen's title: its menu entry's caption (empty for others).
+    Q_INVOKABLE QString title(const QString &view) const;
 
     static ScreenTable *create(QQmlEngine *, QJSEngine *);
 
