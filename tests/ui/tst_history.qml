@@ -232,6 +232,7 @@ UiTest {
     }
 
     function test_fitsTheWindow(data) {
+        var longText = "812345 " + new Array(200).join("pin 1 ")
         var screens = ["ChangePinsView", "AuthorisedIncomingCallsView", "HistoryView", "TradeButtonView"]
         seed("INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) VALUES "
              + screens.map(function (s) { return "(1, 'd', '+1', '812345 pin 1234 relay 1 pulse', 0, '" + s + "')" }).join(","))
@@ -244,11 +245,18 @@ UiTest {
             if (chip)
                 verify(!chip.contentItem.truncated, chip.caption)
         }
+        compare(testSupport.execSql("INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) "
+                                    + "VALUES (1, 'd', '+1', '" + longText + "', 0, 'ChangePinsView')"), "")
+        currentScreen().viewModel.activated()
         verify(inWindow(control("lblHistoryCount")), "count line")
         var title = bar("lblHistoryTitle")
         verify(!title.truncated && inWindow(title), "title")
         shot("HistoryView-" + data.tag)
-        openEntry(0)
+        var callout = openEntry(0)
+        compare(child(callout.contentItem, "lblHistoryEntryText").text.length, 500)
+        waitForItemPolished(callout.contentItem)
+        verify(inWindow(child(callout.contentItem, "btnHistorySendAgain")), "SEND AGAIN in the window")
+        verify(inWindow(child(callout.contentItem, "btnHistoryCopy")), "COPY in the window")
         shot("HistoryView-Entry-" + data.tag)
     }
 }

@@ -136,15 +136,29 @@ Screen {
         body: Component {
             ColumnLayout {
                 spacing: Theme.spacing
-                Text {
-                    objectName: "lblHistoryEntryText"
+                // A long preview scrolls, so that the buttons stay in the window.
+                Flickable {
+                    id: previewScroller
+                    objectName: "flkHistoryEntry"
                     Layout.fillWidth: true
-                    text: root.chosenPreview // qmllint disable unqualified
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    color: Theme.text
-                    font.pixelSize: Theme.fontSize
-                    font.family: "monospace"
+                    Layout.preferredHeight: Math.min(previewText.implicitHeight,
+                                                     Math.max(2 * Theme.touch, root.height - 6 * Theme.touch)) // qmllint disable unqualified
+                    contentWidth: width
+                    contentHeight: previewText.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollIndicator.vertical: FlatScrollIndicator { }
+                    Text {
+                        id: previewText
+                        objectName: "lblHistoryEntryText"
+                        width: previewScroller.width
+                        text: root.chosenPreview // qmllint disable unqualified
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WrapAnywhere
+                        color: Theme.text
+                        font.pixelSize: Theme.fontSize
+                        font.family: "monospace"
+                    }
                 }
                 Text {
                     objectName: "lblHistoryEntryNote"
