@@ -208,6 +208,7 @@ UiTest {
             verify(!chip.contentItem.truncated, chip.caption)
         }
 
+        shot("HistoryView-Chips")
         var start = strip.contentX
         mouseWheel(strip, strip.width / 2, strip.height / 2, 0, -120)
         tryVerify(function () { return strip.contentX > start }, 1000, "vertical wheel")
@@ -218,6 +219,7 @@ UiTest {
             mouseWheel(strip, strip.width / 2, strip.height / 2, 0, -120)
         tryVerify(function () { return strip.atXEnd }, 1000, "wheel reaches the last chip")
         compare(strip.contentX, strip.originX + strip.contentWidth - strip.width)
+        shot("HistoryView-ChipsEnd")
 
         var end = strip.contentX
         mouseDrag(strip, strip.width / 2, strip.height / 2, strip.width / 3, 0)

@@ -84,6 +84,26 @@ Screen {
                 }
             }
 
+            // Fades at an edge with more chips beyond it.
+            Repeater {
+                model: [{ right: false }, { right: true }]
+                Rectangle {
+                    id: fade
+                    required property var modelData
+                    readonly property color clear: Qt.rgba(Theme.window.r, Theme.window.g, Theme.window.b, 0)
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    x: modelData.right ? parent.width - width : 0
+                    width: 2 * Theme.margin
+                    visible: modelData.right ? !listHistoryScreens.atXEnd : !listHistoryScreens.atXBeginning // qmllint disable unqualified
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: fade.modelData.right ? fade.clear : Theme.window }
+                        GradientStop { position: 1; color: fade.modelData.right ? Theme.window : fade.clear }
+                    }
+                }
+            }
+
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
