@@ -81,6 +81,7 @@ Screen {
                         root.historyVm.screenFilter = ticked ? "" : modelData.screen // qmllint disable unqualified
                         listHistoryScreens.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
                     }
+                    onActiveFocusChanged: if (activeFocus) listHistoryScreens.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
                 }
             }
 
