@@ -90,13 +90,14 @@ private slots:
         QCOMPARE(vm.screens().size(), 2);
     }
 
-    // Handed off again unchanged, to the device's number; it heads the list.
+    // Handed off again unchanged, to the device's number; it heads the list,
+    // filed under the screen of the entry it repeats.
     void sendAgainHandsOffTheExactText()
     {
         HistoryViewModel vm;
         vm.start();
         QSqlQuery q(storeConnection());
-        q.exec("INSERT INTO sms_sent (device_id, date, phone, sms) VALUES (1, 'd', '+1', ' S1  trade ')");
+        q.exec("INSERT INTO sms_sent (device_id, date, phone, sms, screen) VALUES (1, 'd', '+1', ' S1  trade ', 'TradeButtonView')");
         vm.activated();
         HandOffs handed;
         QVERIFY(vm.sendAgain(0));
@@ -105,10 +106,60 @@ private slots:
         QCOMPARE(handed[0][2].toString(), QStringLiteral(" S1  trade "));
         QCOMPARE(vm.entries()->total(), 2);
         QCOMPARE(vm.entries()->entry(0).sms, QStringLiteral(" S1  trade "));
-        QCOMPARE(vm.entries()->entry(0).screen, QStringLiteral("HistoryView"));
+        QCOMPARE(vm.entries()->entry(0).screen, QStringLiteral("TradeButtonView"));
+        QCOMPARE(vm.screenName(), QStringLiteral("HistoryView"));
         QCOMPARE(vm.entries()->data(vm.entries()->index(0), HistoryListModel::ShownSmsRole).toString(),
                  QStringLiteral("\u00B7S1\u00B7\u00B7trade\u00B7"));
         QVERIFY(!vm.sendAgain(5));
+    }
+
+    // The view asks for the next page as its rows near the end of those
+    // loaded, once, after control returns to the event loop.
+    void rowsNearTheEndFetchTheNextPage()
+    {
+        HistoryViewModel vm;
+        vm.start();
+        seed(1, 250);
+        vm.activated();
+        HistoryListModel &m = *vm.entries();
+        m.rowShown(10);
+        QCoreApplication::processEvents();
+        QCOMPARE(m.rowCount(), 100);
+        m.rowShown(99);
+        m.rowShown(99);
+        QCOMPARE(m.rowCount(), 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(m.rowCount(), 200);
+        m.rowShown(199);
+        QCoreApplication::processEvents();
+        QCOMPARE(m.rowCount(), 250);
+        QVERIFY(!m.canFetchMore({}));
+    }
+
+    void previewIsBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<bool>("cut");
+        const QString limit(HistoryListModel::kPreviewLimit, QLatin1Char('x'));
+        QTest::newRow("short, spaces as dots") << " S1  pin " << QStringLiteral("\u00B7S1\u00B7\u00B7pin\u00B7") << false;
+        QTest::newRow("at the limit") << limit << limit << false;
+        QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('y')) << QString(HistoryListModel::kPreviewLimit, QLatin1Char('y')) << true;
+        // a pair across the bound goes whole or not at all
+        const QString head(HistoryListModel::kPreviewLimit - 1, QLatin1Char('z'));
+        QTest::newRow("pair across the bound") << head + QStringLiteral("\U0001F600tail") << head << true;
+    }
+
+    void previewIsBounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, preview);
+        QFETCH(bool, cut);
+        QCOMPARE(HistoryListModel::preview(text), preview);
+        const QString note = HistoryListModel::cutNote(text);
+        QCOMPARE(!note.isEmpty(), cut);
+        if (cut)
+            QVERIFY2(note.contains(QString::number(text.size())), qPrintable(note));
     }
 };
 

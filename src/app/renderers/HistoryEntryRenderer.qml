@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// One history entry: time and number above the exact text, each space
-// shown as a dot.
+// One history entry: time and number above the start of its text, each
+// space shown as a dot.
 ItemDelegate {
     id: row
 
@@ -13,12 +13,13 @@ ItemDelegate {
     required property string sms
     required property string shownSms
     required property bool pending
+    required property string cutNote
 
-    signal chosen(int row, string text)
+    signal chosen(int row, string preview, string note)
 
     objectName: "historyEntry" + index
     padding: Theme.spacing
-    onClicked: chosen(index, sms)
+    onClicked: chosen(index, shownSms, cutNote)
 
     background: Rectangle {
         color: row.down ? Theme.rowHighlight : Theme.rowNormal

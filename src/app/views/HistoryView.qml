@@ -11,17 +11,29 @@ Screen {
 
     viewModel: vm
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Command History") } }
+    titleContent: Component {
+        TitleText {
+            objectName: "lblHistoryTitle"
+            text: qsTr("Command History")
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+        }
+    }
 
-    // The entry the actions callout is open for.
+    // The entry the actions callout is open for: its row, its bounded
+    // preview and the note of a cut.
     property int chosenRow: -1
-    property string chosenText: ""
+    property string chosenPreview: ""
+    property string chosenNote: ""
+    property bool copied: false
     readonly property HistoryViewModel historyVm: vm
     readonly property alias entryCallout: calloutHistoryEntry
 
-    function choose(row, text) {
+    function choose(row, preview, note) {
         chosenRow = row
-        chosenText = text
+        chosenPreview = preview
+        chosenNote = note
+        copied = false
         calloutHistoryEntry.open()
     }
 
@@ -42,23 +54,68 @@ Screen {
             onTextEdited: vm.filter = text
         }
 
-        ListView {
-            id: listHistoryScreens
-            objectName: "listHistoryScreens"
+        // The screens' chips in one strip that scrolls by drag and by
+        // either wheel.
+        Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch
-            visible: count > 1
-            orientation: ListView.Horizontal
-            spacing: Theme.spacingTight * 3
-            clip: true
-            model: vm.screens
-            delegate: HistoryScreenChip {
-                required property var modelData
-                required property int index
-                objectName: "chipScreen" + index
-                caption: modelData.caption
-                ticked: root.historyVm.screenFilter === modelData.screen // qmllint disable unqualified
-                onClicked: root.historyVm.screenFilter = ticked ? "" : modelData.screen // qmllint disable unqualified
+            Layout.preferredHeight: Theme.touch + Theme.spacingTight
+            visible: listHistoryScreens.count > 1
+
+            ListView {
+                id: listHistoryScreens
+                objectName: "listHistoryScreens"
+                anchors.fill: parent
+                orientation: ListView.Horizontal
+                spacing: Theme.spacingTight * 3
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: vm.screens
+                ScrollIndicator.horizontal: ScrollIndicator { }
+                delegate: HistoryScreenChip {
+                    required property var modelData
+                    required property int index
+                    objectName: "chipScreen" + index
+                    caption: modelData.caption
+                    ticked: root.historyVm.screenFilter === modelData.screen // qmllint disable unqualified
+                    onClicked: {
+                        root.historyVm.screenFilter = ticked ? "" : modelData.screen // qmllint disable unqualified
+                        listHistoryScreens.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
+                    }
+                    onActiveFocusChanged: if (activeFocus) listHistoryScreens.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
+                }
+            }
+
+            // Fades at an edge with more chips beyond it.
+            Repeater {
+                model: [{ right: false }, { right: true }]
+                Rectangle {
+                    id: fade
+                    required property var modelData
+                    readonly property color clear: Qt.rgba(Theme.window.r, Theme.window.g, Theme.window.b, 0)
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    x: modelData.right ? parent.width - width : 0
+                    width: 2 * Theme.margin
+                    visible: modelData.right ? !listHistoryScreens.atXEnd : !listHistoryScreens.atXBeginning // qmllint disable unqualified
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: fade.modelData.right ? fade.clear : Theme.window }
+                        GradientStop { position: 1; color: fade.modelData.right ? Theme.window : fade.clear }
+                    }
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: function(wheel) {
+                    const list = listHistoryScreens
+                    const step = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0
+                               ? (wheel.pixelDelta.x !== 0 ? wheel.pixelDelta.x : wheel.pixelDelta.y)
+                               : (wheel.angleDelta.x !== 0 ? wheel.angleDelta.x : wheel.angleDelta.y)
+                    const last = list.originX + Math.max(0, list.contentWidth - list.width)
+                    list.contentX = Math.max(list.originX, Math.min(last, list.contentX - step))
+                }
             }
         }
 
@@ -87,7 +144,9 @@ Screen {
             ScrollIndicator.vertical: FlatScrollIndicator { }
             delegate: HistoryEntryRenderer {
                 width: ListView.view ? ListView.view.width : 0
-                onChosen: function(row, text) { root.choose(row, text) }
+                onChosen: function(row, preview, note) { root.choose(row, preview, note) }
+                Component.onCompleted: root.historyVm.entries.rowShown(index) // qmllint disable unqualified
+                ListView.onReused: root.historyVm.entries.rowShown(index) // qmllint disable unqualified
             }
         }
     }
@@ -95,18 +154,47 @@ Screen {
     Callout {
         id: calloutHistoryEntry
         objectName: "calloutHistoryEntry"
-        text: SmsText.withVisibleSpaces(root.chosenText)
         body: Component {
             ColumnLayout {
                 spacing: Theme.spacing
+                // A long preview scrolls, so that the buttons stay in the window.
+                Flickable {
+                    id: previewScroller
+                    objectName: "flkHistoryEntry"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(previewText.implicitHeight,
+                                                     Math.max(2 * Theme.touch, root.height - 6 * Theme.touch)) // qmllint disable unqualified
+                    contentWidth: width
+                    contentHeight: previewText.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollIndicator.vertical: FlatScrollIndicator { }
+                    Text {
+                        id: previewText
+                        objectName: "lblHistoryEntryText"
+                        width: previewScroller.width
+                        text: root.chosenPreview // qmllint disable unqualified
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WrapAnywhere
+                        color: Theme.text
+                        font.pixelSize: Theme.fontSize
+                        font.family: "monospace"
+                    }
+                }
+                Text {
+                    objectName: "lblHistoryEntryNote"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: root.chosenNote // qmllint disable unqualified
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSizeSmall
+                }
                 FlatButton {
                     objectName: "btnHistoryCopy"
                     Layout.fillWidth: true
-                    text: qsTr("COPY")
-                    onClicked: {
-                        root.historyVm.copy(root.chosenRow) // qmllint disable unqualified
-                        root.entryCallout.close()
-                    }
+                    text: root.copied ? qsTr("Copied") : qsTr("COPY") // qmllint disable unqualified
+                    onClicked: root.copied = root.historyVm.copy(root.chosenRow) // qmllint disable unqualified
                 }
                 FlatButton {
                     objectName: "btnHistorySendAgain"

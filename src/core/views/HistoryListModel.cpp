@@ -49,7 +49,8 @@ QVariant HistoryListModel::data(const QModelIndex &index, int role) const
     case PhoneRole: return e.phone;
     case Qt::DisplayRole:
     case SmsRole: return e.sms;
-    case ShownSmsRole: return SmsText::visibleSpaces(e.sms);
+    case ShownSmsRole: return preview(e.sms);
+    case CutNoteRole: return cutNote(e.sms);
     case PendingRole: return e.pending;
     case ScreenRole: return e.screen;
     default: return {};
@@ -59,7 +60,8 @@ QVariant HistoryListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> HistoryListModel::roleNames() const
 {
     return {{SmsIdRole, "smsId"}, {TimeRole, "time"}, {PhoneRole, "phone"}, {SmsRole, "sms"},
-            {ShownSmsRole, "shownSms"}, {PendingRole, "pending"}, {ScreenRole, "screen"}};
+            {ShownSmsRole, "shownSms"}, {PendingRole, "pending"}, {ScreenRole, "screen"},
+            {CutNoteRole, "cutNote"}};
 }
 
 bool HistoryListModel::canFetchMore(const QModelIndex &parent) const
@@ -96,6 +98,36 @@ void HistoryListModel::fetchMore(const QModelIndex &parent)
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
     m_rows += page;
     endInsertRows();
+}
+
+void HistoryListModel::rowShown(int row)
+{
+    if (m_fetchQueued || row < m_rows.size() - kPageSize / 4 || !canFetchMore({}))
+        return;
+    m_fetchQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_fetchQueued = false;
+        fetchMore({});
+    }, Qt::QueuedConnection);
+}
+
+QString HistoryListModel::preview(const QString &text)
+{
+    if (text.size() <= kPreviewLimit)
+        return SmsText::visibleSpaces(text);
+    int end = kPreviewLimit;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return SmsText::visibleSpaces(text.left(end));
+}
+
+QString HistoryListModel::cutNote(const QString &text)
+{
+    if (text.size() <= kPreviewLimit)
+        return {};
+    return tr("Showing the first %1 of %2 characters; COPY and SEND AGAIN take the whole text.")
+        .arg(kPreviewLimit)
+        .arg(text.size());
 }
 
 QString HistoryListModel::timeText(const QString &stored)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewModelBase.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -20,8 +22,11 @@ class HistoryListModel : public QAbstractListModel
 public:
     static constexpr int kPageSize = 100;
 
+    // The most characters of an entry a row or the entry's callout lays out.
+    static constexpr int kPreviewLimit = ViewModelBase::kShownLimit;
+
     enum Role { SmsIdRole = Qt::UserRole + 1, TimeRole, PhoneRole, SmsRole, ShownSmsRole,
-                PendingRole, ScreenRole };
+                PendingRole, ScreenRole, CutNoteRole };
 
     struct Entry
     {
@@ -43,6 +48,16 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
+    // A row got a delegate: near the last loaded row, the next page is read
+    // once control is back in the event loop (a view's own asking misses
+    // rows on reused delegates).
+    Q_INVOKABLE void rowShown(int row);
+
+    // The first kPreviewLimit characters (never half a pair), each space
+    // shown as a dot.
+    static QString preview(const QString &text);
+    // For a text longer than the preview: how much of it shows; else empty.
+    static QString cutNote(const QString &text);
 
     // "Mon Mar 3 09:05:00 GMT+0100 2025" as "3 Mar 2025 09:05:00"; an
     // unreadable date as it is.
@@ -60,4 +75,5 @@ private:
     QList<Entry> m_rows;
     int m_total = 0;
     bool m_atEnd = true;
+    bool m_fetchQueued = false;
 };

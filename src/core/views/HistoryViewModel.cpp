@@ -64,21 +64,30 @@ void HistoryViewModel::reload()
     m_entries.reload(db, device, m_filter, m_screenFilter);
 }
 
-void HistoryViewModel::copy(int row)
+bool HistoryViewModel::copy(int row)
 {
     if (row < 0 || row >= m_entries.rowCount())
-        return;
+        return false;
     SmsAne::getInstance()->copyText(m_entries.entry(row).sms);
+    return true;
+}
+
+QString HistoryViewModel::screenName() const
+{
+    return m_resentScreen.isEmpty() ? ViewModelBase::screenName() : m_resentScreen;
 }
 
 bool HistoryViewModel::sendAgain(int row)
 {
     if (row < 0 || row >= m_entries.rowCount())
         return false;
-    const QString text = m_entries.entry(row).sms;
+    const HistoryListModel::Entry entry = m_entries.entry(row);
+    const QString text = entry.sms;
     Command command;
     command.compose = [text] { return text; };
+    m_resentScreen = entry.screen;
     const bool handedOff = confirm(command);
+    m_resentScreen.clear();
     if (handedOff)
         reload();
     return handedOff;

@@ -34,10 +34,13 @@ public:
 
     Q_INVOKABLE void start() override;
     Q_INVOKABLE void activated() override { reload(); }
-    // The entry's exact text onto the clipboard.
-    Q_INVOKABLE void copy(int row);
-    // The entry's text handed off again to the current device's number.
+    // The entry's exact text onto the clipboard; false for no such row.
+    Q_INVOKABLE bool copy(int row);
+    // The entry's text handed off again to the current device's number,
+    // filed under the screen that made the entry.
     Q_INVOKABLE bool sendAgain(int row);
+
+    QString screenName() const override;
 
     // A screen's caption as the menu shows it; the view name for one that is
     // not in the menu.
@@ -52,5 +55,7 @@ private:
 
     HistoryListModel m_entries;
     QString m_filter, m_screenFilter;
+    // The screen of the entry being sent again.
+    QString m_resentScreen;
     QVariantList m_screens;
 };
