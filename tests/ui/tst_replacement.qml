@@ -107,7 +107,7 @@ UiTest {
             "DELETE FROM settings; DELETE FROM tradeButton;"
             + "INSERT INTO pin_codes (device_id, pin_code, relay1) VALUES (4, '3333', 'pulse')"), "")
         open("ReplacementView")
-        compare(control("lblReplacementCount").text, "3 commands, 1 need attention")
+        compare(control("lblReplacementCount").text, "3 commands, 1 needs attention")
         tap("btnReplacementSend")
         tap("btnReplacementSend")
         compare(bodies().length, 2)

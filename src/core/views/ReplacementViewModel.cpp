@@ -291,7 +291,10 @@ QString ReplacementViewModel::countText() const
                                             : QStringLiteral("%1 commands").arg(m_items.size());
     const auto attention = std::count_if(m_items.cbegin(), m_items.cend(),
                                          [](const Item &item) { return !item.attention.isEmpty(); });
-    return attention == 0 ? all : QStringLiteral("%1, %2 need attention").arg(all).arg(attention);
+    if (attention == 0)
+        return all;
+    return attention == 1 ? QStringLiteral("%1, 1 needs attention").arg(all)
+                          : QStringLiteral("%1, %2 need attention").arg(all).arg(attention);
 }
 
 QString ReplacementViewModel::progressText() const
