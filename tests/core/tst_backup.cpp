@@ -84,7 +84,7 @@ void seedEveryTable(const QString &db)
         QStringLiteral("INSERT INTO sms_sent (device_id, date, phone, sms) VALUES (1, 'Mon', '+44', ?)"),
         QStringLiteral("INSERT INTO call_buttons (device_id, button_id, name1, dial1, rings1, period1_1) VALUES (1, 0, ?, '+4471', 3, NULL)"),
         QStringLiteral("INSERT INTO button_names VALUES (1, 0, 9223372036854775807, 'A'), (1, 1, -9223372036854775808, 'B')"),
-        QStringLiteral("INSERT INTO pin_codes VALUES (1, '4711', 'pulse', '', NULL), (2, '0042', 'latch', 'toggle', '')"),
+        QStringLiteral("INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '4711', 'pulse', '', NULL), (2, '0042', 'latch', 'toggle', '')"),
         QStringLiteral("INSERT INTO authorised VALUES (1, '+447700900555', ?, 1, '', '', '', 0.5, 1, 0, 0)"),
         QStringLiteral("INSERT INTO alerts VALUES (1, 1, 2, '+44', 'n', ?)"),
         QStringLiteral("INSERT INTO entrance (device_id, phone, name, name_entrance, mode, relay) VALUES (2, '+44', 'n', 'e', 5, 1)"),
@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("two rows, one key") << rows(QStringLiteral("pin_codes"), [](QJsonArray &r) {
             r.append(r.at(0)); }) << p << rejected;
         QTest::newRow("null in a NOT NULL column") << rows(QStringLiteral("pin_codes"), [](QJsonArray &r) {
-            r.append(QJsonArray{1, QJsonValue::Null, QStringLiteral("pulse"), QString(), QString()}); }) << p << rejected;
+            r.append(QJsonArray{1, QJsonValue::Null, QStringLiteral("pulse"), QString(), QString(), 0, 0, 0}); }) << p << rejected;
         QTest::newRow("100,000 rows") << rows(QStringLiteral("authorised"), [](QJsonArray &r) {
             for (int i = 0; i < 100000; ++i)
                 r.append(QJsonArray{1, QString::number(i), QStringLiteral("n"), 1, QString(), QString(), QString(), 0, 0, 0, 0});
@@ -284,7 +284,7 @@ private slots:
         QFETCH(int, status);
         const QString target = makeStore(newDir());
         exec(target, {QStringLiteral("INSERT INTO devices (name, serial, phone, sms) VALUES ('Mine', '820001', '+1', 1)"),
-                      QStringLiteral("INSERT INTO pin_codes VALUES (1, '9999', 'pulse', '', '')")});
+                      QStringLiteral("INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '9999', 'pulse', '', '')")});
         const QString before = dump(target);
         const QString path = m_tmp.filePath(QStringLiteral("fault"));
         writeAll(path, file);
@@ -324,7 +324,7 @@ private slots:
             QStringLiteral("INSERT INTO devices (device_id, name, serial, phone, sms) VALUES (10, 'Gone', 'x', '', 1)"),
             QStringLiteral("DELETE FROM devices"),
             QStringLiteral("INSERT INTO devices (name, serial, phone, sms) VALUES ('Old', '820001', '+1', 1)"),
-            QStringLiteral("INSERT INTO pin_codes VALUES (11, '1111', 'latch', '', ''), (11, '4711', 'toggle', '', '')"),
+            QStringLiteral("INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (11, '1111', 'latch', '', ''), (11, '4711', 'toggle', '', '')"),
             QStringLiteral("INSERT INTO entrance (device_id, phone, name, name_entrance, mode, relay) VALUES (11, '+9', 'n', 'e', 5, 1)"),
         });
         Backup::Document doc;

@@ -215,7 +215,7 @@ void seed()
                  "INSERT INTO devices VALUES (8, 'Shed', 'S8', '+447700900008', 1)",
                  "INSERT INTO relays VALUES (7, 1, 'Gate'), (7, 2, 'Door'), (7, 3, 'Light')",
                  "INSERT INTO authorised VALUES (7, '+447700900999', 'Ann', 2, 'pulse', '', '', 0, 0, 0, 0)",
-                 "INSERT INTO pin_codes VALUES (7, '1234', 'pulse', '', '')"}) {
+                 "INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (7, '1234', 'pulse', '', '')"}) {
             if (!q.exec(QString::fromLatin1(s)))
                 qFatal("seed: %s", qPrintable(q.lastError().text()));
         }
@@ -684,7 +684,7 @@ private slots:
         // With room again the store is completed, nothing half made in the way.
         MainViewModel again;
         QCOMPARE(watch(again, [&] { again.start(); }).adverts, 0);
-        QCOMPARE(StoreLook::tables(db()).size(), 15);
+        QCOMPARE(StoreLook::tables(db()).size(), 16);
         QCOMPARE(addDevice(again).adverts, 0);
     }
 };

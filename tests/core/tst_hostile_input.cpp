@@ -152,7 +152,7 @@ void seedNeighbours()
         "INSERT INTO call_buttons VALUES (7, 2, 'a', '+72', 20, 0, 0, 0, '', '', 20, 0, 0, 0, "
         "'', '', 20, 0, 0, 0)",
         "INSERT INTO button_names VALUES (8, 0, 77, 'Z')",
-        "INSERT INTO pin_codes VALUES (8, '1234', 'pulse', '', 'toggle'), (7, '9999', 'latch', '', '')",
+        "INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (8, '1234', 'pulse', '', 'toggle'), (7, '9999', 'latch', '', '')",
         "INSERT INTO authorised VALUES (8, '+447700900123', 'N', 2, 'pulse', '', '', 0, 1, 0, 0)",
         "INSERT INTO authorised VALUES (7, '+447700900999', 'Other', 3, 'pulse', '', '', 15, 0, 1, 0)",
         "INSERT INTO alerts VALUES (8, 1, 1, '+8', 'N', 'sms')",
@@ -527,7 +527,7 @@ QList<Field> fields()
                "device_id = 7 AND pin_code = ? AND pin_code <> '1234'", codeKey,
                {{QStringLiteral("pin_codes"), QStringLiteral("device_id = 7 AND pin_code = '1234'"), {}}},
                [](const QString &t) {
-                   sql("INSERT INTO pin_codes VALUES (7, '1234', 'pulse', '', '')");
+                   sql("INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (7, '1234', 'pulse', '', '')");
                    return pins(ChangePinsViewModel::ChangeCode, "1234", t);
                },
                [](const QString &t) {
@@ -537,7 +537,7 @@ QList<Field> fields()
                }};
     f << Field{"PIN code (delete)", "pin_codes", "pin_code", "device_id = 7 AND pin_code = ?", text, {},
                [](const QString &t) {
-                   sql("INSERT INTO pin_codes VALUES (7, ?, 'pulse', '', '')", {t});
+                   sql("INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (7, ?, 'pulse', '', '')", {t});
                    return pins(ChangePinsViewModel::Delete, t, {});
                },
                [](const QString &t) { return gone(kSerial + " delete PIN " + pinCode(t).value); }};
@@ -836,7 +836,7 @@ private slots:
         const Expect e = f.expect(text);
 
         // Nothing else moved, and the schema is whole.
-        QCOMPARE(StoreLook::tables(db).size(), 15);
+        QCOMPARE(StoreLook::tables(db).size(), 16);
         QCOMPARE(StoreLook::snapshot(db, except), before);
 
         const QString select = QStringLiteral("SELECT typeof(\"%1\") || ':' || hex(\"%1\"), \"%1\" FROM \"%2\" WHERE %3")

@@ -225,8 +225,59 @@ private slots:
         QCOMPARE(QList<int>({vm.relays()->relay1(), vm.relays()->relay2(), vm.relays()->relay3()}),
                  QList<int>({0, 2, 0}));
         QCOMPARE(vm.newCode(), QStringLiteral("9999"));
-        QVERIFY(vm.relays()->chk3());
+        // Stored before profiles were kept: none ticked, and the form says so.
+        QVERIFY(!vm.relays()->chk3());
+        QVERIFY(vm.profilesUnknown());
         QCOMPARE(vm.helpTopic(), QStringLiteral("ChangePIN"));
+    }
+
+    void profilesAreStoredAndShownAgain_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QList<bool>>("profiles");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow("add, profiles 1 and 2") << int(VM::Add) << QList<bool>{true, true, false}
+                                               << "S1 pin 4821 relay 1 pulse periods  1 2" << "4821";
+        QTest::newRow("add, no profile") << int(VM::Add) << QList<bool>{false, false, false}
+                                         << "S1 pin 4821 relay 1 pulse" << "4821";
+        QTest::newRow("change, profile 3") << int(VM::ChangeCode) << QList<bool>{false, false, true}
+                                           << "S1 pin 1111 change to 4821 periods  3" << "4821";
+    }
+
+    void profilesAreStoredAndShownAgain()
+    {
+        QFETCH(int, command);
+        QFETCH(QList<bool>, profiles);
+        QFETCH(QString, text);
+        QFETCH(QString, reopened);
+        seedPin("1111", "pulse", "", "");
+        VM vm;
+        vm.start();
+        vm.selectCode(0);
+        vm.setCommand(command);
+        vm.setCode(command == VM::Add ? "4821" : "1111");
+        vm.setNewCode("4821");
+        for (int k = 1; k <= 3; ++k)
+            vm.relays()->setChk(k, profiles[k - 1]);
+        HandOffs handed;
+        vm.send();
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][2].toString(), text);
+
+        VM again;
+        again.start();
+        int row = -1;
+        for (int i = 0; i < again.pinCodes()->count(); ++i) {
+            if (again.pinCodes()->row(i).value("pin_code").toString() == reopened)
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        again.relays()->setChk(1, !profiles[0]); // what the boxes held before does not matter
+        again.selectCode(row);
+        QVERIFY(!again.profilesUnknown());
+        QCOMPARE(QList<bool>({again.relays()->chk1(), again.relays()->chk2(), again.relays()->chk3()}),
+                 profiles);
     }
 
     void addButtonStartsAFreshCode()

@@ -49,7 +49,7 @@ seeded() {
         INSERT INTO devices VALUES (8, 'Shed ''quoted''', 'S8', '+447700900008', 1);
         INSERT INTO relays VALUES (7, 1, 'Gate'), (7, 2, 'Door'), (7, 3, 'Light');
         INSERT INTO authorised VALUES (7, '+447700900999', 'Ann', 2, 'pulse', '', '', 0, 0, 0, 0);
-        INSERT INTO pin_codes VALUES (7, '1234', 'pulse', '', '')"
+        INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (7, '1234', 'pulse', '', '')"
 }
 
 # What must survive: the bytes of every file under a path, and the rows.
@@ -250,13 +250,13 @@ mkdir -p "$d"
 start "$d" sh -c 'trap "" XFSZ; ulimit -f 16; exec "$@"' sh
 alive "$d" sh -c 'trap "" XFSZ; ulimit -f 16; exec "$@"' sh
 made=$("$helper" tables "$d/data.db" | wc -l)
-report "full-disk-first-start" "ulimit -f 16, empty store ($made of 15 tables made)" "yes"
+report "full-disk-first-start" "ulimit -f 16, empty store ($made of 16 tables made)" "yes"
 # With room again the schema is completed.
 start "$d"
 made=$("$helper" tables "$d/data.db" | wc -l)
-if [ "$made" -eq 15 ]; then kept="yes"; else kept="no"; fi
+if [ "$made" -eq 16 ]; then kept="yes"; else kept="no"; fi
 alive="-"
-report "full-disk-then-room" "the same store, no limit ($made of 15 tables)" "$kept"
+report "full-disk-then-room" "the same store, no limit ($made of 16 tables)" "$kept"
 
 # 13. The disk is full with a store on it.
 d="$work/full-store"

@@ -42,9 +42,9 @@ TestCase {
         INSERT INTO authorised VALUES (1, '+447700900333', '', 3, 'pulse', '', '', 15, 0, 0, 0);
         INSERT INTO authorised VALUES (1, '+4477009004441234567890', 'Caretaker', 2, 'latch', 'unlatch', '', 0, 0, 1, 0);
         INSERT INTO authorised VALUES (1, '+447700900555', 'Night porter', 1, '', '', '', 0, 0, 0, 0);
-        INSERT INTO pin_codes VALUES (1, '1234', 'pulse', '', '');
-        INSERT INTO pin_codes VALUES (1, '9876', 'latch', 'unlatch', 'toggle');
-        INSERT INTO pin_codes VALUES (1, '5555555555', '', 'pulse', '');
+        INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '1234', 'pulse', '', '');
+        INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '9876', 'latch', 'unlatch', 'toggle');
+        INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '5555555555', '', 'pulse', '');
         INSERT INTO call_buttons VALUES (1, 1, 'Ann Example', '+447700900111', 20, 1, 0, 0, 'Reception desk, ground floor', '+447700900222', 5, 0, 1, 1, '', '', 20, 0, 0, 0);
         INSERT INTO button_names VALUES (1, 0, 101, 'A'), (1, 1, 102, '');
         INSERT INTO profiles VALUES (1, 1, 1, 'Mon Mar 3 08:30:00 GMT+0000 2025', 1, 'Mon Mar 3 17:45:00 GMT+0000 2025', 0, '', 0, '', 1, 1, 1, 1, 1, 0, 0);

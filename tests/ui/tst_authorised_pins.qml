@@ -142,6 +142,34 @@ UiTest {
         tryVerify(function () { return app.stack.depth === 1 && !app.stack.busy })
     }
 
+    function test_pins_profilesShownAgain() {
+        compare(testSupport.execSql(
+            "INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (3, '1111', 'pulse', '', '')"), "")
+        var screen = open("ChangePinsView")
+        tap("btnAddNewDevice")
+        type(child(screen, "txtCode"), "4821")
+        tap("chk1")
+        tap("chk2")
+        tap("btnSendCommand")
+        compare(lastBody(), "S1 pin 4821 relay 1 pulse periods  1 2")
+
+        // The boxes follow the code reopened, not what they held.
+        var list = child(screen, "listPinCodes")
+        waitForRendering(list)
+        mouseClick(list.itemAtIndex(1))
+        compare(child(screen, "txtCode").text, "4821")
+        verify(child(screen, "chk1").checked && child(screen, "chk2").checked && !child(screen, "chk3").checked)
+        verify(!child(screen, "lblProfilesUnknown").visible)
+
+        mouseClick(bar("btnBack"))
+        tryCompare(screen, "state", "SelectPinCode")
+        mouseClick(list.itemAtIndex(0))
+        compare(child(screen, "txtCode").text, "1111")
+        verify(!child(screen, "chk1").checked && !child(screen, "chk2").checked)
+        verify(child(screen, "lblProfilesUnknown").visible)
+        shot("pins-profiles-unknown")
+    }
+
     function test_pins_throughTheFace() {
         var screen = open("ChangePinsView")
         compare(screen.state, "AddPin")

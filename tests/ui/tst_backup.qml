@@ -15,7 +15,7 @@ UiTest {
             CREATE TABLE IF NOT EXISTS devices (device_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, serial TEXT, phone TEXT, sms INTEGER);
             CREATE TABLE IF NOT EXISTS pin_codes (device_id INTEGER NOT NULL, pin_code TEXT NOT NULL, relay1 TEXT, relay2 TEXT, relay3 TEXT, PRIMARY KEY (device_id, pin_code));
             INSERT INTO devices (name, serial, phone, sms) VALUES ('Front gate', '820123', '+447700900123', 1), ('Yard door', '710001', '07700900456', 1);
-            INSERT INTO pin_codes VALUES (1, '4711', 'pulse', '', '')"), "")
+            INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '4711', 'pulse', '', '')"), "")
     }
 
     function openFromMenu(entry, screen) {

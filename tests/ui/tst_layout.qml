@@ -15,7 +15,7 @@ UiTest {
         INSERT INTO devices VALUES (2, 'Yard door', '710001', '07700900456', 1);
         INSERT INTO relays VALUES (1, 1, 'Gate'), (1, 2, 'Pedestrian door'), (1, 3, 'Courtyard lights');
         INSERT INTO authorised VALUES (1, '+447700900111', 'Ann Example', 1, '', '', '', 0, 0, 0, 0);
-        INSERT INTO pin_codes VALUES (1, '1234', 'pulse', '', '')
+        INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '1234', 'pulse', '', '')
     "
 
     // An app on the seeded store, in a window of w x h, on its first screen.

@@ -12,6 +12,8 @@ Rectangle {
 
     readonly property string status: modelData.status
     readonly property bool next: status === "next"
+    readonly property string attention: modelData.attention
+    readonly property bool pending: status === "" || next
 
     objectName: "replacementEntry" + index
     implicitHeight: column.implicitHeight + 2 * Theme.spacing
@@ -33,6 +35,8 @@ Rectangle {
             width: parent.width
             spacing: Theme.spacing
             Text {
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.Wrap
                 text: (row.index + 1) + ". " + row.modelData.caption
                 color: row.next ? Theme.rowHighlightText : Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
@@ -48,11 +52,30 @@ Rectangle {
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
             }
+            Text {
+                objectName: "lblReplacementNeedsAttention"
+                visible: row.pending && row.attention !== ""
+                text: row.modelData.refused ? qsTr("needs attention: not sent") : qsTr("needs attention")
+                color: row.next ? Theme.rowHighlightText : Theme.warning
+                font.pixelSize: Theme.fontSizeSmall
+                font.bold: true
+            }
+        }
+        Text {
+            objectName: "lblReplacementReason"
+            width: parent.width
+            visible: row.pending && row.attention !== ""
+            text: row.attention
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: row.next ? Theme.rowHighlightText : Theme.warning
+            font.pixelSize: Theme.fontSizeSmall
         }
         Text {
             width: parent.width
-            text: SmsText.withVisibleSpaces(row.modelData.text)
-            wrapMode: Text.WrapAnywhere
+            // A break after each shown space, so words stay whole.
+            text: SmsText.withVisibleSpaces(row.modelData.text).replace(/\u00B7/g, "\u00B7\u200B")
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             textFormat: Text.PlainText
             color: row.next ? Theme.rowHighlightText : Theme.text
             opacity: row.status === "" || row.next ? 1 : 0.6

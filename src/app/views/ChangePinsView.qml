@@ -98,6 +98,15 @@ ListFormScreen {
             relaysVisible: root.relaysShown
             profilesVisible: root.profilesShown
         },
+        Text {
+            objectName: "lblProfilesUnknown"
+            Layout.fillWidth: true
+            visible: root.profilesShown && vm.profilesUnknown
+            text: qsTr("This phone did not record this code's time profiles: tick the ones it should have.")
+            wrapMode: Text.Wrap
+            color: Theme.warning
+            font.pixelSize: Theme.fontSizeSmall
+        },
         FlatButton {
             id: btnSendCommand
             objectName: "btnSendCommand"

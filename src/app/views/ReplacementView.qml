@@ -12,9 +12,19 @@ Screen {
 
     viewModel: vm
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Set Up Replacement") } }
+    titleContent: Component {
+        TitleText {
+            text: qsTr("Set Up Replacement")
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.VerticalFit
+            minimumPixelSize: Theme.fontSizeSmall
+        }
+    }
 
     readonly property ReplacementViewModel replacementVm: vm
+    // Side by side in a short, wide window: the list keeps a height.
+    readonly property bool wide: width > height && height < 520 && width >= 560
 
     ReplacementViewModel { id: vm }
     Component.onCompleted: vm.start()
@@ -26,103 +36,189 @@ Screen {
         State { name: "Done" }
     ]
 
-    ColumnLayout {
+    GridLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        spacing: Theme.spacing
+        columns: root.wide ? 2 : 1
+        columnSpacing: Theme.margin
+        rowSpacing: Theme.spacing
 
-        FieldCaption {
+        // The serial: on top, or above the controls beside the list.
+        ColumnLayout {
             Layout.fillWidth: true
-            text: qsTr("New device's serial (empty: keep %1)").arg(Variables.serial)
+            Layout.preferredWidth: 1
+            Layout.row: 0
+            Layout.column: root.wide ? 1 : 0
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.spacing
             visible: root.state !== "Empty"
-        }
-        CustomTextInput {
-            id: txtNewSerial
-            objectName: "txtNewSerial"
-            Layout.fillWidth: true
-            visible: root.state !== "Empty"
-            enabled: vm.serialEditable
-            value: vm.newSerial
-            prompt: qsTr("New serial number")
-            softKeyboardType: "number"
-            onTextEdited: vm.newSerial = text
+            FieldCaption {
+                Layout.fillWidth: true
+                text: qsTr("New device's serial (empty: keep %1)").arg(Variables.serial)
+                visible: root.state !== "Empty"
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+            }
+            CustomTextInput {
+                id: txtNewSerial
+                objectName: "txtNewSerial"
+                Layout.fillWidth: true
+                visible: root.state !== "Empty"
+                enabled: vm.serialEditable
+                value: vm.newSerial
+                prompt: qsTr("New serial number")
+                softKeyboardType: "number"
+                onTextEdited: vm.newSerial = text
+            }
+            Text {
+                objectName: "lblReplacementSerialRefusal"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: vm.serialRefusal
+                wrapMode: Text.Wrap
+                color: Theme.warning
+                font.pixelSize: Theme.fontSizeSmall
+            }
         }
 
-        Text {
-            id: lblReplacementCount
-            objectName: "lblReplacementCount"
-            Layout.fillWidth: true
-            text: vm.countText
-            wrapMode: Text.Wrap
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSizeSmall
-        }
-
-        ListView {
-            id: listReplacement
-            objectName: "listReplacement"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: vm.items
-            currentIndex: vm.position
-            highlightFollowsCurrentItem: false
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: FlatScrollIndicator { }
-            delegate: ReplacementEntryRenderer {
-                width: ListView.view ? ListView.view.width : 0
-            }
-            onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
-        }
-
-        Text {
-            id: lblReplacementProgress
-            objectName: "lblReplacementProgress"
-            Layout.fillWidth: true
-            visible: root.state !== "Empty"
-            text: vm.progressText
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.text
-            font.pixelSize: Theme.fontSizeLarge
-            font.bold: true
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.row: root.wide ? 0 : 1
+            Layout.column: 0
+            Layout.rowSpan: root.wide ? 2 : 1
             spacing: Theme.spacing
-            visible: root.state === "Review" || root.state === "Sending"
-            FlatButton {
-                id: btnReplacementStop
-                objectName: "btnReplacementStop"
+
+            RowLayout {
                 Layout.fillWidth: true
-                tint: "red"
-                text: qsTr("STOP")
-                onClicked: vm.stop()
+                spacing: Theme.spacing
+                Text {
+                    id: lblReplacementCount
+                    objectName: "lblReplacementCount"
+                    Layout.fillWidth: true
+                    text: vm.countText
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSizeSmall
+                }
+                // Up here, away from SEND, and only after a question.
+                FlatButton {
+                    id: btnReplacementRestart
+                    objectName: "btnReplacementRestart"
+                    visible: root.state === "Sending" || root.state === "Done"
+                    text: qsTr("START OVER")
+                    onClicked: calloutRestart.open()
+                }
             }
-            FlatButton {
-                id: btnReplacementSkip
-                objectName: "btnReplacementSkip"
+
+            ListView {
+                id: listReplacement
+                objectName: "listReplacement"
                 Layout.fillWidth: true
-                text: qsTr("SKIP")
-                onClicked: vm.skip()
-            }
-            FlatButton {
-                id: btnReplacementSend
-                objectName: "btnReplacementSend"
-                Layout.fillWidth: true
-                tint: "green"
-                text: qsTr("SEND")
-                onClicked: vm.send()
+                Layout.fillHeight: true
+                Layout.minimumHeight: Theme.rowHeight
+                clip: true
+                model: vm.items
+                currentIndex: vm.position
+                highlightFollowsCurrentItem: false
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: FlatScrollIndicator { }
+                delegate: ReplacementEntryRenderer {
+                    width: ListView.view ? ListView.view.width : 0
+                }
+                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
             }
         }
 
-        FlatButton {
-            id: btnReplacementRestart
-            objectName: "btnReplacementRestart"
+        ColumnLayout {
             Layout.fillWidth: true
-            visible: root.state === "Sending" || root.state === "Done"
+            Layout.preferredWidth: 1
+            Layout.row: root.wide ? 1 : 2
+            Layout.column: root.wide ? 1 : 0
+            Layout.fillHeight: root.wide
+            Layout.alignment: Qt.AlignBottom
+            spacing: Theme.spacing
+            visible: root.state !== "Empty"
+
+            Text {
+                objectName: "lblReplacementAttention"
+                Layout.fillWidth: true
+                visible: text !== "" && root.state !== "Done"
+                text: vm.nextAttention
+                wrapMode: Text.Wrap
+                color: Theme.warning
+                font.pixelSize: Theme.fontSizeSmall
+            }
+            FlatCheckBox {
+                id: chkReplacementChecked
+                objectName: "chkReplacementChecked"
+                Layout.fillWidth: true
+                visible: vm.nextAttention !== "" && !vm.nextRefused && root.state !== "Done"
+                text: qsTr("I checked it: send it as shown")
+                Connections {
+                    target: vm
+                    function onItemsChanged() { chkReplacementChecked.checked = false }
+                }
+            }
+
+            Text {
+                id: lblReplacementProgress
+                objectName: "lblReplacementProgress"
+                Layout.fillWidth: true
+                text: vm.progressText
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.text
+                font.pixelSize: Theme.fontSizeLarge
+                font.bold: true
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                visible: root.state === "Review" || root.state === "Sending"
+                FlatButton {
+                    id: btnReplacementStop
+                    objectName: "btnReplacementStop"
+                    Layout.fillWidth: true
+                    tint: "red"
+                    text: qsTr("STOP")
+                    onClicked: vm.stop()
+                }
+                FlatButton {
+                    id: btnReplacementSkip
+                    objectName: "btnReplacementSkip"
+                    Layout.fillWidth: true
+                    text: qsTr("SKIP")
+                    onClicked: vm.skip()
+                }
+                FlatButton {
+                    id: btnReplacementSend
+                    objectName: "btnReplacementSend"
+                    Layout.fillWidth: true
+                    tint: "green"
+                    text: qsTr("SEND")
+                    enabled: !vm.nextRefused && (vm.nextAttention === "" || chkReplacementChecked.checked)
+                    onClicked: vm.send(chkReplacementChecked.checked)
+                }
+            }
+        }
+    }
+
+    Callout {
+        id: calloutRestart
+        objectName: "calloutReplacementRestart"
+        text: qsTr("Start over from the first command? What this screen marked as handed off or skipped is forgotten; nothing is sent.")
+        closeText: qsTr("CANCEL")
+        closeButtonName: "btnReplacementRestartCancel"
+        body: FlatButton {
+            objectName: "btnReplacementRestartConfirm"
+            tint: "red"
             text: qsTr("START OVER")
-            onClicked: vm.restart()
+            onClicked: {
+                calloutRestart.close() // qmllint disable unqualified
+                vm.restart() // qmllint disable unqualified
+            }
         }
     }
 

@@ -184,6 +184,7 @@ const Table<PinCodeRow> &PinCodeRow::table()
     static const Table<Row> t("pin_codes", {
         COLUMN(device_id, "INTEGER NOT NULL"), COLUMN(pin_code, "TEXT NOT NULL"),
         COLUMN(relay1, "TEXT"), COLUMN(relay2, "TEXT"), COLUMN(relay3, "TEXT"),
+        ADDED(period1, "INTEGER"), ADDED(period2, "INTEGER"), ADDED(period3, "INTEGER"),
     }, {"device_id", "pin_code"});
     return t;
 }
@@ -305,6 +306,15 @@ const Table<SettingRow> &SettingRow::table()
     return t;
 }
 
+const Table<ReplacementStepRow> &ReplacementStepRow::table()
+{
+    using Row = ReplacementStepRow;
+    static const Table<Row> t("replacement_steps", {
+        COLUMN(device_id, "INTEGER NOT NULL"), COLUMN(sms, "TEXT NOT NULL"), COLUMN(status, "TEXT NOT NULL"),
+    }, {"device_id", "sms"});
+    return t;
+}
+
 const QList<const TableShape *> &TableShape::all()
 {
     static const QList<const TableShape *> tables = {
@@ -312,7 +322,7 @@ const QList<const TableShape *> &TableShape::all()
         &ButtonNameRow::table(), &PinCodeRow::table(), &AuthorisedRow::table(), &AlertRow::table(),
         &EntranceRow::table(), &ProfileRow::table(), &TradeButtonRow::table(),
         &AuxInputAlertRow::table(), &RecurringAlertRow::table(), &PaygBalanceAlertRow::table(),
-        &SettingRow::table(),
+        &SettingRow::table(), &ReplacementStepRow::table(),
     };
     return tables;
 }

@@ -216,6 +216,8 @@ struct PinCodeRow
 {
     qint64 device_id = 0;
     QString pin_code, relay1, relay2, relay3;
+    // Time profiles "1"/"0"; null in rows stored before they were kept.
+    QString period1, period2, period3;
     static const Table<PinCodeRow> &table();
 };
 
@@ -281,6 +283,15 @@ struct PaygBalanceAlertRow : AlertRecipients
     qint64 device_id = 0;
     QString startDate, startTime, months, days, phoneBalance, command, nameBalance, dailyQuota;
     static const Table<PaygBalanceAlertRow> &table();
+};
+
+// What the replacement set-up did with each command text of a device:
+// "sent" or "skipped"; a row with an empty text marks a run started over.
+struct ReplacementStepRow
+{
+    qint64 device_id = 0;
+    QString sms, status;
+    static const Table<ReplacementStepRow> &table();
 };
 
 struct SettingRow

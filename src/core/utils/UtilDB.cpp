@@ -497,6 +497,13 @@ void UtilDB::insertPinCode(const QString &device_id, const QString &pin_code, co
     insert(rowOf<PinCodeRow>({device_id, pin_code, relay1, relay2, relay3}), std::move(onResult), std::move(onError));
 }
 
+void UtilDB::insertPinCode(const QString &device_id, const QString &pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
+    const QString &period1, const QString &period2, const QString &period3, ResultFn onResult, ErrorFn onError)
+{
+    insert(rowOf<PinCodeRow>({device_id, pin_code, relay1, relay2, relay3, period1, period2, period3}),
+           std::move(onResult), std::move(onError));
+}
+
 void UtilDB::updatePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
     ResultFn onResult, ErrorFn onError)
 {
@@ -511,6 +518,15 @@ void UtilDB::updateCodePinCode(const QString &device_id, const QString &old_pin_
     ResultFn onResult, ErrorFn onError)
 {
     update(keyOf<PinCodeRow>({device_id, new_pin_code}), {QStringLiteral("pin_code")},
+           keyOf<PinCodeRow>({device_id, old_pin_code}), PinCodeRow::table().key(), std::move(onResult),
+           std::move(onError));
+}
+
+void UtilDB::updateCodePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code,
+    const QString &period1, const QString &period2, const QString &period3, ResultFn onResult, ErrorFn onError)
+{
+    update(rowOf<PinCodeRow>({device_id, new_pin_code, {}, {}, {}, period1, period2, period3}),
+           {QStringLiteral("pin_code"), QStringLiteral("period1"), QStringLiteral("period2"), QStringLiteral("period3")},
            keyOf<PinCodeRow>({device_id, old_pin_code}), PinCodeRow::table().key(), std::move(onResult),
            std::move(onError));
 }

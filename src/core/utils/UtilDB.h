@@ -211,11 +211,19 @@ public:
         ResultFn onResult = {}, ErrorFn onError = {});
     void getPinCode(const QString &device_id, const QString &pin_code,
         ResultFn onResult = {}, ErrorFn onError = {});
+    // Without periods: time profiles unknown (null).
     void insertPinCode(const QString &device_id, const QString &pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    void insertPinCode(const QString &device_id, const QString &pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
+        const QString &period1, const QString &period2, const QString &period3,
         ResultFn onResult = {}, ErrorFn onError = {});
     void updatePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code, const QString &relay1, const QString &relay2, const QString &relay3,
         ResultFn onResult = {}, ErrorFn onError = {});
     void updateCodePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    // The code and its time profiles; the relay words stay.
+    void updateCodePinCode(const QString &device_id, const QString &old_pin_code, const QString &new_pin_code,
+        const QString &period1, const QString &period2, const QString &period3,
         ResultFn onResult = {}, ErrorFn onError = {});
     void deletePinCode(const QString &device_id, const QString &pin_code,
         ResultFn onResult = {}, ErrorFn onError = {});

@@ -71,6 +71,25 @@ QString ChangePinsViewModel::storedWord(int k) const
     return m_relays.relay(k) > 0 ? m_relays.word(k) : QStringLiteral("");
 }
 
+QString ChangePinsViewModel::storedPeriod(int k) const
+{
+    return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool ChangePinsViewModel::profilesKnown(const StoreRow &row)
+{
+    for (int k = 1; k <= 3; ++k) {
+        if (row.value(QStringLiteral("period%1").arg(k)).toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString ChangePinsViewModel::addRefusal(const QString &code)
+{
+    return code.isEmpty() ? kPinMandatory : checkedCode(code).error;
+}
+
 QString ChangePinsViewModel::storedCode()
 {
     return codeStored(m_code) ? m_code : checkedCode(m_code).value;
@@ -103,13 +122,11 @@ void ChangePinsViewModel::send()
     // No field is reset and no confirmation is shown on this screen.
     switch (command()) {
     case Add:
-        c.validate = [this] {
-            return m_code.isEmpty() ? kPinMandatory : checkedCode(m_code).error;
-        };
+        c.validate = [this] { return addRefusal(m_code); };
         c.limitReached = [this] { return m_rows.count() >= kMaxCodes; };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
             db.insertPinCode(deviceId(), checkedCode(m_code).value, storedWord(1), storedWord(2), storedWord(3),
-                             std::move(ok), std::move(err));
+                             storedPeriod(1), storedPeriod(2), storedPeriod(3), std::move(ok), std::move(err));
         };
         break;
     case ChangeCode:
@@ -133,8 +150,8 @@ void ChangePinsViewModel::send()
             return QString();
         };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.updateCodePinCode(deviceId(), storedCode(), checkedNewCode(m_newCode).value,
-                                 std::move(ok), std::move(err));
+            db.updateCodePinCode(deviceId(), storedCode(), checkedNewCode(m_newCode).value, storedPeriod(1),
+                                 storedPeriod(2), storedPeriod(3), std::move(ok), std::move(err));
         };
         break;
     case Delete:
@@ -169,12 +186,26 @@ void ChangePinsViewModel::selectCode(int index)
     setPinCode(code);
     setCode(code);
     m_relays.setFromRow(entry);
+    // A code stored before its profiles were kept shows none ticked, and says so.
+    const bool known = profilesKnown(entry);
+    for (int k = 1; k <= 3; ++k)
+        m_relays.setChk(k, known && entry.value(QStringLiteral("period%1").arg(k)).toInt() == 1);
+    setProfilesUnknown(!known);
+}
+
+void ChangePinsViewModel::setProfilesUnknown(bool unknown)
+{
+    if (m_profilesUnknown == unknown)
+        return;
+    m_profilesUnknown = unknown;
+    emit formChanged();
 }
 
 void ChangePinsViewModel::clearForm()
 {
     setPinCode({});
     setCode({});
+    setProfilesUnknown(false);
     // Relay lists only: the profile boxes keep their ticks.
     m_relays.resetActions();
 }

@@ -16,6 +16,8 @@ class ChangePinsViewModel : public ListFormViewModel
     Q_PROPERTY(QString newCode READ newCode WRITE setNewCode NOTIFY formChanged)
     Q_PROPERTY(QString pin_code READ pin_code NOTIFY formChanged)
     Q_PROPERTY(PinCodeListModel *pinCodes READ pinCodes CONSTANT)
+    // The selected code was stored before its time profiles were kept.
+    Q_PROPERTY(bool profilesUnknown READ profilesUnknown NOTIFY formChanged)
 
 public:
     enum CommandChoice { Add = 1, ChangeCode = 2, Delete = 3 };
@@ -31,6 +33,12 @@ public:
     QString newCode() const { return m_newCode; }
     QString pin_code() const { return m_pinCode; }
     PinCodeListModel *pinCodes() { return &m_rows; }
+    bool profilesUnknown() const { return m_profilesUnknown; }
+
+    // Why adding this code would be refused, or empty.
+    static QString addRefusal(const QString &code);
+    // Whether a stored row holds its time profiles (rows from before they were kept do not).
+    static bool profilesKnown(const StoreRow &row);
 
     void setCode(const QString &v);
     void setNewCode(const QString &v);
@@ -52,6 +60,9 @@ private:
     void setPinCode(const QString &v);
     // The stored word: empty for "No action" or no selection.
     QString storedWord(int k) const;
+    // The stored flag of time profile k: "1" or "0".
+    QString storedPeriod(int k) const;
+    void setProfilesUnknown(bool unknown);
     // Whether the store holds this code for the current device.
     bool codeStored(const QString &code);
     // The code field as the store keys it: as typed when a row holds it so.
@@ -61,4 +72,5 @@ private:
     QString m_code;
     QString m_newCode;
     QString m_pinCode;
+    bool m_profilesUnknown = false;
 };

@@ -10,7 +10,12 @@
 #include "SettingsViewModel.h"
 #include "TimeProfilesViewModel.h"
 #include "TradeButtonViewModel.h"
+#include "commands/Commands.h"
 #include "utils/Variables.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <limits>
 
 #include <QSet>
 
@@ -34,111 +39,233 @@ private:
     const QString m_saved;
 };
 
-bool hasRows(void (UtilDB::*read)(const QString &, UtilDB::ResultFn, UtilDB::ErrorFn), UtilDB &db)
+// A stored date or time no picker could have given: the form would show
+// its default (often now) in its place.
+QString unreadableDates(const StoreRow &row, const QList<std::pair<QString, QString>> &columns,
+                        bool onlyTicked)
 {
-    bool any = false;
-    (db.*read)(ViewModelBase::deviceId(), [&any](const StatementResult &r) { any = !r.rows.isEmpty(); },
-               {});
-    return any;
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("startTime"), QStringLiteral("start time")},
+        {QStringLiteral("endTime"), QStringLiteral("end time")},
+        {QStringLiteral("startDate"), QStringLiteral("start date")},
+        {QStringLiteral("endDate"), QStringLiteral("end date")}};
+    QStringList bad;
+    for (const auto &[flag, column] : columns) {
+        if (onlyTicked && row.value(flag).toInt() != 1)
+            continue;
+        if (!Commands::parseStoredDateTime(row.value(column).toString()).isValid())
+            bad << captions.value(column, column);
+    }
+    if (bad.isEmpty())
+        return {};
+    return QStringLiteral("The stored %1 cannot be read: set it again on its screen")
+        .arg(bad.join(QLatin1String(", ")));
+}
+
+QSet<int> storedProfiles(UtilDB &db)
+{
+    QSet<int> out;
+    db.getAll<ProfileRow>(Variables::getInstance()->device_id(), [&out](const StatementResult &r) {
+        for (const StoreRow &row : r.rows)
+            out.insert(row.value(QStringLiteral("num")).toInt());
+    });
+    return out;
+}
+
+// Time profiles a row names (period1..3 set) that this phone does not hold.
+QString missingProfiles(const StoreRow &row, const QSet<int> &stored)
+{
+    QStringList missing;
+    for (int k = 1; k <= 3; ++k) {
+        if (row.value(QStringLiteral("period%1").arg(k)).toInt() == 1 && !stored.contains(k))
+            missing << QString::number(k);
+    }
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("Names time profile %1, which this phone does not hold: check before sending")
+        .arg(missing.join(QLatin1String(", ")));
+}
+
+// One command made by a screen from a stored row: its text, and what its
+// own send would refuse.
+class Collector
+{
+public:
+    explicit Collector(QList<ReplacementViewModel::Item> &out, const TableShape &table)
+        : m_out(out), m_table(table)
+    {
+    }
+
+    void add(ViewModelBase &vm, const QString &text, const StoreRow &row,
+             const std::function<void()> &send, const QString &storedRefusal = {},
+             const QString &attention = {})
+    {
+        ReplacementViewModel::Item item{vm.screenName(), text, {}, false, &m_table, row};
+        const QString refusal = storedRefusal.isEmpty() ? vm.trial(send).refusal : storedRefusal;
+        item.refused = !refusal.isEmpty();
+        item.attention = item.refused ? refusal : attention;
+        m_out.append(item);
+    }
+
+private:
+    QList<ReplacementViewModel::Item> &m_out;
+    const TableShape &m_table;
+};
+
+StoreRow rowWhere(const QList<StoreRow> &rows, const QString &column, const QString &value)
+{
+    for (const StoreRow &row : rows) {
+        if (row.value(column).toString() == value)
+            return row;
+    }
+    return {};
+}
+
+const QList<const TableShape *> &sendingOrder()
+{
+    static const QList<const TableShape *> order = {
+        &SettingRow::table(),       &ProfileRow::table(),          &AuthorisedRow::table(),
+        &PinCodeRow::table(),       &CallButtonRow::table(),       &TradeButtonRow::table(),
+        &AuxInputAlertRow::table(), &RecurringAlertRow::table(),   &PaygBalanceAlertRow::table()};
+    return order;
+}
+
+QList<StoreRow> storedRows(UtilDB &db, const TableShape &table)
+{
+    QList<StoreRow> rows;
+    db.getPageAfter(table, Variables::getInstance()->device_id(), {}, 0, std::numeric_limits<int>::max(),
+                    [&rows](const StatementResult &r) { rows = r.rows; });
+    return rows;
 }
 
 } // namespace
 
 ReplacementViewModel::ReplacementViewModel(QObject *parent) : ViewModelBase(parent) {}
 
+bool ReplacementViewModel::sameKey(const TableShape &table, const StoreRow &a, const StoreRow &b)
+{
+    for (const QString &k : table.key()) {
+        if (a.value(k).toString() != b.value(k).toString())
+            return false;
+    }
+    return true;
+}
+
+QString ReplacementViewModel::serialRefusalOf(const QString &serial)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (serial.isEmpty() || digits.match(serial).hasMatch())
+        return {};
+    return QStringLiteral("The new serial is digits only");
+}
+
 QList<ReplacementViewModel::Item> ReplacementViewModel::compose(const QString &serial)
+{
+    QList<Item> out;
+    for (const TableShape *table : sendingOrder())
+        out += composeTable(*table, serial);
+    return out;
+}
+
+QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const TableShape &table,
+                                                                   const QString &serial)
 {
     SerialOverride lend(serial);
     QList<Item> out;
     UtilDB db;
-    const QString device = deviceId();
+    const QList<StoreRow> rows = storedRows(db, table);
+    if (rows.isEmpty())
+        return out;
+    Collector collect(out, table);
 
-    {
+    if (&table == &SettingRow::table()) {
         SettingsViewModel vm;
         vm.start();
-        QSet<QString> stored;
-        db.getSettings(device, [&stored](const StatementResult &r) {
-            for (const StoreRow &row : r.rows)
-                stored.insert(row.value(QStringLiteral("relay")).toString());
-        });
         for (int i = 0; i < vm.relays().size(); ++i) {
             vm.pickRelay(i);
-            if (stored.contains(vm.selectedRelayNumber()))
-                out.append({vm.screenName(), vm.command()});
+            const StoreRow row = rowWhere(rows, QStringLiteral("relay"), vm.selectedRelayNumber());
+            if (!row.isEmpty())
+                collect.add(vm, vm.command(), row, [&vm] { vm.send(); });
         }
-    }
-    {
+    } else if (&table == &ProfileRow::table()) {
         TimeProfilesViewModel vm;
         vm.start();
-        QSet<int> stored;
-        for (const StoreRow &row : vm.rows())
-            stored.insert(row.value(QStringLiteral("num")).toInt());
         for (int p = 1; p <= TimeProfilesViewModel::kProfiles; ++p) {
-            if (!stored.contains(p))
+            const StoreRow row = rowWhere(rows, QStringLiteral("num"), QString::number(p));
+            if (row.isEmpty())
                 continue;
             vm.pickProfile(p - 1);
-            out.append({vm.screenName(), vm.setCommandText()});
+            const QString unread = unreadableDates(row,
+                                                   {{QStringLiteral("startTimeChk"), QStringLiteral("startTime")},
+                                                    {QStringLiteral("endTimeChk"), QStringLiteral("endTime")},
+                                                    {QStringLiteral("startDateChk"), QStringLiteral("startDate")},
+                                                    {QStringLiteral("endDateChk"), QStringLiteral("endDate")}},
+                                                   true);
+            collect.add(vm, vm.setCommandText(), row, [&vm] { vm.send(); }, unread);
         }
-    }
-    {
+    } else if (&table == &AuthorisedRow::table()) {
+        const QSet<int> profiles = storedProfiles(db);
         AuthorisedIncomingCallsViewModel vm;
         vm.start();
         for (int i = 0; i < vm.authoriseds()->count(); ++i) {
             vm.selectEntry(i);
-            out.append({vm.screenName(), vm.commandText()});
+            const StoreRow row = vm.authoriseds()->row(i);
+            collect.add(vm, vm.commandText(), row, [&vm] { vm.send(); }, {},
+                        missingProfiles(row, profiles));
         }
-    }
-    {
+    } else if (&table == &PinCodeRow::table()) {
+        const QSet<int> profiles = storedProfiles(db);
         ChangePinsViewModel vm;
         vm.start();
         for (int i = 0; i < vm.pinCodes()->count(); ++i) {
             vm.selectCode(i);
-            out.append({vm.screenName(), vm.commandText()});
+            const StoreRow row = vm.pinCodes()->row(i);
+            const QString attention = ChangePinsViewModel::profilesKnown(row)
+                                          ? missingProfiles(row, profiles)
+                                          : QStringLiteral("Time profiles unknown: check before sending");
+            collect.add(vm, vm.commandText(), row, [&vm] { vm.send(); }, {}, attention);
         }
-    }
-    {
+    } else if (&table == &CallButtonRow::table()) {
         ChangeTelephoneViewModel vm;
         vm.start();
         for (int b = 1; b <= CallButtonNames::kButtons; ++b) {
-            bool stored = false;
-            db.getCallButton(device, QString::number(b),
-                             [&stored](const StatementResult &r) { stored = !r.rows.isEmpty(); });
-            if (!stored)
+            const StoreRow row = rowWhere(rows, QStringLiteral("button_id"), QString::number(b));
+            if (row.isEmpty())
                 continue;
             vm.pickEntry(b - 1);
-            out.append({vm.screenName(), vm.setCommandText()});
+            collect.add(vm, vm.setCommandText(), row, [&vm] { vm.update(); });
         }
-    }
-    if (hasRows(&UtilDB::getTradeButton, db)) {
+    } else if (&table == &TradeButtonRow::table()) {
         TradeButtonViewModel vm;
         vm.start();
-        out.append({vm.screenName(), vm.setCommand()});
-    }
-    {
+        collect.add(vm, vm.setCommand(), rows.first(), [&vm] { vm.send(); });
+    } else if (&table == &AuxInputAlertRow::table()) {
         AuxTriggeredAlertsViewModel vm;
         vm.start();
-        QSet<int> stored;
-        for (const StoreRow &row : vm.rows())
-            stored.insert(row.value(QStringLiteral("alert")).toInt());
         // An input the serial does not have cannot take its alert.
         for (int n = 1; n <= vm.inputLabels().size(); ++n) {
-            if (!stored.contains(n))
+            const StoreRow row = rowWhere(rows, QStringLiteral("alert"), QString::number(n));
+            if (row.isEmpty())
                 continue;
             vm.pickInput(n - 1);
-            out.append({vm.screenName(), vm.setCommand()});
+            collect.add(vm, vm.setCommand(), row, [&vm] { vm.send(); });
         }
-    }
-    {
-        RecurringAlertsViewModel vm;
-        vm.start();
-        if (!vm.arrayRecurringAlerts().isEmpty())
-            out.append({vm.screenName(), vm.setCommand()});
-    }
-    {
-        PaygBalanceAlertsViewModel vm;
-        vm.start();
-        if (!vm.arrayPaygBalanceAlerts().isEmpty())
-            out.append({vm.screenName(), vm.setCommand()});
+    } else if (&table == &RecurringAlertRow::table() || &table == &PaygBalanceAlertRow::table()) {
+        const QString unread = unreadableDates(rows.first(),
+                                               {{QString(), QStringLiteral("startDate")},
+                                                {QString(), QStringLiteral("startTime")}},
+                                               false);
+        if (&table == &RecurringAlertRow::table()) {
+            RecurringAlertsViewModel vm;
+            vm.start();
+            if (!vm.arrayRecurringAlerts().isEmpty())
+                collect.add(vm, vm.setCommand(), rows.first(), [&vm] { vm.send(); }, unread);
+        } else {
+            PaygBalanceAlertsViewModel vm;
+            vm.start();
+            if (!vm.arrayPaygBalanceAlerts().isEmpty())
+                collect.add(vm, vm.setCommand(), rows.first(), [&vm] { vm.send(); }, unread);
+        }
     }
     return out;
 }
@@ -149,7 +276,9 @@ QVariantList ReplacementViewModel::items() const
     for (int i = 0; i < m_items.size(); ++i) {
         list << QVariantMap{{QStringLiteral("text"), m_items[i].text},
                             {QStringLiteral("caption"), HistoryViewModel::captionOf(m_items[i].screen)},
-                            {QStringLiteral("status"), m_status.value(i)}};
+                            {QStringLiteral("status"), m_status.value(i)},
+                            {QStringLiteral("attention"), m_items[i].attention},
+                            {QStringLiteral("refused"), m_items[i].refused}};
     }
     return list;
 }
@@ -158,8 +287,14 @@ QString ReplacementViewModel::countText() const
 {
     if (m_items.isEmpty())
         return QStringLiteral("Nothing is stored for this device yet");
-    return m_items.size() == 1 ? QStringLiteral("1 command")
-                               : QStringLiteral("%1 commands").arg(m_items.size());
+    const QString all = m_items.size() == 1 ? QStringLiteral("1 command")
+                                            : QStringLiteral("%1 commands").arg(m_items.size());
+    const auto attention = std::count_if(m_items.cbegin(), m_items.cend(),
+                                         [](const Item &item) { return !item.attention.isEmpty(); });
+    if (attention == 0)
+        return all;
+    return attention == 1 ? QStringLiteral("%1, 1 needs attention").arg(all)
+                          : QStringLiteral("%1, %2 need attention").arg(all).arg(attention);
 }
 
 QString ReplacementViewModel::progressText() const
@@ -169,6 +304,16 @@ QString ReplacementViewModel::progressText() const
     if (m_position >= m_items.size())
         return QStringLiteral("All %1 done").arg(m_items.size());
     return QStringLiteral("%1 of %2").arg(m_position + 1).arg(m_items.size());
+}
+
+QString ReplacementViewModel::nextAttention() const
+{
+    return m_position < m_items.size() ? m_items[m_position].attention : QString();
+}
+
+bool ReplacementViewModel::nextRefused() const
+{
+    return m_position < m_items.size() && m_items[m_position].refused;
 }
 
 QString ReplacementViewModel::serial() const
@@ -235,53 +380,91 @@ void ReplacementViewModel::start()
 
 void ReplacementViewModel::resume()
 {
-    QString last;
-    store()->getSmsSentPage(Variables::getInstance()->device_id(), 0, 1, {}, kScreen,
-                            [&last](const StatementResult &r) {
-                                if (!r.rows.isEmpty())
-                                    last = r.rows.first().value(QStringLiteral("sms")).toString();
-                            });
-    if (last.isEmpty()) {
+    const qint64 device = Variables::getInstance()->device_id();
+    // What this run did with each text; a run started over has its marker.
+    QHash<QString, QString> done;
+    bool marked = false;
+    store()->getAll<ReplacementStepRow>(device, [&](const StatementResult &r) {
+        for (const StoreRow &row : r.rows) {
+            marked = true;
+            const QString text = row.value(QStringLiteral("sms")).toString();
+            if (!text.isEmpty())
+                done.insert(text, row.value(QStringLiteral("status")).toString());
+        }
+    });
+    if (!marked) {
+        // Runs from before the steps were kept: the last hand-off from here.
+        store()->getSmsSentPage(device, 0, 1, {}, kScreen, [&done](const StatementResult &r) {
+            if (!r.rows.isEmpty())
+                done.insert(r.rows.first().value(QStringLiteral("sms")).toString(), QStringLiteral("sent"));
+        });
+    }
+    if (done.isEmpty()) {
         setPosition(0);
         return;
     }
-    // The last text handed off names the serial the run was for: the
-    // command after the serial tells which prefix that is.
+    // A text of the run names the serial it was for: the command after the
+    // serial tells which prefix that is.
     const QString deviceSerial = Variables::getInstance()->serial();
-    int best = -1;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const QString tail = m_items[i].text.mid(deviceSerial.size());
-        if (last.endsWith(tail) && (best < 0 || tail.size() > m_items[best].text.size() - deviceSerial.size()))
-            best = i;
-    }
-    if (best >= 0) {
-        const QString runSerial =
-            last.left(last.size() - (m_items[best].text.size() - deviceSerial.size()));
-        const QString wanted = runSerial == deviceSerial ? QString() : runSerial;
-        if (wanted != m_newSerial) {
-            m_newSerial = wanted;
-            emit newSerialChanged();
-            m_items = compose(m_newSerial);
+    QString runSerial;
+    int longest = -1;
+    for (auto it = done.cbegin(); it != done.cend(); ++it) {
+        for (const Item &item : std::as_const(m_items)) {
+            const QString tail = item.text.mid(deviceSerial.size());
+            if (it.key().endsWith(tail) && int(tail.size()) > longest) {
+                longest = int(tail.size());
+                runSerial = it.key().left(it.key().size() - tail.size());
+            }
         }
     }
-    const int index = m_items.isEmpty() ? -1 : int(std::find_if(m_items.cbegin(), m_items.cend(),
-                                                                [&last](const Item &item) {
-                                                                    return item.text == last;
-                                                                }) - m_items.cbegin());
-    m_handedOff = index >= 0 && index < m_items.size();
-    setPosition(m_handedOff ? index + 1 : 0);
+    // A stored text can say anything: only a serial the field would take.
+    if (longest >= 0 && runSerial != deviceSerial && serialRefusalOf(runSerial).isEmpty()
+        && runSerial != m_newSerial) {
+        m_newSerial = runSerial;
+        emit newSerialChanged();
+        m_items = compose(m_newSerial);
+    }
+    int last = -1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (done.contains(m_items[i].text))
+            last = i;
+    }
+    m_handedOff = std::any_of(done.cbegin(), done.cend(),
+                              [](const QString &status) { return status == QLatin1String("sent"); })
+                  && last >= 0;
+    setPosition(last + 1);
+    for (int i = 0; i <= last; ++i) {
+        if (done.value(m_items[i].text) == QLatin1String("skipped"))
+            m_status[i] = QStringLiteral("skipped");
+    }
+    emit itemsChanged();
 }
 
-bool ReplacementViewModel::send()
+void ReplacementViewModel::recordStep(const QString &text, const QString &status)
+{
+    store()->insert(rowOf<ReplacementStepRow>({deviceId(), text, status}), {}, storeError());
+}
+
+bool ReplacementViewModel::send(bool checked)
 {
     if (m_position >= m_items.size())
         return false;
+    if (const QString refused = serialRefusal(); !refused.isEmpty()) {
+        showAdvert(refused);
+        return false;
+    }
+    const Item &next = m_items[m_position];
+    if (next.refused || (!next.attention.isEmpty() && !checked)) {
+        showAdvert(next.attention);
+        return false;
+    }
     const int index = m_position;
     Command c;
     c.compose = [this, index] { return m_items[index].text; };
     if (!confirm(c))
         return false;
     m_handedOff = true;
+    recordStep(m_items[index].text, QStringLiteral("sent"));
     advance(QStringLiteral("sent"));
     return true;
 }
@@ -290,6 +473,7 @@ void ReplacementViewModel::skip()
 {
     if (m_position >= m_items.size())
         return;
+    recordStep(m_items[m_position].text, QStringLiteral("skipped"));
     advance(QStringLiteral("skipped"));
 }
 
@@ -300,6 +484,9 @@ void ReplacementViewModel::stop()
 
 void ReplacementViewModel::restart()
 {
+    store()->removeAll<ReplacementStepRow>(Variables::getInstance()->device_id(), {}, storeError());
+    // The marker keeps older hand-offs in History from placing the run.
+    recordStep(QStringLiteral(""), QStringLiteral("restart"));
     m_handedOff = false;
     setPosition(0);
 }

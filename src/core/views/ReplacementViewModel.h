@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewModelBase.h"
+#include "utils/StoreRow.h"
 
 #include <QList>
 #include <QString>
@@ -9,13 +10,13 @@
 
 // Everything the store holds for the current device, as the commands that
 // give a new controller the same settings, handed off one at a time. The
-// only progress kept is the history of what this screen handed off.
+// progress (what was handed off or skipped) is kept in the store.
 class ReplacementViewModel : public ViewModelBase
 {
     Q_OBJECT
     QML_ELEMENT
-    // listReplacement: {text, caption, status} per command; status is
-    // "sent", "skipped", "next" or "".
+    // listReplacement: {text, caption, status, attention, refused} per
+    // command; status is "sent", "done", "skipped", "next" or "".
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
     // The command handed off next, 0-based; count() once all are done.
@@ -27,12 +28,24 @@ class ReplacementViewModel : public ViewModelBase
     Q_PROPERTY(QString serial READ serial NOTIFY itemsChanged)
     // The serial can change only before the first hand-off.
     Q_PROPERTY(bool serialEditable READ serialEditable NOTIFY itemsChanged)
+    // Why the next command is not sent unasked, or empty; nextRefused: its
+    // screen refuses it, so it can only be skipped.
+    Q_PROPERTY(QString nextAttention READ nextAttention NOTIFY itemsChanged)
+    Q_PROPERTY(bool nextRefused READ nextRefused NOTIFY itemsChanged)
+    // Why the typed serial cannot start the texts, or empty.
+    Q_PROPERTY(QString serialRefusal READ serialRefusal NOTIFY itemsChanged)
 
 public:
     struct Item
     {
         QString screen;   // the view whose compose made it
         QString text;
+        // Why it is not sent unasked; empty when it can go.
+        QString attention;
+        // Its screen would refuse it: it is never sent.
+        bool refused = false;
+        const TableShape *table = nullptr;
+        StoreRow row;     // the stored row it was made from
     };
 
     explicit ReplacementViewModel(QObject *parent = nullptr);
@@ -42,6 +55,11 @@ public:
     // The whole sequence for the current device in sending order, each text
     // composed by its own screen for the given serial (empty: the device's).
     static QList<Item> compose(const QString &serial = {});
+    // The part of that sequence made from one table's rows.
+    static QList<Item> composeTable(const TableShape &table, const QString &serial = {});
+    static bool sameKey(const TableShape &table, const StoreRow &a, const StoreRow &b);
+    // Why a serial cannot start the texts for the new device, or empty.
+    static QString serialRefusalOf(const QString &serial);
 
     QVariantList items() const;
     int count() const { return int(m_items.size()); }
@@ -52,17 +70,22 @@ public:
     void setNewSerial(const QString &serial);
     QString serial() const;
     bool serialEditable() const { return m_position == 0 && !m_handedOff; }
+    QString nextAttention() const;
+    bool nextRefused() const;
+    QString serialRefusal() const { return serialRefusalOf(m_newSerial); }
     QList<Item> commands() const { return m_items; }
 
     // Composes the list and resumes after the last command handed off.
     Q_INVOKABLE void start() override;
     // btnReplacementSend: the next command through the hand-off pipeline.
-    Q_INVOKABLE bool send();
+    // One that needs attention goes only when the user has checked it.
+    Q_INVOKABLE bool send(bool checked = false);
     // btnReplacementSkip.
     Q_INVOKABLE void skip();
     // btnReplacementStop: leaves; the next visit resumes here.
     Q_INVOKABLE void stop();
-    // btnReplacementRestart: from the first command again.
+    // btnReplacementRestart (after the user agreed): from the first command
+    // again, every mark forgotten.
     Q_INVOKABLE void restart();
 
 signals:
@@ -77,6 +100,7 @@ private:
     // The next command marked with status, the one after it next.
     void advance(const QString &status);
     void updateState();
+    void recordStep(const QString &text, const QString &status);
 
     QList<Item> m_items;
     QList<QString> m_status;

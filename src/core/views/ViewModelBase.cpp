@@ -229,8 +229,23 @@ QStringList ViewModelBase::readRelayNames(bool copyToVariables)
     return names;
 }
 
+ViewModelBase::Trial ViewModelBase::trial(const std::function<void()> &send)
+{
+    Trial out;
+    m_trial = &out;
+    send();
+    m_trial = nullptr;
+    return out;
+}
+
 bool ViewModelBase::confirm(const Command &command)
 {
+    if (m_trial) {
+        m_trial->refusal = command.validate ? command.validate() : QString();
+        if (m_trial->refusal.isEmpty())
+            m_trial->text = command.compose();
+        return false;
+    }
     if (command.validate) {
         const QString failure = command.validate();
         if (!failure.isEmpty()) {

@@ -60,6 +60,16 @@ public:
     // the in-app composer sheet is closed.
     bool confirm(const Command &command);
 
+    // What `send` would do with the form as it stands, without handing off
+    // or storing: its validation's refusal (empty when it would go) and the
+    // text it would compose. The list's own limit is not asked.
+    struct Trial
+    {
+        QString refusal;
+        QString text;
+    };
+    Trial trial(const std::function<void()> &send);
+
     static const QString kSavedNote;   // a row was stored
     static const QString kSendNote;    // the screen stores nothing
 
@@ -138,4 +148,5 @@ private:
     bool m_lastStoreOk = true;
     QStringList m_cutNotes;
     QString m_historyError;
+    Trial *m_trial = nullptr;
 };
