@@ -562,7 +562,7 @@ private slots:
         for (int i = 0; i < stored.size(); ++i) {
             const QStringList f = stored.at(i).split(QLatin1Char('|'));
             exec(target, {QStringLiteral("INSERT INTO devices (name, serial, phone, sms) VALUES (?, ?, ?, 1)"),
-                          QStringLiteral("INSERT INTO pin_codes VALUES (last_insert_rowid(), ?, 'pulse', '', '')")},
+                          QStringLiteral("INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (last_insert_rowid(), ?, 'pulse', '', '')")},
                  {{f.at(0), f.at(1), f.at(2)}, {QStringLiteral("1%1").arg(i + 1)}});
         }
         Backup::Document doc;
