@@ -1,5 +1,10 @@
 #include "FakeAddressBook.h"
+#include "AlertTests.h"
+#include "utils/UtilDB.h"
 #include "views/AlertForm.h"
+#include "views/AuxTriggeredAlertsViewModel.h"
+#include "views/PaygBalanceAlertsViewModel.h"
+#include "views/RecurringAlertsViewModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,9 +23,28 @@ StoreRow storedRow(const QList<QPair<QString, QVariant>> &columns)
     return StoreRow(names, values);
 }
 
+// Opens one alert screen, types `typed` into number k (the numbers before
+// it plain) and sends: the refusal shown and the rows then stored.
+template <typename ViewModel>
+QList<StoreRow> sendWithNumber(int k, const QString &typed, QString *refusal,
+                               void (UtilDB::*read)(const QString &, UtilDB::ResultFn, UtilDB::ErrorFn))
+{
+    auto vm = opened<ViewModel>();
+    AlertForm *form = vm->form();
+    form->setNumber(1, QStringLiteral("0711"));
+    if (k == 3)
+        form->setNumber(2, QStringLiteral("0722"));
+    form->setNumber(k, typed);
+    form->setName(k, QStringLiteral("Named"));
+    form->setMessage(QStringLiteral("Hi"));
+    vm->send();
+    *refusal = vm->msgText();
+    return rowsOf(read, QStringLiteral("7"));
+}
+
 } // namespace
 
-class TestAlertForm : public QObject
+class TestAlertForm : public QObject, AlertFixture
 {
     Q_OBJECT
     QStringList adverts;
@@ -327,6 +351,59 @@ private slots:
         AlertForm *form = newForm();
         form->picking()->pick(2);
         QCOMPARE(adverts, QStringList{"Access to contacts list no allowed by user"});
+    }
+
+    // The device reads a recipient up to its first blank: each screen sends
+    // and stores the cleaned number, or refuses it naming the field.
+    void recipientNumbersAreCleaned_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("refusal");
+        const QString letterO = "\"O\" can not be sent in a number";
+        for (const char *screen : {"aux", "recurring", "payg"}) {
+            const auto row = [screen](const char *input) -> QTestData & {
+                return QTest::newRow(qPrintable(QString("%1, %2").arg(screen, input))) << QString(screen);
+            };
+            row("country code and blanks") << 1 << "+44 7700 900777" << "+447700900777" << "";
+            row("brackets and dash") << 1 << "(0207) 946-0002" << "02079460002" << "";
+            row("dot and blank") << 1 << "07700.900 333" << "07700900333" << "";
+            row("plain") << 1 << "07700900444" << "07700900444" << "";
+            row("letter O") << 1 << "07700 9OO888" << "" << "First number: " + letterO;
+            row("letter O in number 3") << 3 << "07700 9OO888" << "" << "Third number: " + letterO;
+        }
+        QTest::newRow("recurring, number 2 cleaned") << "recurring" << 2 << " 0722 333-444 " << "0722333444" << "";
+    }
+    void recipientNumbersAreCleaned()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, k);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        QFETCH(QString, refusal);
+        clearStore();
+        QString shown;
+        QList<StoreRow> rows;
+        if (screen == "aux")
+            rows = sendWithNumber<AuxTriggeredAlertsViewModel>(k, typed, &shown, &UtilDB::getAuxInputAlerts);
+        else if (screen == "recurring")
+            rows = sendWithNumber<RecurringAlertsViewModel>(k, typed, &shown, &UtilDB::getRecurringAlerts);
+        else
+            rows = sendWithNumber<PaygBalanceAlertsViewModel>(k, typed, &shown, &UtilDB::getPaygBalanceAlerts);
+        QCOMPARE(shown, refusal);
+        if (!refusal.isEmpty()) {
+            QVERIFY(handOffs.isEmpty());
+            QVERIFY(rows.isEmpty());
+            return;
+        }
+        QCOMPARE(handOffs.bodies().size(), 1);
+        const QString body = handOffs.bodies().first();
+        QVERIFY2(body.contains(" send " + sent + " "), qPrintable(body));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(QString("phone%1").arg(k)).toString(), sent);
+        QCOMPARE(rows.first().value(QString("name%1").arg(k)).toString(), QString("Named"));
     }
 
     void fillFromRowAndClear()

@@ -693,7 +693,13 @@ QList<Field> fields()
             };
             f << Field{a.name + " number " + n, a.table, "phone" + n, a.where, noKeys, {},
                        [a, fill](const QString &t) { return a.run(fill(t, true), {}); },
-                       [plain, recipients](const QString &t) { return alert(t, plain(recipients(t, true))); }};
+                       [plain, recipients, k](const QString &t) {
+                           static const char *const names[] = {"First", "Second", "Third"};
+                           const QString field = QLatin1String(names[k - 1]) + QStringLiteral(" number");
+                           return typedNumber(dialNumber(t, field), [plain, recipients](const QString &n) {
+                               return alert(n, plain(recipients(n, true)));
+                           });
+                       }};
             f << Field{a.name + " name " + n, a.table, "name" + n, a.where, noKeys, {},
                        [a, fill](const QString &t) { return a.run(fill(t, false), {}); },
                        [plain, recipients](const QString &t) { return alert(t, plain(recipients(t, false))); }};

@@ -1,10 +1,17 @@
 #include "AlertForm.h"
 
+#include "TypedNumber.h"
 #include "commands/Commands.h"
 
 #include <limits>
 
 namespace {
+
+QString numberField(int k)
+{
+    static const char *const fields[] = {"First number", "Second number", "Third number"};
+    return QString::fromLatin1(fields[k - 1]);
+}
 
 QDateTime startOfThisMinute()
 {
@@ -191,14 +198,29 @@ QString AlertForm::lengthMessage(const QString &text)
         .arg(text.size() - kMaxLength);
 }
 
+QString AlertForm::sentNumber(int k) const
+{
+    return TypedNumber::number(m_number[k - 1], numberField(k)).value;
+}
+
 QString AlertForm::recipientsClause() const
 {
-    return recipientsClause(m_number[0], m_number[1], m_number[2]);
+    return recipientsClause(sentNumber(1), sentNumber(2), sentNumber(3));
 }
 
 QString AlertForm::firstNumberCheck() const
 {
     return m_number[0].isEmpty() ? QString::fromLatin1(FIRST_NUMBER_MESSAGE) : QString();
+}
+
+QString AlertForm::numbersCheck() const
+{
+    for (int k = 1; k <= 3; ++k) {
+        const QString refused = TypedNumber::number(m_number[k - 1], numberField(k)).error;
+        if (!refused.isEmpty())
+            return refused;
+    }
+    return {};
 }
 
 QString AlertForm::sequenceCheck() const
@@ -216,6 +238,8 @@ QString AlertForm::checkSet(const QString &text, const std::function<QString()> 
                             const std::function<QString()> &afterSequence) const
 {
     QString failure = firstNumberCheck();
+    if (failure.isEmpty())
+        failure = numbersCheck();
     if (failure.isEmpty() && afterFirst)
         failure = afterFirst();
     if (failure.isEmpty())
@@ -236,13 +260,13 @@ AlertForm::Recipients AlertForm::storedRecipients() const
 {
     const int count = recipientCount(m_number[1], m_number[2]);
     const QString none = storedText(QString());
-    Recipients r{storedText(m_number[0]), storedText(m_name[0]), none, none, none, none};
+    Recipients r{storedText(sentNumber(1)), storedText(m_name[0]), none, none, none, none};
     if (count >= 2) {
-        r.phone2 = storedText(m_number[1]);
+        r.phone2 = storedText(sentNumber(2));
         r.name2 = storedText(m_name[1]);
     }
     if (count == 3) {
-        r.phone3 = storedText(m_number[2]);
+        r.phone3 = storedText(sentNumber(3));
         r.name3 = storedText(m_name[2]);
     }
     return r;

@@ -136,6 +136,9 @@ public:
     // The length message for a text over the limit, else empty.
     static QString lengthMessage(const QString &text);
 
+    // Number k as the device is sent it and the store keeps it: cleaned, or
+    // as typed while it is refused.
+    QString sentNumber(int k) const;
     QString recipientsClause() const;
     QString quotaClause() const { return quotaClause(m_quota); }
     QString messageClause() const { return messageClause(m_message); }
@@ -145,9 +148,11 @@ public:
 
     // --- Checks ------------------------------------------------------------
     QString firstNumberCheck() const;
+    // The refusal of the first number that cannot be sent, naming its field.
+    QString numbersCheck() const;
     QString sequenceCheck() const;
     QString monthsCheck() const;
-    // The set operation's checks in their order: number 1, the screen's
+    // The set operation's checks in their order: number 1, the numbers, the screen's
     // afterFirst check, the dialling sequence, its afterSequence check, then
     // the limit over the composed text.
     QString checkSet(const QString &text, const std::function<QString()> &afterFirst = {},
