@@ -157,10 +157,20 @@ private slots:
                              << "Reduce message length 1 characters. Max SMS length is 160 characters";
         QTest::newRow("200") << QString(200, 'a')
                              << "Reduce message length 40 characters. Max SMS length is 160 characters";
+        // Letters of the SMS alphabet count one, its extension signs two.
+        QTest::newRow("alphabet letter counts one") << QString(159, 'a') + QString::fromUtf8("\xC3\xA9") << "";
+        QTest::newRow("euro sign counts two") << QString(159, 'a') + QString::fromUtf8("\xE2\x82\xAC")
+                                              << "Reduce message length 1 characters. Max SMS length is 160 characters";
+        // One character outside the alphabet: the text goes as UCS-2, 70 to a message.
+        const QString ucs2 = " with a character outside the SMS alphabet";
+        QTest::newRow("UCS-2, 70 accepted") << QString(69, 'a') + QString::fromUtf8("\xC5\x82") << "";
+        QTest::newRow("UCS-2, 71") << QString(70, 'a') + QString::fromUtf8("\xC5\x82")
+                                   << "Reduce message length 1 characters. Max SMS length is 70 characters" + ucs2;
         // A character outside the basic plane counts as two.
-        QTest::newRow("surrogate pair makes 161") << QString(159, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80")
-                                                  << "Reduce message length 1 characters. Max SMS length is 160 characters";
-        QTest::newRow("accented letter counts one") << QString(159, 'a') + QString::fromUtf8("\xC3\xA9") << "";
+        QTest::newRow("UCS-2, surrogate pair makes 71") << QString(69, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80")
+                                                        << "Reduce message length 1 characters. Max SMS length is 70 characters" + ucs2;
+        QTest::newRow("UCS-2, 121") << QString(120, 'a') + QString::fromUtf8("\xC5\x82")
+                                    << "Reduce message length 51 characters. Max SMS length is 70 characters" + ucs2;
     }
     void lengthLimit()
     {
@@ -302,6 +312,21 @@ private slots:
         form->refreshLength();
         QCOMPARE(form->commandLength(), 170);
         QCOMPARE(spy.count(), 3);
+        // One character outside the alphabet: the counter and its limit are UCS-2's.
+        form->setMessage(QString(10, 'm') + QString::fromUtf8("\xC5\x82"));
+        QCOMPARE(form->lengthText(), QString("31 / 70"));
+        QVERIFY(form->ucs2());
+        QVERIFY(!form->overLimit());
+        form->setMessage(QString(49, 'm') + QString::fromUtf8("\xC5\x82"));
+        QCOMPARE(form->lengthText(), QString("70 / 70"));
+        QVERIFY(!form->overLimit());
+        form->setMessage(form->message() + "m");
+        QCOMPARE(form->lengthText(), QString("71 / 70"));
+        QVERIFY(form->overLimit());
+        // Extension signs count two, as the phone sends them.
+        form->setMessage("[]");
+        QCOMPARE(form->lengthText(), QString("24 / 160"));
+        QVERIFY(!form->ucs2());
     }
 
     void addressBookFillsTargetsOneToThree_data()

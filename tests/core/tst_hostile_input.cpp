@@ -2,6 +2,7 @@
 #include "views/TypedNumber.h"
 #include "../faults/StoreLook.h"
 #include "com/sms/ane/SmsAne.h"
+#include "commands/SmsEncoding.h"
 #include "utils/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
@@ -348,14 +349,21 @@ Expect gone(const QString &body)
     return e;
 }
 
-// An alert command longer than 160 characters is refused with its length.
+// An alert command that does not fit one SMS (160 in the SMS alphabet, 70
+// once it goes as UCS-2) is refused with its length.
 Expect alert(const QString &text, const QString &body)
 {
-    if (body.size() > 160) {
+    const SmsEncoding::Length length = SmsEncoding::measure(body);
+    const bool ucs2 = length.encoding == SmsEncoding::Encoding::Ucs2;
+    const int limit = ucs2 ? 70 : 160;
+    if (length.units > limit) {
         Expect e;
         e.store = Expect::Absent;
-        e.refusal = QStringLiteral("Reduce message length %1 characters. Max SMS length is 160 characters")
-                        .arg(body.size() - 160);
+        e.refusal = QStringLiteral("Reduce message length %1 characters. Max SMS length is %2 characters")
+                        .arg(length.units - limit)
+                        .arg(limit);
+        if (ucs2)
+            e.refusal += QStringLiteral(" with a character outside the SMS alphabet");
         return e;
     }
     return exact(text, body);
@@ -850,7 +858,7 @@ private slots:
 
         if (e.refused()) {
             ++tally[adverts.second.startsWith(QLatin1String("Reduce message length"))
-                        ? QStringLiteral("refused: over 160 characters")
+                        ? QStringLiteral("refused: longer than one SMS")
                         : QStringLiteral("refused: not a number in range")];
             QCOMPARE(adverts.first, 1);
             if (!e.refusal.isEmpty())

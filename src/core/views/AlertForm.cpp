@@ -13,6 +13,13 @@ QString numberField(int k)
     return QString::fromLatin1(fields[k - 1]);
 }
 
+// What one SMS holds of the text's encoding.
+int singleLimit(const SmsEncoding::Length &length)
+{
+    return length.encoding == SmsEncoding::Encoding::Ucs2 ? SmsEncoding::kUcs2Single
+                                                          : SmsEncoding::kGsm7Single;
+}
+
 QDateTime startOfThisMinute()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -106,7 +113,7 @@ QString AlertForm::scheduleSummary() const
 
 QString AlertForm::lengthText() const
 {
-    return QStringLiteral("%1 / %2").arg(m_length).arg(kMaxLength);
+    return QStringLiteral("%1 / %2").arg(m_length).arg(m_limit);
 }
 
 void AlertForm::setComposer(std::function<QString()> compose)
@@ -121,7 +128,10 @@ void AlertForm::refreshLength()
     if (text == m_text)
         return;
     m_text = text;
-    m_length = int(text.size());
+    const SmsEncoding::Length length = SmsEncoding::measure(text);
+    m_length = length.units;
+    m_limit = singleLimit(length);
+    m_ucs2 = length.encoding == SmsEncoding::Encoding::Ucs2;
     emit lengthChanged();
 }
 
@@ -192,10 +202,17 @@ QString AlertForm::startPart(const QDateTime &date, const QDateTime &time)
 
 QString AlertForm::lengthMessage(const QString &text)
 {
-    if (text.size() <= kMaxLength)
+    const SmsEncoding::Length length = SmsEncoding::measure(text);
+    const int limit = singleLimit(length);
+    if (length.units <= limit)
         return {};
-    return QStringLiteral("Reduce message length %1 characters. Max SMS length is 160 characters")
-        .arg(text.size() - kMaxLength);
+    const QString message =
+        QStringLiteral("Reduce message length %1 characters. Max SMS length is %2 characters")
+            .arg(length.units - limit)
+            .arg(limit);
+    if (length.encoding == SmsEncoding::Encoding::Gsm7)
+        return message;
+    return message + QStringLiteral(" with a character outside the SMS alphabet");
 }
 
 QString AlertForm::sentNumber(int k) const
