@@ -730,7 +730,11 @@ QList<Field> fields()
                        [a, none](const QString &t) {
                            return a.run(none, [t](PaygBalanceAlertsViewModel &vm) { vm.setBalanceNumber(t); });
                        },
-                       [a](const QString &t) { return alert(t, a.body(send(kFirst), {}, "BALANCE", t, {}, {})); }};
+                       [a](const QString &t) {
+                           return typedNumber(dialNumber(t, QStringLiteral("Balance number")), [a](const QString &n) {
+                               return alert(n, a.body(send(kFirst), {}, "BALANCE", n, {}, {}));
+                           });
+                       }};
             f << Field{a.name + " balance name", a.table, "nameBalance", a.where, noKeys, {},
                        [a, none](const QString &t) {
                            return a.run(none, [t](PaygBalanceAlertsViewModel &vm) { vm.setBalanceName(t); });
