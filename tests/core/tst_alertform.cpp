@@ -1,5 +1,10 @@
 #include "FakeAddressBook.h"
+#include "AlertTests.h"
+#include "utils/UtilDB.h"
 #include "views/AlertForm.h"
+#include "views/AuxTriggeredAlertsViewModel.h"
+#include "views/PaygBalanceAlertsViewModel.h"
+#include "views/RecurringAlertsViewModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,9 +23,28 @@ StoreRow storedRow(const QList<QPair<QString, QVariant>> &columns)
     return StoreRow(names, values);
 }
 
+// Opens one alert screen, types `typed` into number k (the numbers before
+// it plain) and sends: the refusal shown and the rows then stored.
+template <typename ViewModel>
+QList<StoreRow> sendWithNumber(int k, const QString &typed, QString *refusal,
+                               void (UtilDB::*read)(const QString &, UtilDB::ResultFn, UtilDB::ErrorFn))
+{
+    auto vm = opened<ViewModel>();
+    AlertForm *form = vm->form();
+    form->setNumber(1, QStringLiteral("0711"));
+    if (k == 3)
+        form->setNumber(2, QStringLiteral("0722"));
+    form->setNumber(k, typed);
+    form->setName(k, QStringLiteral("Named"));
+    form->setMessage(QStringLiteral("Hi"));
+    vm->send();
+    *refusal = vm->msgText();
+    return rowsOf(read, QStringLiteral("7"));
+}
+
 } // namespace
 
-class TestAlertForm : public QObject
+class TestAlertForm : public QObject, AlertFixture
 {
     Q_OBJECT
     QStringList adverts;
@@ -133,10 +157,20 @@ private slots:
                              << "Reduce message length 1 characters. Max SMS length is 160 characters";
         QTest::newRow("200") << QString(200, 'a')
                              << "Reduce message length 40 characters. Max SMS length is 160 characters";
+        // Letters of the SMS alphabet count one, its extension signs two.
+        QTest::newRow("alphabet letter counts one") << QString(159, 'a') + QString::fromUtf8("\xC3\xA9") << "";
+        QTest::newRow("euro sign counts two") << QString(159, 'a') + QString::fromUtf8("\xE2\x82\xAC")
+                                              << "Reduce message length 1 characters. Max SMS length is 160 characters";
+        // One character outside the alphabet: the text goes as UCS-2, 70 to a message.
+        const QString ucs2 = " with a character outside the SMS alphabet";
+        QTest::newRow("UCS-2, 70 accepted") << QString(69, 'a') + QString::fromUtf8("\xC5\x82") << "";
+        QTest::newRow("UCS-2, 71") << QString(70, 'a') + QString::fromUtf8("\xC5\x82")
+                                   << "Reduce message length 1 characters. Max SMS length is 70 characters" + ucs2;
         // A character outside the basic plane counts as two.
-        QTest::newRow("surrogate pair makes 161") << QString(159, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80")
-                                                  << "Reduce message length 1 characters. Max SMS length is 160 characters";
-        QTest::newRow("accented letter counts one") << QString(159, 'a') + QString::fromUtf8("\xC3\xA9") << "";
+        QTest::newRow("UCS-2, surrogate pair makes 71") << QString(69, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80")
+                                                        << "Reduce message length 1 characters. Max SMS length is 70 characters" + ucs2;
+        QTest::newRow("UCS-2, 121") << QString(120, 'a') + QString::fromUtf8("\xC5\x82")
+                                    << "Reduce message length 51 characters. Max SMS length is 70 characters" + ucs2;
     }
     void lengthLimit()
     {
@@ -278,6 +312,21 @@ private slots:
         form->refreshLength();
         QCOMPARE(form->commandLength(), 170);
         QCOMPARE(spy.count(), 3);
+        // One character outside the alphabet: the counter and its limit are UCS-2's.
+        form->setMessage(QString(10, 'm') + QString::fromUtf8("\xC5\x82"));
+        QCOMPARE(form->lengthText(), QString("31 / 70"));
+        QVERIFY(form->ucs2());
+        QVERIFY(!form->overLimit());
+        form->setMessage(QString(49, 'm') + QString::fromUtf8("\xC5\x82"));
+        QCOMPARE(form->lengthText(), QString("70 / 70"));
+        QVERIFY(!form->overLimit());
+        form->setMessage(form->message() + "m");
+        QCOMPARE(form->lengthText(), QString("71 / 70"));
+        QVERIFY(form->overLimit());
+        // Extension signs count two, as the phone sends them.
+        form->setMessage("[]");
+        QCOMPARE(form->lengthText(), QString("24 / 160"));
+        QVERIFY(!form->ucs2());
     }
 
     void addressBookFillsTargetsOneToThree_data()
@@ -328,6 +377,59 @@ private slots:
         AlertForm *form = newForm();
         form->picking()->pick(2);
         QCOMPARE(adverts, QStringList{"Access to contacts list no allowed by user"});
+    }
+
+    // The device reads a recipient up to its first blank: each screen sends
+    // and stores the cleaned number, or refuses it naming the field.
+    void recipientNumbersAreCleaned_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("refusal");
+        const QString letterO = "\"O\" can not be sent in a number";
+        for (const char *screen : {"aux", "recurring", "payg"}) {
+            const auto row = [screen](const char *input) -> QTestData & {
+                return QTest::newRow(qPrintable(QString("%1, %2").arg(screen, input))) << QString(screen);
+            };
+            row("country code and blanks") << 1 << "+44 7700 900777" << "+447700900777" << "";
+            row("brackets and dash") << 1 << "(0207) 946-0002" << "02079460002" << "";
+            row("dot and blank") << 1 << "07700.900 333" << "07700900333" << "";
+            row("plain") << 1 << "07700900444" << "07700900444" << "";
+            row("letter O") << 1 << "07700 9OO888" << "" << "First number: " + letterO;
+            row("letter O in number 3") << 3 << "07700 9OO888" << "" << "Third number: " + letterO;
+        }
+        QTest::newRow("recurring, number 2 cleaned") << "recurring" << 2 << " 0722 333-444 " << "0722333444" << "";
+    }
+    void recipientNumbersAreCleaned()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, k);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        QFETCH(QString, refusal);
+        clearStore();
+        QString shown;
+        QList<StoreRow> rows;
+        if (screen == "aux")
+            rows = sendWithNumber<AuxTriggeredAlertsViewModel>(k, typed, &shown, &UtilDB::getAuxInputAlerts);
+        else if (screen == "recurring")
+            rows = sendWithNumber<RecurringAlertsViewModel>(k, typed, &shown, &UtilDB::getRecurringAlerts);
+        else
+            rows = sendWithNumber<PaygBalanceAlertsViewModel>(k, typed, &shown, &UtilDB::getPaygBalanceAlerts);
+        QCOMPARE(shown, refusal);
+        if (!refusal.isEmpty()) {
+            QVERIFY(handOffs.isEmpty());
+            QVERIFY(rows.isEmpty());
+            return;
+        }
+        QCOMPARE(handOffs.bodies().size(), 1);
+        const QString body = handOffs.bodies().first();
+        QVERIFY2(body.contains(" send " + sent + " "), qPrintable(body));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(QString("phone%1").arg(k)).toString(), sent);
+        QCOMPARE(rows.first().value(QString("name%1").arg(k)).toString(), QString("Named"));
     }
 
     void fillFromRowAndClear()

@@ -2,6 +2,7 @@
 #include "views/TypedNumber.h"
 #include "../faults/StoreLook.h"
 #include "com/sms/ane/SmsAne.h"
+#include "commands/SmsEncoding.h"
 #include "utils/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
@@ -348,14 +349,21 @@ Expect gone(const QString &body)
     return e;
 }
 
-// An alert command longer than 160 characters is refused with its length.
+// An alert command that does not fit one SMS (160 in the SMS alphabet, 70
+// once it goes as UCS-2) is refused with its length.
 Expect alert(const QString &text, const QString &body)
 {
-    if (body.size() > 160) {
+    const SmsEncoding::Length length = SmsEncoding::measure(body);
+    const bool ucs2 = length.encoding == SmsEncoding::Encoding::Ucs2;
+    const int limit = ucs2 ? 70 : 160;
+    if (length.units > limit) {
         Expect e;
         e.store = Expect::Absent;
-        e.refusal = QStringLiteral("Reduce message length %1 characters. Max SMS length is 160 characters")
-                        .arg(body.size() - 160);
+        e.refusal = QStringLiteral("Reduce message length %1 characters. Max SMS length is %2 characters")
+                        .arg(length.units - limit)
+                        .arg(limit);
+        if (ucs2)
+            e.refusal += QStringLiteral(" with a character outside the SMS alphabet");
         return e;
     }
     return exact(text, body);
@@ -694,7 +702,13 @@ QList<Field> fields()
             };
             f << Field{a.name + " number " + n, a.table, "phone" + n, a.where, noKeys, {},
                        [a, fill](const QString &t) { return a.run(fill(t, true), {}); },
-                       [plain, recipients](const QString &t) { return alert(t, plain(recipients(t, true))); }};
+                       [plain, recipients, k](const QString &t) {
+                           static const char *const names[] = {"First", "Second", "Third"};
+                           const QString field = QLatin1String(names[k - 1]) + QStringLiteral(" number");
+                           return typedNumber(dialNumber(t, field), [plain, recipients](const QString &n) {
+                               return alert(n, plain(recipients(n, true)));
+                           });
+                       }};
             f << Field{a.name + " name " + n, a.table, "name" + n, a.where, noKeys, {},
                        [a, fill](const QString &t) { return a.run(fill(t, false), {}); },
                        [plain, recipients](const QString &t) { return alert(t, plain(recipients(t, false))); }};
@@ -717,7 +731,11 @@ QList<Field> fields()
                        [a, none](const QString &t) {
                            return a.run(none, [t](PaygBalanceAlertsViewModel &vm) { vm.setBalanceNumber(t); });
                        },
-                       [a](const QString &t) { return alert(t, a.body(send(kFirst), {}, "BALANCE", t, {}, {})); }};
+                       [a](const QString &t) {
+                           return typedNumber(dialNumber(t, QStringLiteral("Balance number")), [a](const QString &n) {
+                               return alert(n, a.body(send(kFirst), {}, "BALANCE", n, {}, {}));
+                           });
+                       }};
             f << Field{a.name + " balance name", a.table, "nameBalance", a.where, noKeys, {},
                        [a, none](const QString &t) {
                            return a.run(none, [t](PaygBalanceAlertsViewModel &vm) { vm.setBalanceName(t); });
@@ -845,7 +863,7 @@ private slots:
 
         if (e.refused()) {
             ++tally[adverts.second.startsWith(QLatin1String("Reduce message length"))
-                        ? QStringLiteral("refused: over 160 characters")
+                        ? QStringLiteral("refused: longer than one SMS")
                         : QStringLiteral("refused: not a number in range")];
             QCOMPARE(adverts.first, 1);
             if (!e.refusal.isEmpty())

@@ -70,20 +70,27 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored"); // the balance number stored, when not as shown
         const QString head = "820001 alert 6 balance every ";
         const QString tail = "04/03/2025 09:05 send 0711 msg ";
-        QTest::newRow("EE, once") << "0" << "0" << 2 << "" << "" << head + " once " + tail + "BALANCE/150";
+        QTest::newRow("EE, once") << "0" << "0" << 2 << "" << "" << head + " once " + tail + "BALANCE/150" << "";
         QTest::newRow("O2, typed number not sent")
-            << "" << "" << 0 << "" << "07999" << head + " once " + tail + "*#10#";
+            << "" << "" << 0 << "" << "07999" << head + " once " + tail + "*#10#" << "";
         QTest::newRow("custom BAL, empty number")
-            << "" << "" << 7 << "BAL" << "" << head + " once " + tail + "BAL/";
+            << "" << "" << 7 << "BAL" << "" << head + " once " + tail + "BAL/" << "";
         QTest::newRow("empty command, number 150")
-            << "" << "" << -1 << "" << "150" << head + " once " + tail + "/150";
-        QTest::newRow("hash command") << "" << "" << -1 << "#123#" << "150" << head + " once " + tail + "#123#";
+            << "" << "" << -1 << "" << "150" << head + " once " + tail + "/150" << "";
+        QTest::newRow("hash command") << "" << "" << -1 << "#123#" << "150" << head + " once " + tail + "#123#" << "";
         QTest::newRow("months 03") << "03" << "5" << 3 << "" << ""
-                                   << head + " 03 months  next " + tail + "BALANCE/789000";
+                                   << head + " 03 months  next " + tail + "BALANCE/789000" << "";
         QTest::newRow("days 7") << "" << "7" << 4 << "" << ""
-                                << head + " 7 days  next " + tail + "*#100#";
+                                << head + " 7 days  next " + tail + "*#100#" << "";
+        // A sent number goes without its separators, as every number does.
+        QTest::newRow("EE, spaced number cleaned")
+            << "" << "" << 2 << "" << "+44 7700 900777" << head + " once " + tail + "BALANCE/+447700900777"
+            << "+447700900777";
+        QTest::newRow("network code, number not sent is kept as typed")
+            << "" << "" << 0 << "" << "07700 9OO888" << head + " once " + tail + "*#10#" << "";
     }
     void setCommandText()
     {
@@ -93,6 +100,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, number);
         QFETCH(QString, text);
+        QFETCH(QString, stored);
         auto vm = opened<VM>();
         fill(*vm, months, days);
         vm->pickNetwork(network);
@@ -109,15 +117,26 @@ private slots:
         const QList<StoreRow> rows = storedRows();
         QCOMPARE(rows.size(), 1);
         const StoreRow &row = rows.first();
-        // Stored as typed, also when the number is not sent.
         QCOMPARE(row.value("command").toString(), vm->balanceCommand());
-        QCOMPARE(row.value("phoneBalance").toString(), vm->balanceNumber());
+        QCOMPARE(row.value("phoneBalance").toString(), stored.isEmpty() ? vm->balanceNumber() : stored);
         QCOMPARE(row.value("nameBalance").toString(), QString("Balance line"));
         QCOMPARE(row.value("months").toLongLong(), AlertForm::wholeNumber(months));
         QCOMPARE(row.value("days").toLongLong(), AlertForm::wholeNumber(days));
         QCOMPARE(row.value("phone1").toString(), QString("0711"));
         QCOMPARE(row.value("phone2").toString(), QString());
         QCOMPARE(row.value("dailyQuota").toString(), QString());
+    }
+
+    // A balance number the device is to text is refused like a recipient.
+    void refusedBalanceNumber()
+    {
+        auto vm = opened<VM>();
+        fill(*vm);
+        vm->pickNetwork(2);
+        vm->setBalanceNumber("15O");
+        QSignalSpy advert(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        vm->send();
+        checkRefused(*vm, advert, handOffs, storedRows(), "Balance number: \"O\" can not be sent in a number");
     }
 
     void failedChecks_data() { addScheduleFailureRows("161 through the balance number"); }

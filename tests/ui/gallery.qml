@@ -539,7 +539,7 @@ TestCase {
         var more = " and the battery is fine, all three relays answered, the SIM has credit left for another month"
         for (var k = 0; k < more.length; ++k)
             keyClick(more[k])
-        reveal(child(s, "lblSmsLength"))
+        reveal(message)
         shot("RecurringAlertsView-Set-OverLimit")
         tap(child(s, "commandDelete"))
         shot("RecurringAlertsView-Delete")

@@ -146,4 +146,46 @@ UiTest {
         tap("btnSendCommand")
         compare(bodies()[1], "777 delete alert 6")
     }
+
+    // The visible texts of the item that are cut short.
+    function cutTexts(item, out) {
+        if (!item.visible)
+            return out
+        if (item.truncated === true)
+            out.push(item.objectName + " \"" + item.text + "\"")
+        for (var i = 0; i < item.children.length; ++i)
+            cutTexts(item.children[i], out)
+        return out
+    }
+
+    function test_nothingCutAt360_data() {
+        return [
+            { tag: "aux", screen: "AuxTriggeredAlertsView" },
+            { tag: "recurring", screen: "RecurringAlertsView" },
+            { tag: "payg", screen: "PaygBalanceAlertsView" },
+        ]
+    }
+
+    // Every line of the form and the send bar wraps or fits, with the
+    // longest notes the screen shows (the title belongs to the bar above).
+    function test_nothingCutAt360(data) {
+        testSupport.clear()
+        Variables.device_id = 3
+        Variables.serial = "820000"
+        Variables.phone = "07700900001"
+        makeApp({ width: 360, height: 640 })
+        var vm = open(data.screen).viewModel
+        vm.form.firstNumber = "0711"
+        vm.form.message = "Gate \u0142 " + "m".repeat(120)
+        vm.form.months = "24"
+        if (data.screen === "AuxTriggeredAlertsView")
+            vm.seconds = 0
+        if (data.screen === "PaygBalanceAlertsView")
+            pick("listNetworks", 3)
+        settle(currentScreen())
+        compare(cutTexts(currentScreen(), []), [])
+        tap("commandDelete")
+        settle(currentScreen())
+        compare(cutTexts(currentScreen(), []), [])
+    }
 }

@@ -31,31 +31,61 @@ ColumnLayout {
         Layout.topMargin: Theme.spacing / 2
         text: qsTr("Message to send")
     }
-    TextArea {
-        id: message
-        objectName: "txtMessageToSend"
-        visible: root.showMessage
-        opacity: enabled ? 1.0 : Theme.disabledOpacity
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(Theme.inputHeight * 2, implicitHeight)
-        wrapMode: TextEdit.Wrap
-        font.pixelSize: Theme.fontSize
-        color: Theme.text
-        placeholderText: qsTr("What the alert says")
-        placeholderTextColor: Theme.inputPrompt
-        inputMethodHints: Qt.ImhNoPredictiveText
-        leftPadding: Theme.spacing
-        rightPadding: Theme.spacing
-        text: root.form ? root.form.message : ""
-        onTextChanged: if (root.form && text !== root.form.message) root.form.message = text
-        background: Rectangle {
-            color: Theme.inputFill
-            border.width: Theme.hairline
-            border.color: message.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+    // The box and the alphabet note under it stay in sight together while
+    // typing, also when the note appears or the box grows.
+    function revealMessage() {
+        if (!message.activeFocus)
+            return
+        for (var p = root.parent; p; p = p.parent) {
+            var scroll = p as FormScroll
+            if (scroll) {
+                scroll.ensureVisible(messageGroup)
+                return
+            }
         }
     }
 
-    SmsLengthLine {
-        text: root.form ? root.form.commandText : ""
+    ColumnLayout {
+        id: messageGroup
+        Layout.fillWidth: true
+        spacing: Theme.spacing / 2
+        onHeightChanged: Qt.callLater(root.revealMessage) // qmllint disable type
+
+        TextArea {
+            id: message
+            objectName: "txtMessageToSend"
+            visible: root.showMessage
+            opacity: enabled ? 1.0 : Theme.disabledOpacity
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(Theme.inputHeight * 2, implicitHeight)
+            wrapMode: TextEdit.Wrap
+            font.pixelSize: Theme.fontSize
+            color: Theme.text
+            placeholderText: qsTr("What the alert says")
+            placeholderTextColor: Theme.inputPrompt
+            inputMethodHints: Qt.ImhNoPredictiveText
+            leftPadding: Theme.spacing
+            rightPadding: Theme.spacing
+            text: root.form ? root.form.message : ""
+            onTextChanged: if (root.form && text !== root.form.message) root.form.message = text
+            onActiveFocusChanged: Qt.callLater(root.revealMessage) // qmllint disable type
+            background: Rectangle {
+                color: Theme.inputFill
+                border.width: Theme.hairline
+                border.color: message.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+            }
+        }
+
+        // The counter is in the send bar; this says why its limit fell to 70.
+        Text {
+            objectName: "lblSmsAlphabet"
+            Layout.fillWidth: true
+            visible: root.form ? root.form.ucs2 : false
+            text: qsTr("Some characters are not in the SMS alphabet: the whole command goes as UCS-2, 70 characters to a message, and the device may not read them.")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSizeSmall
+            color: Theme.warning
+            wrapMode: Text.Wrap
+        }
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvel
 
-// Pinned under the form: the length of the command against the SMS limit,
-// kept in sight while typing, and the send button.
+// Pinned under the form: the length of the command against what one SMS
+// holds (160, or 70 as UCS-2), kept in sight while typing, and the send button.
 Rectangle {
     id: root
 
@@ -39,9 +39,13 @@ Rectangle {
             }
             Text {
                 objectName: "lblCommandLengthHint"
-                text: root.over && root.form
-                      ? qsTr("%1 too many").arg(root.form.commandLength - root.form.maxLength)
-                      : qsTr("characters")
+                text: {
+                    if (!root.form)
+                        return ""
+                    var count = root.over ? qsTr("%1 too many").arg(root.form.commandLength - root.form.maxLength)
+                                          : qsTr("characters")
+                    return root.form.ucs2 ? qsTr("%1, UCS-2").arg(count) : count
+                }
                 color: root.over ? Theme.warning : Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
             }

@@ -1,10 +1,24 @@
 #include "AlertForm.h"
 
+#include "TypedNumber.h"
 #include "commands/Commands.h"
 
 #include <limits>
 
 namespace {
+
+QString numberField(int k)
+{
+    static const char *const fields[] = {"First number", "Second number", "Third number"};
+    return QString::fromLatin1(fields[k - 1]);
+}
+
+// What one SMS holds of the text's encoding.
+int singleLimit(const SmsEncoding::Length &length)
+{
+    return length.encoding == SmsEncoding::Encoding::Ucs2 ? SmsEncoding::kUcs2Single
+                                                          : SmsEncoding::kGsm7Single;
+}
 
 QDateTime startOfThisMinute()
 {
@@ -99,7 +113,7 @@ QString AlertForm::scheduleSummary() const
 
 QString AlertForm::lengthText() const
 {
-    return QStringLiteral("%1 / %2").arg(m_length).arg(kMaxLength);
+    return QStringLiteral("%1 / %2").arg(m_length).arg(m_limit);
 }
 
 void AlertForm::setComposer(std::function<QString()> compose)
@@ -114,7 +128,10 @@ void AlertForm::refreshLength()
     if (text == m_text)
         return;
     m_text = text;
-    m_length = int(text.size());
+    const SmsEncoding::Length length = SmsEncoding::measure(text);
+    m_length = length.units;
+    m_limit = singleLimit(length);
+    m_ucs2 = length.encoding == SmsEncoding::Encoding::Ucs2;
     emit lengthChanged();
 }
 
@@ -185,20 +202,42 @@ QString AlertForm::startPart(const QDateTime &date, const QDateTime &time)
 
 QString AlertForm::lengthMessage(const QString &text)
 {
-    if (text.size() <= kMaxLength)
+    const SmsEncoding::Length length = SmsEncoding::measure(text);
+    const int limit = singleLimit(length);
+    if (length.units <= limit)
         return {};
-    return QStringLiteral("Reduce message length %1 characters. Max SMS length is 160 characters")
-        .arg(text.size() - kMaxLength);
+    const QString message =
+        QStringLiteral("Reduce message length %1 characters. Max SMS length is %2 characters")
+            .arg(length.units - limit)
+            .arg(limit);
+    if (length.encoding == SmsEncoding::Encoding::Gsm7)
+        return message;
+    return message + QStringLiteral(" with a character outside the SMS alphabet");
+}
+
+QString AlertForm::sentNumber(int k) const
+{
+    return TypedNumber::number(m_number[k - 1], numberField(k)).value;
 }
 
 QString AlertForm::recipientsClause() const
 {
-    return recipientsClause(m_number[0], m_number[1], m_number[2]);
+    return recipientsClause(sentNumber(1), sentNumber(2), sentNumber(3));
 }
 
 QString AlertForm::firstNumberCheck() const
 {
     return m_number[0].isEmpty() ? QString::fromLatin1(FIRST_NUMBER_MESSAGE) : QString();
+}
+
+QString AlertForm::numbersCheck() const
+{
+    for (int k = 1; k <= 3; ++k) {
+        const QString refused = TypedNumber::number(m_number[k - 1], numberField(k)).error;
+        if (!refused.isEmpty())
+            return refused;
+    }
+    return {};
 }
 
 QString AlertForm::sequenceCheck() const
@@ -216,6 +255,8 @@ QString AlertForm::checkSet(const QString &text, const std::function<QString()> 
                             const std::function<QString()> &afterSequence) const
 {
     QString failure = firstNumberCheck();
+    if (failure.isEmpty())
+        failure = numbersCheck();
     if (failure.isEmpty() && afterFirst)
         failure = afterFirst();
     if (failure.isEmpty())
@@ -236,13 +277,13 @@ AlertForm::Recipients AlertForm::storedRecipients() const
 {
     const int count = recipientCount(m_number[1], m_number[2]);
     const QString none = storedText(QString());
-    Recipients r{storedText(m_number[0]), storedText(m_name[0]), none, none, none, none};
+    Recipients r{storedText(sentNumber(1)), storedText(m_name[0]), none, none, none, none};
     if (count >= 2) {
-        r.phone2 = storedText(m_number[1]);
+        r.phone2 = storedText(sentNumber(2));
         r.name2 = storedText(m_name[1]);
     }
     if (count == 3) {
-        r.phone3 = storedText(m_number[2]);
+        r.phone3 = storedText(sentNumber(3));
         r.name3 = storedText(m_name[2]);
     }
     return r;

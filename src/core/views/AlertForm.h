@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/SmsEncoding.h"
 #include "contacts/NumberPicking.h"
 #include "utils/StoreRow.h"
 
@@ -37,9 +38,12 @@ class AlertForm : public QObject
     Q_PROPERTY(int startMinutes READ startMinutes NOTIFY changed)
     Q_PROPERTY(QString scheduleSummary READ scheduleSummary NOTIFY changed)
 
-    // The set command as it stands, against the limit: "143 / 160".
+    // The set command as it stands, against what one SMS holds: "143 / 160"
+    // in the SMS alphabet (some signs count two), "52 / 70" once a character
+    // outside it sends the whole text as UCS-2.
     Q_PROPERTY(int commandLength READ commandLength NOTIFY lengthChanged)
-    Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+    Q_PROPERTY(int maxLength READ maxLength NOTIFY lengthChanged)
+    Q_PROPERTY(bool ucs2 READ ucs2 NOTIFY lengthChanged)
     Q_PROPERTY(bool overLimit READ overLimit NOTIFY lengthChanged)
     Q_PROPERTY(QString lengthText READ lengthText NOTIFY lengthChanged)
     // The set command itself, for its SMS length and alphabet.
@@ -48,8 +52,6 @@ class AlertForm : public QObject
     Q_PROPERTY(NumberPicking *picking READ picking CONSTANT)
 
 public:
-    static constexpr int kMaxLength = 160;
-
     // Fills an address-book target the form does not own (the balance number).
     using ExtraTargetFn = NumberPicking::FillFn;
 
@@ -104,8 +106,9 @@ public:
 
     int commandLength() const { return m_length; }
     QString commandText() const { return m_text; }
-    int maxLength() const { return kMaxLength; }
-    bool overLimit() const { return m_length > kMaxLength; }
+    int maxLength() const { return m_limit; }
+    bool ucs2() const { return m_ucs2; }
+    bool overLimit() const { return m_length > m_limit; }
     QString lengthText() const;
 
     NumberPicking *picking() const { return m_picking; }
@@ -133,9 +136,12 @@ public:
     static bool isSingle(const QString &monthsText, const QString &daysText);
     // "DD/MM/YYYY HH:NN" from the date of one picker and the time of the other.
     static QString startPart(const QDateTime &date, const QDateTime &time);
-    // The length message for a text over the limit, else empty.
+    // The length message for a text that does not fit one SMS, else empty.
     static QString lengthMessage(const QString &text);
 
+    // Number k as the device is sent it and the store keeps it: cleaned, or
+    // as typed while it is refused.
+    QString sentNumber(int k) const;
     QString recipientsClause() const;
     QString quotaClause() const { return quotaClause(m_quota); }
     QString messageClause() const { return messageClause(m_message); }
@@ -145,11 +151,13 @@ public:
 
     // --- Checks ------------------------------------------------------------
     QString firstNumberCheck() const;
+    // The refusal of the first number that cannot be sent, naming its field.
+    QString numbersCheck() const;
     QString sequenceCheck() const;
     QString monthsCheck() const;
-    // The set operation's checks in their order: number 1, the screen's
+    // The set operation's checks in their order: number 1, the numbers, the screen's
     // afterFirst check, the dialling sequence, its afterSequence check, then
-    // the limit over the composed text.
+    // the length of the composed text.
     QString checkSet(const QString &text, const std::function<QString()> &afterFirst = {},
                      const std::function<QString()> &afterSequence = {}) const;
 
@@ -205,6 +213,8 @@ private:
     QDateTime m_dateStart;
     QDateTime m_timeStart;
     int m_length = 0;
+    int m_limit = SmsEncoding::kGsm7Single;
+    bool m_ucs2 = false;
     QString m_text;
     std::function<QString()> m_compose;
     ExtraTargetFn m_extraTarget;

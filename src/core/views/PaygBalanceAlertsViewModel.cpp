@@ -1,5 +1,6 @@
 #include "PaygBalanceAlertsViewModel.h"
 
+#include "TypedNumber.h"
 #include "commands/Commands.h"
 #include "utils/Variables.h"
 
@@ -68,6 +69,25 @@ bool PaygBalanceAlertsViewModel::balanceNumberSent() const
     return sendsNumber(m_balanceCommand);
 }
 
+namespace {
+
+TypedNumber::Checked checkedBalanceNumber(const QString &typed)
+{
+    return TypedNumber::number(typed, QStringLiteral("Balance number"));
+}
+
+} // namespace
+
+QString PaygBalanceAlertsViewModel::sentBalanceNumber() const
+{
+    return checkedBalanceNumber(m_balanceNumber).value;
+}
+
+QString PaygBalanceAlertsViewModel::screenCheck() const
+{
+    return balanceNumberSent() ? checkedBalanceNumber(m_balanceNumber).error : QString();
+}
+
 void PaygBalanceAlertsViewModel::pickNetwork(int index)
 {
     if (index < 0 || index >= networks().size())
@@ -115,7 +135,7 @@ QString PaygBalanceAlertsViewModel::setCommand() const
                                  {QStringLiteral(" alert 6 balance every "), interval,
                                   m_form->startPart(), m_form->recipientsClause(),
                                   m_form->quotaClause(),
-                                  balanceMessageClause(m_balanceCommand, m_balanceNumber)});
+                                  balanceMessageClause(m_balanceCommand, sentBalanceNumber())});
 }
 
 QString PaygBalanceAlertsViewModel::deleteCommand() const
@@ -131,7 +151,7 @@ void PaygBalanceAlertsViewModel::storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilD
                                m_form->storedMonths(), m_form->storedDays(), r.phone1, r.name1,
                                r.phone2, r.name2, r.phone3, r.name3,
                                AlertForm::storedText(m_balanceCommand),
-                               AlertForm::storedText(m_balanceNumber),
+                               AlertForm::storedText(sentBalanceNumber()),
                                AlertForm::storedText(m_balanceName), m_form->storedQuota(),
                                std::move(ok), std::move(err));
 }

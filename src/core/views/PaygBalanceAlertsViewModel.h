@@ -41,6 +41,9 @@ public:
     QString balanceNumber() const { return m_balanceNumber; }
     QString balanceName() const { return m_balanceName; }
     bool balanceNumberSent() const;
+    // The balance number as it is sent and stored: cleaned, or as typed
+    // while it is refused.
+    QString sentBalanceNumber() const;
     QVariantList arrayPaygBalanceAlerts() const;
 
     void setBalanceCommand(const QString &v);
@@ -65,6 +68,7 @@ signals:
     void rowsChanged();
 
 protected:
+    QString screenCheck() const override;
     void storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) override;
     void storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) override;
 

@@ -33,7 +33,8 @@ void ScheduledAlertViewModel::send()
     Command command;
     if (m_form->setSelected()) {
         command.validate = [this] {
-            return m_form->checkSet(setCommand(), [this] { return m_form->monthsCheck(); });
+            return m_form->checkSet(setCommand(), [this] { return m_form->monthsCheck(); },
+                                    [this] { return screenCheck(); });
         };
         command.compose = [this] { return setCommand(); };
         command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {

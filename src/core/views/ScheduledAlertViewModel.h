@@ -29,6 +29,8 @@ protected:
     // The subclass hands the form its setCommand once it is built.
     explicit ScheduledAlertViewModel(QObject *parent);
 
+    // The screen's own check of a set, after the dialling sequence.
+    virtual QString screenCheck() const { return {}; }
     virtual void storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) = 0;
     virtual void storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) = 0;
 
