@@ -266,7 +266,8 @@ private slots:
         QVERIFY(row.value("startDate").toString().startsWith("Tue Mar 4 17:42:00 GMT"));
 
         AlertForm *other = newForm();
-        other->fillScheduleFromRow(row);
+        const auto stored = row.as<RecurringAlertRow>();
+        other->fillSchedule(stored.startDate, stored.startTime, stored.months, stored.days);
         QCOMPARE(other->dateStart(), form->dateStart());
         QCOMPARE(other->timeStart(), form->timeStart());
         QCOMPARE(other->months(), QString("3"));
@@ -278,7 +279,7 @@ private slots:
     {
         AlertForm *form = newForm();
         const QDateTime before = form->dateStart();
-        form->fillScheduleFromRow(storedRow({{"startDate", "yesterday"}, {"startTime", ""}, {"months", 0}, {"days", 0}}));
+        form->fillSchedule("yesterday", "", "0", "0");
         QCOMPARE(form->dateStart(), before);
         QVERIFY(form->timeStart().isValid());
     }
@@ -436,8 +437,7 @@ private slots:
     {
         AlertForm *form = newForm();
         form->setMessage("keep");
-        form->fillFromRow(storedRow({{"phone1", "1"}, {"name1", "A"}, {"phone2", "2"}, {"name2", "B"},
-                                     {"phone3", ""}, {"name3", ""}, {"dailyQuota", "5"}}));
+        form->fillFromRow(AlertRecipients{"1", "A", "2", "B", "", ""}, nullptr, "5");
         QCOMPARE(form->message(), QString("keep")); // a row without a message column
         QCOMPARE(form->secondName(), QString("B"));
         QCOMPARE(form->quota(), QString("5"));

@@ -131,6 +131,20 @@ public:
         return row;
     }
 
+    // The names of the columns held in the given members, in that order.
+    QStringList names(std::initializer_list<Member> members) const
+    {
+        QStringList out;
+        for (const Member &m : members) {
+            for (std::size_t i = 0; i < m_members.size(); ++i) {
+                if (m_members[i] == m)
+                    out << columns().at(qsizetype(i)).name;
+            }
+        }
+        Q_ASSERT(out.size() == qsizetype(members.size()));
+        return out;
+    }
+
     Row read(const StoreRow &stored) const
     {
         Row row;
@@ -317,4 +331,14 @@ template<typename Row>
 Row StoreRow::as() const
 {
     return Row::table().read(*this);
+}
+
+template<typename Row>
+QList<Row> rowsAs(const QList<StoreRow> &rows)
+{
+    QList<Row> out;
+    out.reserve(rows.size());
+    for (const StoreRow &row : rows)
+        out.append(row.as<Row>());
+    return out;
 }

@@ -710,3 +710,47 @@ void UtilDB::getSmsSentScreens(qint64 device_id, ResultFn onResult, ErrorFn onEr
                              "ORDER BY screen"),
               {device_id}, std::move(onResult), std::move(onError));
 }
+
+QList<SmsSentRow> UtilDB::smsSentPage(qint64 device_id, qint64 beforeId, int limit, const QString &filter,
+    const QString &screen, ErrorFn onError)
+{
+    QList<SmsSentRow> out;
+    getSmsSentPage(device_id, beforeId, limit, filter, screen,
+                   [&out](const StatementResult &r) { out = rowsAs<SmsSentRow>(r.rows); }, std::move(onError));
+    return out;
+}
+
+namespace {
+
+// The first value of a one-row result: a count.
+qint64 firstValue(const StatementResult &r)
+{
+    return r.rows.isEmpty() || r.rows.first().values().isEmpty() ? 0 : r.rows.first().values().first().toLongLong();
+}
+
+} // namespace
+
+qint64 UtilDB::smsSentCount(qint64 device_id, const QString &filter, const QString &screen, ErrorFn onError)
+{
+    qint64 total = 0;
+    numSmsSent(device_id, filter, screen, [&total](const StatementResult &r) { total = firstValue(r); },
+               std::move(onError));
+    return total;
+}
+
+QStringList UtilDB::smsSentScreens(qint64 device_id, ErrorFn onError)
+{
+    QStringList out;
+    getSmsSentScreens(device_id, [&out](const StatementResult &r) {
+        for (const SmsSentRow &row : rowsAs<SmsSentRow>(r.rows))
+            out << row.screen;
+    }, std::move(onError));
+    return out;
+}
+
+std::optional<qint64> UtilDB::count(const TableShape &t, qint64 device_id, ErrorFn onError)
+{
+    std::optional<qint64> n;
+    countInScope(t, device_id, [&n](const StatementResult &r) { n = firstValue(r); }, std::move(onError));
+    return n;
+}

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SqliteConnection;
 
@@ -107,6 +108,45 @@ public:
     void removeAll(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {})
     {
         execQuery(Row::table().deleteByDevice(), {device_id}, std::move(onResult), std::move(onError));
+    }
+
+    // Sets the `set` columns (members of Row) to row's values in the row with
+    // match's key.
+    template<typename Row>
+    void update(const Row &row, std::initializer_list<typename Table<Row>::Member> set, const Row &match,
+                ResultFn onResult = {}, ErrorFn onError = {})
+    {
+        const auto &t = Row::table();
+        update(row, t.names(set), match, t.key(), std::move(onResult), std::move(onError));
+    }
+
+    // Typed reads: the rows as their table's rows, none when the read failed
+    // (onError is told why).
+    template<typename Row>
+    QList<Row> rows(qint64 device_id, ErrorFn onError = {})
+    {
+        QList<Row> out;
+        getAll<Row>(device_id, [&out](const StatementResult &r) { out = rowsAs<Row>(r.rows); },
+                    std::move(onError));
+        return out;
+    }
+    // The row with key's key, if there is one.
+    template<typename Row>
+    std::optional<Row> find(const Row &key, ErrorFn onError = {})
+    {
+        std::optional<Row> out;
+        get(key, [&out](const StatementResult &r) {
+            if (!r.rows.isEmpty())
+                out = r.rows.first().template as<Row>();
+        }, std::move(onError));
+        return out;
+    }
+    // The rows in scope (see TableShape::scope); none when the count failed.
+    std::optional<qint64> count(const TableShape &t, qint64 device_id, ErrorFn onError = {});
+    template<typename Row>
+    std::optional<qint64> count(qint64 device_id, ErrorFn onError = {})
+    {
+        return count(Row::table(), device_id, std::move(onError));
     }
 
     // Pages of a list (see TableShape::scope): device_id is ignored for the
@@ -275,6 +315,12 @@ public:
         ResultFn onResult = {}, ErrorFn onError = {});
     // The views that handed off the device's entries, as `screen`.
     void getSmsSentScreens(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {});
+
+    // The same three, typed.
+    QList<SmsSentRow> smsSentPage(qint64 device_id, qint64 beforeId, int limit, const QString &filter,
+        const QString &screen, ErrorFn onError = {});
+    qint64 smsSentCount(qint64 device_id, const QString &filter, const QString &screen, ErrorFn onError = {});
+    QStringList smsSentScreens(qint64 device_id, ErrorFn onError = {});
 
 private:
     struct Outcome

@@ -299,29 +299,30 @@ QString AlertForm::storedStartTime() const
     return Commands::storedDateTime(m_timeStart);
 }
 
-void AlertForm::fillFromRow(const StoreRow &row, const ShownFn &shown)
+void AlertForm::fillFromRow(const AlertRecipients &row, const QString *message, const QString &quota,
+                            const ShownFn &shown)
 {
-    const auto text = [&](const char *column, const char *caption) {
-        const QString value = row.value(QLatin1String(column)).toString();
+    const auto text = [&](const QString &value, const char *caption) {
         return shown ? shown(value, QLatin1String(caption)) : value;
     };
-    setFirstName(text("name1", "name 1"));
-    setFirstNumber(text("phone1", "number 1"));
-    setSecondName(text("name2", "name 2"));
-    setSecondNumber(text("phone2", "number 2"));
-    setThirdName(text("name3", "name 3"));
-    setThirdNumber(text("phone3", "number 3"));
-    if (row.contains(QStringLiteral("message")))
-        setMessage(text("message", "the message"));
-    setQuota(text("dailyQuota", "the daily quota"));
+    setFirstName(text(row.name1, "name 1"));
+    setFirstNumber(text(row.phone1, "number 1"));
+    setSecondName(text(row.name2, "name 2"));
+    setSecondNumber(text(row.phone2, "number 2"));
+    setThirdName(text(row.name3, "name 3"));
+    setThirdNumber(text(row.phone3, "number 3"));
+    if (message)
+        setMessage(text(*message, "the message"));
+    setQuota(text(quota, "the daily quota"));
 }
 
-void AlertForm::fillScheduleFromRow(const StoreRow &row)
+void AlertForm::fillSchedule(const QString &startDate, const QString &startTime, const QString &months,
+                             const QString &days)
 {
-    setDateStart(Commands::parseStoredDateTime(row.value(QStringLiteral("startDate")).toString()));
-    setTimeStart(Commands::parseStoredDateTime(row.value(QStringLiteral("startTime")).toString()));
-    setMonths(QString::number(wholeNumber(row.value(QStringLiteral("months")).toString())));
-    setDays(QString::number(wholeNumber(row.value(QStringLiteral("days")).toString())));
+    setDateStart(Commands::parseStoredDateTime(startDate));
+    setTimeStart(Commands::parseStoredDateTime(startTime));
+    setMonths(QString::number(wholeNumber(months)));
+    setDays(QString::number(wholeNumber(days)));
 }
 
 void AlertForm::clear()

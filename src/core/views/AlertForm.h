@@ -2,7 +2,7 @@
 
 #include "commands/SmsEncoding.h"
 #include "contacts/NumberPicking.h"
-#include "utils/StoreRow.h"
+#include "utils/StoreTables.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -165,10 +165,7 @@ public:
     // A text for a NOT NULL column: a null text would be bound as NULL.
     static QString storedText(const QString &text);
     // The recipients of the recipient count; the rest are empty.
-    struct Recipients
-    {
-        QString phone1, name1, phone2, name2, phone3, name3;
-    };
+    using Recipients = AlertRecipients;
     Recipients storedRecipients() const;
     QString storedMessage() const { return storedText(m_message); }
     QString storedQuota() const { return storedText(m_quota); }
@@ -181,10 +178,12 @@ public:
     using ShownFn = std::function<QString(const QString &text, const QString &caption)>;
     // The recipients, message and quota from a stored row (message only when
     // the row has one), each through shown when given.
-    void fillFromRow(const StoreRow &row, const ShownFn &shown = {});
+    void fillFromRow(const AlertRecipients &row, const QString *message, const QString &quota,
+                     const ShownFn &shown = {});
     // Months, days and the two pickers from a stored row; a date text that
     // does not parse leaves its picker as it was.
-    void fillScheduleFromRow(const StoreRow &row);
+    void fillSchedule(const QString &startDate, const QString &startTime, const QString &months,
+                      const QString &days);
     // Recipients, message and quota emptied.
     void clear();
 

@@ -67,6 +67,14 @@ QString AuthorisedIncomingCallsViewModel::flag(int k) const
     return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+AuthorisedRow AuthorisedIncomingCallsViewModel::key(const QString &phone)
+{
+    AuthorisedRow row;
+    row.device_id = deviceId();
+    row.phone = phone;
+    return row;
+}
+
 QString AuthorisedIncomingCallsViewModel::sentNumber() const
 {
     return TypedNumber::number(m_number, kNumberField).value;
@@ -74,10 +82,7 @@ QString AuthorisedIncomingCallsViewModel::sentNumber() const
 
 bool AuthorisedIncomingCallsViewModel::storedAsTyped()
 {
-    bool found = false;
-    store()->getAuthorised(deviceId(), m_number,
-                           [&found](const StatementResult &result) { found = !result.rows.isEmpty(); });
-    return found;
+    return store()->find(key(m_number)).has_value();
 }
 
 QString AuthorisedIncomingCallsViewModel::commandText() const
@@ -111,8 +116,17 @@ void AuthorisedIncomingCallsViewModel::storeEntry(const QString &mode, UtilDB &d
     const QString r2 = withRelays ? m_relays.word(2) : QString();
     const QString r3 = withRelays ? m_relays.word(3) : QString();
     const QString delay = mode == QLatin1String("3") ? m_delay : QStringLiteral("0");
-    db.insertAuthorised(deviceId(), sentNumber(), text(m_name), mode, text(r1), text(r2), text(r3),
-                        text(delay), flag(1), flag(2), flag(3), std::move(ok), std::move(err));
+    AuthorisedRow row = key(sentNumber());
+    row.name = text(m_name);
+    row.mode = mode;
+    row.relay1 = text(r1);
+    row.relay2 = text(r2);
+    row.relay3 = text(r3);
+    row.delay = text(delay);
+    row.period1 = flag(1);
+    row.period2 = flag(2);
+    row.period3 = flag(3);
+    db.insert(row, std::move(ok), std::move(err));
 }
 
 void AuthorisedIncomingCallsViewModel::clearNumberAndName()
@@ -138,8 +152,7 @@ void AuthorisedIncomingCallsViewModel::send()
         // device stay in step even after the field was edited; a row stored
         // before numbers were cleaned is matched as it was typed.
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deleteAuthorised(deviceId(), storedAsTyped() ? m_number : sentNumber(), std::move(ok),
-                                std::move(err));
+            db.remove(key(storedAsTyped() ? m_number : sentNumber()), std::move(ok), std::move(err));
         };
         c.confirmation = QStringLiteral("Authorised Number Deleted");
         confirm(c);
@@ -178,8 +191,8 @@ void AuthorisedIncomingCallsViewModel::selectEntry(int index)
 {
     if (!beginSelect(index))
         return;
-    const StoreRow entry = row(index);
-    const int mode = entry.value(QStringLiteral("mode")).toInt();
+    const AuthorisedRow entry = row(index).as<AuthorisedRow>();
+    const int mode = entry.mode.toInt();
     if (mode == AuthoriseOnly) {
         showForm(AuthoriseOnly);
     } else {
@@ -187,12 +200,13 @@ void AuthorisedIncomingCallsViewModel::selectEntry(int index)
         showForm(mode == Answer ? Answer : RejectCall);
         m_relays.setFromRow(entry);
         if (mode == Answer)
-            setDelay(entry.value(QStringLiteral("delay")).toString());
+            setDelay(entry.delay);
     }
-    setNumber(entry.value(QStringLiteral("phone")).toString());
-    setName(entry.value(QStringLiteral("name")).toString());
+    setNumber(entry.phone);
+    setName(entry.name);
+    const QString periods[] = {entry.period1, entry.period2, entry.period3};
     for (int k = 1; k <= 3; ++k)
-        m_relays.setChk(k, entry.value(QStringLiteral("period%1").arg(k)).toInt() == 1);
+        m_relays.setChk(k, periods[k - 1].toInt() == 1);
     if (m_phone != m_number) {
         m_phone = m_number;
         emit formChanged();

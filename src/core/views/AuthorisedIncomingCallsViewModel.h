@@ -58,6 +58,8 @@ protected:
 
 private:
     void clearNumberAndName();
+    // The store key of the current device's entry for a number.
+    static AuthorisedRow key(const QString &phone);
     // The number field as the device is sent it.
     QString sentNumber() const;
     // A stored row holds the number field's text exactly (stored before

@@ -109,7 +109,7 @@ void AuxTriggeredAlertsViewModel::readRows()
 {
     if (!db())
         return;
-    db()->getAuxInputAlerts(deviceId(), [this](const StatementResult &result) {
+    db()->getAll<AuxInputAlertRow>(deviceId(), [this](const StatementResult &result) {
         m_rows = result.rows;
         emit rowsChanged();
     });
@@ -131,14 +131,14 @@ void AuxTriggeredAlertsViewModel::searchForProfile(int n)
     m_form->clear();
     m_trigger = 0;
     setDelay(kDefaultSeconds);
-    for (const StoreRow &row : m_rows) {
-        if (row.value(QStringLiteral("alert")).toInt() != n)
+    for (const AuxInputAlertRow &row : rowsAs<AuxInputAlertRow>(m_rows)) {
+        if (row.alert.toInt() != n)
             continue;
-        m_form->fillFromRow(row, [this](const QString &text, const QString &caption) {
+        m_form->fillFromRow(row, &row.message, row.dailyQuota, [this](const QString &text, const QString &caption) {
             return shown(text, caption);
         });
-        m_trigger = row.value(QStringLiteral("trigger")).toInt() == 1 ? 1 : 0;
-        setDelay(AlertForm::wholeNumber(row.value(QStringLiteral("triggerDelay")).toString()));
+        m_trigger = row.trigger.toInt() == 1 ? 1 : 0;
+        setDelay(AlertForm::wholeNumber(row.triggerDelay));
     }
     showCutNotes();
     emit delayChanged();
@@ -180,12 +180,14 @@ void AuxTriggeredAlertsViewModel::sendSet()
     };
     command.compose = [this] { return setCommand(); };
     command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-        const QString n = QString::number(alertNumber());
-        const AlertForm::Recipients r = m_form->storedRecipients();
-        db.insertAuxInputAlerts(deviceId(), n, n, QString::number(m_trigger),
-                                QString::number(delaySeconds()), r.phone1, r.name1, r.phone2,
-                                r.name2, r.phone3, r.name3, m_form->storedMessage(), m_form->storedQuota(),
-                                std::move(ok), std::move(err));
+        AuxInputAlertRow row = deviceRow<AuxInputAlertRow>();
+        static_cast<AlertRecipients &>(row) = m_form->storedRecipients();
+        row.alert = row.input = QString::number(alertNumber());
+        row.trigger = QString::number(m_trigger);
+        row.triggerDelay = QString::number(delaySeconds());
+        row.message = m_form->storedMessage();
+        row.dailyQuota = m_form->storedQuota();
+        db.insert(row, std::move(ok), std::move(err));
     };
     command.reload = [this] { readRows(); };
     confirm(command);
@@ -196,8 +198,9 @@ void AuxTriggeredAlertsViewModel::sendDelete()
     Command command;
     command.compose = [this] { return deleteCommand(); };
     command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-        db.deleteAuxInputAlerts(deviceId(), QString::number(alertNumber()), std::move(ok),
-                                std::move(err));
+        AuxInputAlertRow key = deviceRow<AuxInputAlertRow>();
+        key.input = QString::number(alertNumber());
+        db.remove(key, std::move(ok), std::move(err));
     };
     command.reload = [this] { readRows(); };
     confirm(command);

@@ -59,10 +59,7 @@ void ChangePinsViewModel::setPinCode(const QString &v)
 
 bool ChangePinsViewModel::codeStored(const QString &code)
 {
-    bool found = false;
-    store()->getPinCode(deviceId(), code,
-                        [&found](const StatementResult &result) { found = !result.rows.isEmpty(); });
-    return found;
+    return store()->find(key(code)).has_value();
 }
 
 QString ChangePinsViewModel::storedWord(int k) const
@@ -76,13 +73,17 @@ QString ChangePinsViewModel::storedPeriod(int k) const
     return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-bool ChangePinsViewModel::profilesKnown(const StoreRow &row)
+bool ChangePinsViewModel::profilesKnown(const PinCodeRow &row)
 {
-    for (int k = 1; k <= 3; ++k) {
-        if (row.value(QStringLiteral("period%1").arg(k)).toString().isEmpty())
-            return false;
-    }
-    return true;
+    return !row.period1.isEmpty() && !row.period2.isEmpty() && !row.period3.isEmpty();
+}
+
+PinCodeRow ChangePinsViewModel::key(const QString &code)
+{
+    PinCodeRow row;
+    row.device_id = deviceId();
+    row.pin_code = code;
+    return row;
 }
 
 QString ChangePinsViewModel::addRefusal(const QString &code)
@@ -125,8 +126,14 @@ void ChangePinsViewModel::send()
         c.validate = [this] { return addRefusal(m_code); };
         c.limitReached = [this] { return m_rows.count() >= kMaxCodes; };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.insertPinCode(deviceId(), checkedCode(m_code).value, storedWord(1), storedWord(2), storedWord(3),
-                             storedPeriod(1), storedPeriod(2), storedPeriod(3), std::move(ok), std::move(err));
+            PinCodeRow row = key(checkedCode(m_code).value);
+            row.relay1 = storedWord(1);
+            row.relay2 = storedWord(2);
+            row.relay3 = storedWord(3);
+            row.period1 = storedPeriod(1);
+            row.period2 = storedPeriod(2);
+            row.period3 = storedPeriod(3);
+            db.insert(row, std::move(ok), std::move(err));
         };
         break;
     case ChangeCode:
@@ -150,8 +157,13 @@ void ChangePinsViewModel::send()
             return QString();
         };
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.updateCodePinCode(deviceId(), storedCode(), checkedNewCode(m_newCode).value, storedPeriod(1),
-                                 storedPeriod(2), storedPeriod(3), std::move(ok), std::move(err));
+            // The code and its time profiles; the relay words stay.
+            PinCodeRow row = key(checkedNewCode(m_newCode).value);
+            row.period1 = storedPeriod(1);
+            row.period2 = storedPeriod(2);
+            row.period3 = storedPeriod(3);
+            db.update(row, {&PinCodeRow::pin_code, &PinCodeRow::period1, &PinCodeRow::period2, &PinCodeRow::period3},
+                      key(storedCode()), std::move(ok), std::move(err));
         };
         break;
     case Delete:
@@ -162,7 +174,7 @@ void ChangePinsViewModel::send()
         };
         // Keyed by the code the command names, not the row selected earlier.
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deletePinCode(deviceId(), storedCode(), std::move(ok), std::move(err));
+            db.remove(key(storedCode()), std::move(ok), std::move(err));
         };
         break;
     default:
@@ -181,15 +193,16 @@ void ChangePinsViewModel::selectCode(int index)
     if (!beginSelect(index))
         return;
     showForm(Add);
-    const StoreRow entry = row(index);
-    const QString code = entry.value(QStringLiteral("pin_code")).toString();
+    const PinCodeRow entry = row(index).as<PinCodeRow>();
+    const QString code = entry.pin_code;
     setPinCode(code);
     setCode(code);
     m_relays.setFromRow(entry);
     // A code stored before its profiles were kept shows none ticked, and says so.
     const bool known = profilesKnown(entry);
+    const QString periods[] = {entry.period1, entry.period2, entry.period3};
     for (int k = 1; k <= 3; ++k)
-        m_relays.setChk(k, known && entry.value(QStringLiteral("period%1").arg(k)).toInt() == 1);
+        m_relays.setChk(k, known && periods[k - 1].toInt() == 1);
     setProfilesUnknown(!known);
 }
 

@@ -38,7 +38,7 @@ public:
     // Why adding this code would be refused, or empty.
     static QString addRefusal(const QString &code);
     // Whether a stored row holds its time profiles (rows from before they were kept do not).
-    static bool profilesKnown(const StoreRow &row);
+    static bool profilesKnown(const PinCodeRow &row);
 
     void setCode(const QString &v);
     void setNewCode(const QString &v);
@@ -64,6 +64,8 @@ private:
     QString storedPeriod(int k) const;
     void setProfilesUnknown(bool unknown);
     // Whether the store holds this code for the current device.
+    // The store key of the current device's row for a code.
+    static PinCodeRow key(const QString &code);
     bool codeStored(const QString &code);
     // The code field as the store keys it: as typed when a row holds it so.
     QString storedCode();

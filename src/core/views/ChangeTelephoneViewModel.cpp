@@ -17,6 +17,29 @@ QString text(const QString &value)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
+// The columns of one slot of a call button's row.
+struct SlotColumns
+{
+    QString CallButtonRow::*name, CallButtonRow::*dial, CallButtonRow::*rings;
+    QString CallButtonRow::*period[3];
+};
+const SlotColumns kSlotColumns[3] = {
+    {&CallButtonRow::name1, &CallButtonRow::dial1, &CallButtonRow::rings1,
+     {&CallButtonRow::period1_1, &CallButtonRow::period1_2, &CallButtonRow::period1_3}},
+    {&CallButtonRow::name2, &CallButtonRow::dial2, &CallButtonRow::rings2,
+     {&CallButtonRow::period2_1, &CallButtonRow::period2_2, &CallButtonRow::period2_3}},
+    {&CallButtonRow::name3, &CallButtonRow::dial3, &CallButtonRow::rings3,
+     {&CallButtonRow::period3_1, &CallButtonRow::period3_2, &CallButtonRow::period3_3}},
+};
+
+CallButtonRow buttonKey(int position)
+{
+    CallButtonRow row;
+    row.device_id = Variables::getInstance()->device_id();
+    row.button_id = QString::number(position);
+    return row;
+}
+
 QStringList entriesFor(const QList<Name> &names)
 {
     QStringList entries;
@@ -69,40 +92,32 @@ void ChangeTelephoneViewModel::setSelectedIndex(int index)
 
 void ChangeTelephoneViewModel::loadButton(int position)
 {
-    StoreRow row;
-    store()->getCallButton(deviceId(), QString::number(position),
-                           [&](const StatementResult &r) { row = r.rows.value(0); });
-    if (row.isEmpty()) {
+    const std::optional<CallButtonRow> row = store()->find(buttonKey(position));
+    if (!row) {
         for (CallButtonSlot &s : m_slots)
             s.clear();
         return;
     }
     for (int s = 1; s <= 3; ++s) {
         CallButtonSlot *target = slot(s);
-        const QString n = QString::number(s);
-        target->setNumber(row.value(QStringLiteral("dial") + n).toString());
-        target->setName(row.value(QStringLiteral("name") + n).toString());
-        target->setRings(row.value(QStringLiteral("rings") + n).toString());
-        for (int p = 1; p <= 3; ++p) {
-            const QVariant v = row.value(QStringLiteral("period%1_%2").arg(s).arg(p));
-            target->setPeriod(p, v.toInt() == 1);
-        }
+        const SlotColumns &c = kSlotColumns[s - 1];
+        target->setNumber(*row.*c.dial);
+        target->setName(*row.*c.name);
+        target->setRings(*row.*c.rings);
+        for (int p = 1; p <= 3; ++p)
+            target->setPeriod(p, (*row.*c.period[p - 1]).toInt() == 1);
     }
 }
 
 void ChangeTelephoneViewModel::loadNames()
 {
     QList<Name> names = CallButtonNames::defaults();
-    store()->getButtonNames(deviceId(), [&](const StatementResult &r) {
-        for (const StoreRow &row : r.rows) {
-            const int index = row.value(QStringLiteral("button_id")).toInt();
-            if (index < 0 || index >= names.size())
-                continue;
-            const QVariant letter = row.value(QStringLiteral("letter"));
-            names[index] = Name{row.value(QStringLiteral("number")).toString(),
-                                letter.isNull() ? QString() : letter.toString()};
-        }
-    });
+    for (const ButtonNameRow &row : store()->rows<ButtonNameRow>(deviceId())) {
+        const int index = row.button_id.toInt();
+        if (index < 0 || index >= names.size())
+            continue;
+        names[index] = Name{row.number, row.letter};
+    }
     setNames(names);
 }
 
@@ -160,9 +175,13 @@ void ChangeTelephoneViewModel::saveNames()
     // The list shows the new names only when every one of them was kept.
     int written = 0;
     for (int k = 0; k < names.size(); ++k) {
-        store()->updateButtonName(deviceId(), QString::number(k), text(names[k].number),
-                                  text(names[k].letter),
-                                  [&](const StatementResult &) { ++written; }, storeError());
+        ButtonNameRow row;
+        row.device_id = deviceId();
+        row.button_id = QString::number(k);
+        row.number = text(names[k].number);
+        row.letter = text(names[k].letter);
+        // An insert or replace: a button without a row gets one.
+        store()->insert(row, [&](const StatementResult &) { ++written; }, storeError());
     }
     if (written == names.size())
         setNames(names);
@@ -226,24 +245,21 @@ void ChangeTelephoneViewModel::update()
     c.validate = [this] { return validate(); };
     c.compose = [this] { return setCommandText(); };
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn) {
-        QStringList values;
+        CallButtonRow row = buttonKey(position());
         const int used = usedSlots();
         for (int s = 0; s < 3; ++s) {
             const CallButtonSlot &slot = m_slots[s];
-            if (s < used)
-                values << text(slot.name()) << text(slot.sentNumber()) << text(slot.rings())
-                       << flag(slot.period1())
-                       << flag(slot.period2()) << flag(slot.period3());
-            else
-                values << text({}) << text({}) << QString::fromLatin1(CallButtonSlot::kDefaultRings)
-                       << flag(false) << flag(false) << flag(false);
+            const SlotColumns &c = kSlotColumns[s];
+            const bool inUse = s < used;
+            row.*c.name = text(inUse ? slot.name() : QString());
+            row.*c.dial = text(inUse ? slot.sentNumber() : QString());
+            row.*c.rings = inUse ? text(slot.rings()) : QString::fromLatin1(CallButtonSlot::kDefaultRings);
+            const bool periods[] = {slot.period1(), slot.period2(), slot.period3()};
+            for (int p = 0; p < 3; ++p)
+                row.*c.period[p] = flag(inUse && periods[p]);
         }
         // This screen shows a failed write in its result callout.
-        db.insertCallButton(deviceId(), QString::number(position()), values[0], values[1],
-                            values[2], values[3], values[4], values[5], values[6], values[7],
-                            values[8], values[9], values[10], values[11], values[12], values[13],
-                            values[14], values[15], values[16], values[17], std::move(ok),
-                            [this](const StoreError &error) { showMessage(error.detail); });
+        db.insert(row, std::move(ok), [this](const StoreError &error) { showMessage(error.detail); });
     };
     c.confirmation = QStringLiteral("Button Updated");
     confirm(c);
@@ -258,7 +274,7 @@ void ChangeTelephoneViewModel::remove()
     Command c;
     c.compose = [this] { return deleteCommandText(); };
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-        db.deleteCallButton(deviceId(), QString::number(position()), std::move(ok), std::move(err));
+        db.remove(buttonKey(position()), std::move(ok), std::move(err));
     };
     c.confirmation = QStringLiteral("Button Deleted");
     confirm(c);

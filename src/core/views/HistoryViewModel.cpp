@@ -50,13 +50,10 @@ void HistoryViewModel::reload()
     UtilDB *db = store();
     const qint64 device = Variables::getInstance()->device_id();
     QVariantList screens;
-    db->getSmsSentScreens(device, [&screens](const StatementResult &result) {
-        for (const StoreRow &row : result.rows) {
-            const QString screen = row.value(QStringLiteral("screen")).toString();
-            screens.append(QVariantMap{{QStringLiteral("screen"), screen},
-                                       {QStringLiteral("caption"), captionOf(screen)}});
-        }
-    });
+    for (const QString &screen : db->smsSentScreens(device)) {
+        screens.append(QVariantMap{{QStringLiteral("screen"), screen},
+                                   {QStringLiteral("caption"), captionOf(screen)}});
+    }
     if (m_screens != screens) {
         m_screens = screens;
         emit screensChanged();

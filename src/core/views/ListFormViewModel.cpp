@@ -59,16 +59,16 @@ void ListFormViewModel::reload()
 {
     // Counted now, read as the list shows them.
     const qint64 device = Variables::getInstance()->device_id();
-    store()->countInScope(*m_table, device, [this, device](const StatementResult &result) {
-        const int count = result.rows.isEmpty() ? 0 : result.rows.first().value(QStringLiteral("num")).toInt();
-        m_rows->setPaged(count, pagesOf(*m_table, device));
-        setSelectedIndex(-1);
-        setBack(0);
-        if (count == 0)
-            showForm(m_firstCommand);
-        else
-            setState(m_listState);
-    });
+    const std::optional<qint64> count = store()->count(*m_table, device);
+    if (!count)
+        return;
+    m_rows->setPaged(int(*count), pagesOf(*m_table, device));
+    setSelectedIndex(-1);
+    setBack(0);
+    if (*count == 0)
+        showForm(m_firstCommand);
+    else
+        setState(m_listState);
 }
 
 bool ListFormViewModel::beginSelect(int index)

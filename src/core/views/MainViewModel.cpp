@@ -88,15 +88,15 @@ void MainViewModel::activated()
 void MainViewModel::loadDevices()
 {
     // Counted now, read as the list shows them.
-    store()->numDevices([this](const StatementResult &result) {
-        const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
-        clearSelection();
-        m_devices.setPaged(count, pagesOf(DeviceRow::table(), 0));
-        if (count == 0)
-            showFirstForm();
-        else
-            setState(QStringLiteral("SelectDevice"));
-    }, storeError());
+    const std::optional<qint64> count = store()->count<DeviceRow>(0, storeError());
+    if (!count)
+        return;
+    clearSelection();
+    m_devices.setPaged(int(*count), pagesOf(DeviceRow::table(), 0));
+    if (*count == 0)
+        showFirstForm();
+    else
+        setState(QStringLiteral("SelectDevice"));
 }
 
 QString MainViewModel::validate() const
@@ -124,10 +124,21 @@ void MainViewModel::confirmForm()
         addDevice();
 }
 
+DeviceRow MainViewModel::deviceRow(qint64 id) const
+{
+    DeviceRow row;
+    row.device_id = id;
+    row.name = m_name;
+    row.serial = m_serial;
+    row.phone = m_phone;
+    row.sms = 1;
+    return row;
+}
+
 void MainViewModel::updateDevice()
 {
     const qint64 id = Variables::getInstance()->device_id();
-    store()->modifyDevice(id, m_name, m_serial, m_phone, 1, [this](const StatementResult &result) {
+    store()->update(deviceRow(id), [this](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
         setMsgText(QStringLiteral("Device Modified"));
@@ -143,16 +154,18 @@ void MainViewModel::addDevice()
     vars->setName(name);
     vars->setSerial(serial);
     vars->setPhone(phone);
-    store()->insertDevice(name, serial, phone, 1, [&](const StatementResult &result) {
+    store()->insert(deviceRow(0), [&](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
         const qint64 id = result.lastInsertRowId.toLongLong();
         vars->setDevice_id(id);
-        const QString deviceId = QString::number(id);
         for (int k = 1; k <= 3; ++k) {
             bool written = false;
-            store()->insertRelay(deviceId, QString::number(k), QStringLiteral("Relay %1").arg(k),
-                                 [&written](const StatementResult &) { written = true; }, storeError());
+            RelayRow relay;
+            relay.device_id = id;
+            relay.relay_id = QString::number(k);
+            relay.name = QStringLiteral("Relay %1").arg(k);
+            store()->insert(relay, [&written](const StatementResult &) { written = true; }, storeError());
             // The registry keeps the warning in view; the new device is in its list.
             if (!written) {
                 loadDevices();
@@ -170,17 +183,18 @@ void MainViewModel::addDevice()
 
 void MainViewModel::selectDevice(int index)
 {
-    const StoreRow row = m_devices.row(index);
-    if (row.isEmpty())
+    const StoreRow stored = m_devices.row(index);
+    if (stored.isEmpty())
         return;
     setState(QStringLiteral("DeviceSelected"));
 
+    const auto row = stored.as<DeviceRow>();
     Variables *vars = Variables::getInstance();
-    vars->setDevice_id(row.value("device_id").toLongLong());
-    vars->setName(row.value("name").toString());
-    vars->setPhone(row.value("phone").toString());
-    vars->setSerial(row.value("serial").toString());
-    vars->setSms(row.value("sms").toInt());
+    vars->setDevice_id(row.device_id);
+    vars->setName(row.name);
+    vars->setPhone(row.phone);
+    vars->setSerial(row.serial);
+    vars->setSms(row.sms);
 
     DeviceSelected::write({{QStringLiteral("device_id"), vars->device_id()},
                            {QStringLiteral("name"), vars->name()},
@@ -207,7 +221,7 @@ void MainViewModel::reselectCurrent()
         const StoreRow row = m_devices.row(mid);
         if (row.isEmpty())
             return;
-        const qint64 at = row.value("device_id").toLongLong();
+        const qint64 at = row.as<DeviceRow>().device_id;
         if (at == id) {
             selectDevice(mid);
             return;

@@ -68,6 +68,8 @@ private:
     void clearForm();
     void setForm(const QString &name, const QString &serial, const QString &phone);
     void clearSelection();
+    // The form as the devices row of id (0 for a new one).
+    DeviceRow deviceRow(qint64 id) const;
     void addDevice();
     void updateDevice();
 

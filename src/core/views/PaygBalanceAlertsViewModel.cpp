@@ -104,19 +104,16 @@ void PaygBalanceAlertsViewModel::load()
 {
     if (!db())
         return;
-    db()->getPaygBalanceAlerts(deviceId(), [this](const StatementResult &result) {
+    db()->get(deviceRow<PaygBalanceAlertRow>(), [this](const StatementResult &result) {
         m_rows = result.rows;
         emit rowsChanged();
         if (m_rows.isEmpty())
             return;
-        const StoreRow &row = m_rows.first();
-        setBalanceCommand(loaded(row.value(QStringLiteral("command")).toString(),
-                                 QStringLiteral("the balance command")));
-        setBalanceNumber(loaded(row.value(QStringLiteral("phoneBalance")).toString(),
-                                QStringLiteral("the balance number")));
-        setBalanceName(loaded(row.value(QStringLiteral("nameBalance")).toString(),
-                              QStringLiteral("the balance name")));
-        fillForm(row);
+        const auto row = m_rows.first().as<PaygBalanceAlertRow>();
+        setBalanceCommand(loaded(row.command, QStringLiteral("the balance command")));
+        setBalanceNumber(loaded(row.phoneBalance, QStringLiteral("the balance number")));
+        setBalanceName(loaded(row.nameBalance, QStringLiteral("the balance name")));
+        fillForm(row, nullptr);
     });
 }
 
@@ -146,17 +143,14 @@ QString PaygBalanceAlertsViewModel::deleteCommand() const
 
 void PaygBalanceAlertsViewModel::storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
 {
-    const AlertForm::Recipients r = m_form->storedRecipients();
-    db.insertPaygBalanceAlerts(deviceId(), m_form->storedStartDate(), m_form->storedStartTime(),
-                               m_form->storedMonths(), m_form->storedDays(), r.phone1, r.name1,
-                               r.phone2, r.name2, r.phone3, r.name3,
-                               AlertForm::storedText(m_balanceCommand),
-                               AlertForm::storedText(sentBalanceNumber()),
-                               AlertForm::storedText(m_balanceName), m_form->storedQuota(),
-                               std::move(ok), std::move(err));
+    PaygBalanceAlertRow row = storedForm<PaygBalanceAlertRow>();
+    row.command = AlertForm::storedText(m_balanceCommand);
+    row.phoneBalance = AlertForm::storedText(sentBalanceNumber());
+    row.nameBalance = AlertForm::storedText(m_balanceName);
+    db.insert(row, std::move(ok), std::move(err));
 }
 
 void PaygBalanceAlertsViewModel::storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
 {
-    db.deletePaygBalanceAlerts(deviceId(), std::move(ok), std::move(err));
+    db.remove(deviceRow<PaygBalanceAlertRow>(), std::move(ok), std::move(err));
 }

@@ -18,12 +18,13 @@ void RecurringAlertsViewModel::load()
 {
     if (!db())
         return;
-    db()->getRecurringAlerts(deviceId(), [this](const StatementResult &result) {
+    db()->get(deviceRow<RecurringAlertRow>(), [this](const StatementResult &result) {
         m_rows = result.rows;
         emit rowsChanged();
         if (m_rows.isEmpty())
             return;
-        fillForm(m_rows.first());
+        const auto row = m_rows.first().as<RecurringAlertRow>();
+        fillForm(row, &row.message);
     });
 }
 
@@ -44,14 +45,12 @@ QString RecurringAlertsViewModel::deleteCommand() const
 
 void RecurringAlertsViewModel::storeSet(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
 {
-    const AlertForm::Recipients r = m_form->storedRecipients();
-    db.insertRecurringAlerts(deviceId(), m_form->storedStartDate(), m_form->storedStartTime(),
-                             m_form->storedMonths(), m_form->storedDays(), r.phone1, r.name1,
-                             r.phone2, r.name2, r.phone3, r.name3, m_form->storedMessage(),
-                             m_form->storedQuota(), std::move(ok), std::move(err));
+    RecurringAlertRow row = storedForm<RecurringAlertRow>();
+    row.message = m_form->storedMessage();
+    db.insert(row, std::move(ok), std::move(err));
 }
 
 void RecurringAlertsViewModel::storeDelete(UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err)
 {
-    db.deleteRecurringAlerts(deviceId(), std::move(ok), std::move(err));
+    db.remove(deviceRow<RecurringAlertRow>(), std::move(ok), std::move(err));
 }

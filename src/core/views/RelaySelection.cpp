@@ -48,14 +48,6 @@ void RelaySelection::setFromWords(const QStringList &words)
         setRelay(k, Commands::relayIndexForWord(words.value(k - 1)));
 }
 
-void RelaySelection::setFromRow(const StoreRow &row)
-{
-    QStringList words;
-    for (int k = 1; k <= Relays::kCount; ++k)
-        words << row.value(QStringLiteral("relay%1").arg(k)).toString();
-    setFromWords(words);
-}
-
 QString RelaySelection::relayClause() const
 {
     return Commands::relayClause(m_relay[0], m_relay[1], m_relay[2]);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Relays.h"
-#include "utils/StoreRow.h"
 
 #include <QList>
 #include <QObject>
@@ -59,7 +58,12 @@ public:
     {
         setFromWords(QStringList{w1, w2, w3});
     }
-    void setFromRow(const StoreRow &row);
+    // A row with relay1..relay3 (PinCodeRow, AuthorisedRow).
+    template<typename Row>
+    void setFromRow(const Row &row)
+    {
+        setFromWords(row.relay1, row.relay2, row.relay3);
+    }
 
     QString relayClause() const;
     QString periodsClause() const;

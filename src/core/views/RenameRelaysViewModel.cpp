@@ -35,8 +35,10 @@ void RenameRelaysViewModel::save()
     // them; the first failure stops the save and shows why.
     for (int k = 1; k <= Relays::kCount; ++k) {
         bool written = false;
-        db()->insertRelay(deviceId(), QString::number(k), m_names[k - 1],
-                          [&written](const StatementResult &) { written = true; }, storeError());
+        RelayRow row = deviceRow<RelayRow>();
+        row.relay_id = QString::number(k);
+        row.name = m_names[k - 1];
+        db()->insert(row, [&written](const StatementResult &) { written = true; }, storeError());
         if (!written)
             return;
     }

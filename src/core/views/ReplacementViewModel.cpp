@@ -41,20 +41,19 @@ private:
 
 // A stored date or time no picker could have given: the form would show
 // its default (often now) in its place.
-QString unreadableDates(const StoreRow &row, const QList<std::pair<QString, QString>> &columns,
-                        bool onlyTicked)
+struct StoredDate
 {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("startTime"), QStringLiteral("start time")},
-        {QStringLiteral("endTime"), QStringLiteral("end time")},
-        {QStringLiteral("startDate"), QStringLiteral("start date")},
-        {QStringLiteral("endDate"), QStringLiteral("end date")}};
+    const char *caption;
+    QString value;
+    bool ticked = true; // a date the form leaves unticked is not read
+};
+
+QString unreadableDates(const QList<StoredDate> &dates)
+{
     QStringList bad;
-    for (const auto &[flag, column] : columns) {
-        if (onlyTicked && row.value(flag).toInt() != 1)
-            continue;
-        if (!Commands::parseStoredDateTime(row.value(column).toString()).isValid())
-            bad << captions.value(column, column);
+    for (const StoredDate &date : dates) {
+        if (date.ticked && !Commands::parseStoredDateTime(date.value).isValid())
+            bad << QLatin1String(date.caption);
     }
     if (bad.isEmpty())
         return {};
@@ -65,19 +64,19 @@ QString unreadableDates(const StoreRow &row, const QList<std::pair<QString, QStr
 QSet<int> storedProfiles(UtilDB &db)
 {
     QSet<int> out;
-    db.getAll<ProfileRow>(Variables::getInstance()->device_id(), [&out](const StatementResult &r) {
-        for (const StoreRow &row : r.rows)
-            out.insert(row.value(QStringLiteral("num")).toInt());
-    });
+    for (const ProfileRow &row : db.rows<ProfileRow>(Variables::getInstance()->device_id()))
+        out.insert(row.num.toInt());
     return out;
 }
 
 // Time profiles a row names (period1..3 set) that this phone does not hold.
-QString missingProfiles(const StoreRow &row, const QSet<int> &stored)
+template<typename Row>
+QString missingProfiles(const Row &row, const QSet<int> &stored)
 {
     QStringList missing;
+    const QString periods[] = {row.period1, row.period2, row.period3};
     for (int k = 1; k <= 3; ++k) {
-        if (row.value(QStringLiteral("period%1").arg(k)).toInt() == 1 && !stored.contains(k))
+        if (periods[k - 1].toInt() == 1 && !stored.contains(k))
             missing << QString::number(k);
     }
     if (missing.isEmpty())
@@ -112,10 +111,12 @@ private:
     const TableShape &m_table;
 };
 
-StoreRow rowWhere(const QList<StoreRow> &rows, const QString &column, const QString &value)
+// The first row whose column holds value.
+template<typename Row>
+StoreRow rowWhere(const QList<StoreRow> &rows, QString Row::*column, const QString &value)
 {
     for (const StoreRow &row : rows) {
-        if (row.value(column).toString() == value)
+        if (row.as<Row>().*column == value)
             return row;
     }
     return {};
@@ -183,7 +184,7 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
         vm.start();
         for (int i = 0; i < vm.relays().size(); ++i) {
             vm.pickRelay(i);
-            const StoreRow row = rowWhere(rows, QStringLiteral("relay"), vm.selectedRelayNumber());
+            const StoreRow row = rowWhere(rows, &SettingRow::relay, vm.selectedRelayNumber());
             if (!row.isEmpty())
                 collect.add(vm, vm.command(), row, [&vm] { vm.send(); });
         }
@@ -191,16 +192,16 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
         TimeProfilesViewModel vm;
         vm.start();
         for (int p = 1; p <= TimeProfilesViewModel::kProfiles; ++p) {
-            const StoreRow row = rowWhere(rows, QStringLiteral("num"), QString::number(p));
+            const StoreRow row = rowWhere(rows, &ProfileRow::num, QString::number(p));
             if (row.isEmpty())
                 continue;
             vm.pickProfile(p - 1);
-            const QString unread = unreadableDates(row,
-                                                   {{QStringLiteral("startTimeChk"), QStringLiteral("startTime")},
-                                                    {QStringLiteral("endTimeChk"), QStringLiteral("endTime")},
-                                                    {QStringLiteral("startDateChk"), QStringLiteral("startDate")},
-                                                    {QStringLiteral("endDateChk"), QStringLiteral("endDate")}},
-                                                   true);
+            const auto d = row.as<ProfileRow>();
+            const auto ticked = [](const QString &flag) { return flag.toInt() == 1; };
+            const QString unread = unreadableDates({{"start time", d.startTime, ticked(d.startTimeChk)},
+                                                    {"end time", d.endTime, ticked(d.endTimeChk)},
+                                                    {"start date", d.startDate, ticked(d.startDateChk)},
+                                                    {"end date", d.endDate, ticked(d.endDateChk)}});
             collect.add(vm, vm.setCommandText(), row, [&vm] { vm.send(); }, unread);
         }
     } else if (&table == &AuthorisedRow::table()) {
@@ -211,7 +212,7 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
             vm.selectEntry(i);
             const StoreRow row = vm.authoriseds()->row(i);
             collect.add(vm, vm.commandText(), row, [&vm] { vm.send(); }, {},
-                        missingProfiles(row, profiles));
+                        missingProfiles(row.as<AuthorisedRow>(), profiles));
         }
     } else if (&table == &PinCodeRow::table()) {
         const QSet<int> profiles = storedProfiles(db);
@@ -220,8 +221,9 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
         for (int i = 0; i < vm.pinCodes()->count(); ++i) {
             vm.selectCode(i);
             const StoreRow row = vm.pinCodes()->row(i);
-            const QString attention = ChangePinsViewModel::profilesKnown(row)
-                                          ? missingProfiles(row, profiles)
+            const auto code = row.as<PinCodeRow>();
+            const QString attention = ChangePinsViewModel::profilesKnown(code)
+                                          ? missingProfiles(code, profiles)
                                           : QStringLiteral("Time profiles unknown: check before sending");
             collect.add(vm, vm.commandText(), row, [&vm] { vm.send(); }, {}, attention);
         }
@@ -229,7 +231,7 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
         ChangeTelephoneViewModel vm;
         vm.start();
         for (int b = 1; b <= CallButtonNames::kButtons; ++b) {
-            const StoreRow row = rowWhere(rows, QStringLiteral("button_id"), QString::number(b));
+            const StoreRow row = rowWhere(rows, &CallButtonRow::button_id, QString::number(b));
             if (row.isEmpty())
                 continue;
             vm.pickEntry(b - 1);
@@ -244,17 +246,17 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
         vm.start();
         // An input the serial does not have cannot take its alert.
         for (int n = 1; n <= vm.inputLabels().size(); ++n) {
-            const StoreRow row = rowWhere(rows, QStringLiteral("alert"), QString::number(n));
+            const StoreRow row = rowWhere(rows, &AuxInputAlertRow::alert, QString::number(n));
             if (row.isEmpty())
                 continue;
             vm.pickInput(n - 1);
             collect.add(vm, vm.setCommand(), row, [&vm] { vm.send(); });
         }
     } else if (&table == &RecurringAlertRow::table() || &table == &PaygBalanceAlertRow::table()) {
-        const QString unread = unreadableDates(rows.first(),
-                                               {{QString(), QStringLiteral("startDate")},
-                                                {QString(), QStringLiteral("startTime")}},
-                                               false);
+        // The two share the columns read here.
+        const auto first = rows.first().as<RecurringAlertRow>();
+        const QString unread =
+            unreadableDates({{"start date", first.startDate}, {"start time", first.startTime}});
         if (&table == &RecurringAlertRow::table()) {
             RecurringAlertsViewModel vm;
             vm.start();
@@ -384,20 +386,16 @@ void ReplacementViewModel::resume()
     // What this run did with each text; a run started over has its marker.
     QHash<QString, QString> done;
     bool marked = false;
-    store()->getAll<ReplacementStepRow>(device, [&](const StatementResult &r) {
-        for (const StoreRow &row : r.rows) {
-            marked = true;
-            const QString text = row.value(QStringLiteral("sms")).toString();
-            if (!text.isEmpty())
-                done.insert(text, row.value(QStringLiteral("status")).toString());
-        }
-    });
+    for (const ReplacementStepRow &row : store()->rows<ReplacementStepRow>(device)) {
+        marked = true;
+        if (!row.sms.isEmpty())
+            done.insert(row.sms, row.status);
+    }
     if (!marked) {
         // Runs from before the steps were kept: the last hand-off from here.
-        store()->getSmsSentPage(device, 0, 1, {}, kScreen, [&done](const StatementResult &r) {
-            if (!r.rows.isEmpty())
-                done.insert(r.rows.first().value(QStringLiteral("sms")).toString(), QStringLiteral("sent"));
-        });
+        const QList<SmsSentRow> last = store()->smsSentPage(device, 0, 1, {}, kScreen);
+        if (!last.isEmpty())
+            done.insert(last.first().sms, QStringLiteral("sent"));
     }
     if (done.isEmpty()) {
         setPosition(0);
@@ -442,7 +440,10 @@ void ReplacementViewModel::resume()
 
 void ReplacementViewModel::recordStep(const QString &text, const QString &status)
 {
-    store()->insert(rowOf<ReplacementStepRow>({deviceId(), text, status}), {}, storeError());
+    ReplacementStepRow row = deviceRow<ReplacementStepRow>();
+    row.sms = text;
+    row.status = status;
+    store()->insert(row, {}, storeError());
 }
 
 bool ReplacementViewModel::send(bool checked)

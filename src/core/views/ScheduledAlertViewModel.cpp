@@ -6,15 +6,6 @@ ScheduledAlertViewModel::ScheduledAlertViewModel(QObject *parent)
 {
 }
 
-void ScheduledAlertViewModel::fillForm(const StoreRow &row)
-{
-    m_form->fillScheduleFromRow(row);
-    m_form->fillFromRow(row, [this](const QString &text, const QString &caption) {
-        return loaded(text, caption);
-    });
-    showCutNotes();
-}
-
 QString ScheduledAlertViewModel::loaded(const QString &text, const QString &caption)
 {
     return m_opening ? shown(text, caption) : text;

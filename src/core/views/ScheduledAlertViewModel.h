@@ -36,8 +36,30 @@ protected:
 
     // Fills the form from a stored row; on opening, long texts are cut
     // with a note (after a send the form already shows what was typed).
-    void fillForm(const StoreRow &row);
+    // A RecurringAlertRow or PaygBalanceAlertRow; message when the row has one.
+    template<typename Row>
+    void fillForm(const Row &row, const QString *message)
+    {
+        m_form->fillSchedule(row.startDate, row.startTime, row.months, row.days);
+        m_form->fillFromRow(row, message, row.dailyQuota, [this](const QString &text, const QString &caption) {
+            return loaded(text, caption);
+        });
+        showCutNotes();
+    }
     QString loaded(const QString &text, const QString &caption);
+    // The current device's row with the form's schedule, recipients and quota.
+    template<typename Row>
+    Row storedForm() const
+    {
+        Row row = deviceRow<Row>();
+        static_cast<AlertRecipients &>(row) = m_form->storedRecipients();
+        row.startDate = m_form->storedStartDate();
+        row.startTime = m_form->storedStartTime();
+        row.months = m_form->storedMonths();
+        row.days = m_form->storedDays();
+        row.dailyQuota = m_form->storedQuota();
+        return row;
+    }
 
     AlertForm *m_form;
 

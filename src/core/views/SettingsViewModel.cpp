@@ -36,12 +36,8 @@ void SettingsViewModel::loadRelays()
 {
     QVariantList entries;
     if (db()) {
-        db()->getRelays(deviceId(), [&entries](const StatementResult &result) {
-            for (const StoreRow &row : result.rows) {
-                entries << QVariantMap{{QStringLiteral("label"), row.value(QStringLiteral("name")).toString()},
-                                       {QStringLiteral("relay_id"), row.value(QStringLiteral("relay_id")).toString()}};
-            }
-        });
+        for (const RelayRow &row : db()->rows<RelayRow>(deviceId()))
+            entries << QVariantMap{{QStringLiteral("label"), row.name}, {QStringLiteral("relay_id"), row.relay_id}};
     }
     if (entries.isEmpty()) {
         for (int k = 1; k <= Relays::kCount; ++k) {
@@ -58,12 +54,8 @@ void SettingsViewModel::loadPulseTimes()
     m_pulseTimes.clear();
     if (!db())
         return;
-    db()->getSettings(deviceId(), [this](const StatementResult &result) {
-        for (const StoreRow &row : result.rows) {
-            m_pulseTimes.insert(row.value(QStringLiteral("relay")).toString(),
-                                row.value(QStringLiteral("strike")).toString());
-        }
-    });
+    for (const SettingRow &row : db()->rows<SettingRow>(deviceId()))
+        m_pulseTimes.insert(row.relay, row.strike);
 }
 
 QString SettingsViewModel::selectedRelayNumber() const
@@ -152,8 +144,10 @@ void SettingsViewModel::send()
     command.compose = [this] { return this->command(); };
     // Kept per relay so that a later pick of that relay shows what was sent.
     command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-        db.insertSetting(deviceId(), selectedRelayNumber(),
-                         QString::number(qint64(wholeSeconds(m_time))), std::move(ok), std::move(err));
+        SettingRow row = deviceRow<SettingRow>();
+        row.relay = selectedRelayNumber();
+        row.strike = QString::number(qint64(wholeSeconds(m_time)));
+        db.insert(row, std::move(ok), std::move(err));
     };
     command.reload = [this] { loadPulseTimes(); };
     confirm(command);

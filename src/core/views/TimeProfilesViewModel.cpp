@@ -4,8 +4,10 @@
 #include "utils/Variables.h"
 
 namespace {
-const char *const kDayColumns[] = {"mondayChk", "tuesdayChk", "wednesdayChk", "thursdayChk",
-                                   "fridayChk", "saturdayChk", "sundayChk"};
+QString ProfileRow::*const kDayColumns[] = {&ProfileRow::mondayChk,   &ProfileRow::tuesdayChk,
+                                            &ProfileRow::wednesdayChk, &ProfileRow::thursdayChk,
+                                            &ProfileRow::fridayChk,    &ProfileRow::saturdayChk,
+                                            &ProfileRow::sundayChk};
 const char *const kDayWords[] = {" mo", " tu", " we", " th", " fr", " sa", " su"};
 
 QDateTime today(int hour)
@@ -63,10 +65,7 @@ void TimeProfilesViewModel::start()
 
 void TimeProfilesViewModel::reload()
 {
-    QList<StoreRow> rows;
-    if (db())
-        db()->getProfiles(deviceId(), [&](const StatementResult &r) { rows = r.rows; });
-    m_rows = rows;
+    m_rows = db() ? db()->rows<ProfileRow>(deviceId()) : QList<ProfileRow>();
 }
 
 void TimeProfilesViewModel::setSelectedIndex(int index)
@@ -100,21 +99,20 @@ void TimeProfilesViewModel::showProfile(int profile)
     for (int d = 0; d < kDays; ++d)
         setDay(d, false);
 
-    for (const StoreRow &row : std::as_const(m_rows)) {
-        if (row.value(QStringLiteral("num")).toInt() != profile)
+    for (const ProfileRow &row : std::as_const(m_rows)) {
+        if (row.num.toInt() != profile)
             continue;
-        const char *const columns[][2] = {{"startTimeChk", "startTime"},
-                                          {"endTimeChk", "endTime"},
-                                          {"startDateChk", "startDate"},
-                                          {"endDateChk", "endDate"}};
+        QString ProfileRow::*const columns[][2] = {{&ProfileRow::startTimeChk, &ProfileRow::startTime},
+                                                   {&ProfileRow::endTimeChk, &ProfileRow::endTime},
+                                                   {&ProfileRow::startDateChk, &ProfileRow::startDate},
+                                                   {&ProfileRow::endDateChk, &ProfileRow::endDate}};
         const char *const captions[] = {"start time", "end time", "start date", "end date"};
         const QList<TimeProfileLimit *> all = limits();
         QStringList unread;
         for (int i = 0; i < all.size(); ++i) {
-            if (row.value(QLatin1String(columns[i][0])).toInt() != 1)
+            if ((row.*columns[i][0]).toInt() != 1)
                 continue;
-            const QDateTime value =
-                Commands::parseStoredDateTime(row.value(QLatin1String(columns[i][1])).toString());
+            const QDateTime value = Commands::parseStoredDateTime(row.*columns[i][1]);
             // Unticked rather than the form's default shown as if stored.
             if (!value.isValid()) {
                 unread << QLatin1String(captions[i]);
@@ -129,7 +127,7 @@ void TimeProfilesViewModel::showProfile(int profile)
                            .arg(unread.join(QStringLiteral(", ")))
                            .arg(profile));
         for (int d = 0; d < kDays; ++d)
-            setDay(d, row.value(QLatin1String(kDayColumns[d])).toInt() == 1);
+            setDay(d, (row.*kDayColumns[d]).toInt() == 1);
         break;
     }
 }
@@ -165,12 +163,20 @@ void TimeProfilesViewModel::send()
     };
     c.compose = [this] { return setCommandText(); };
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-        db.insertProfiles(deviceId(), QString::number(profile()), m_startTime.storedFlag(),
-                          m_startTime.storedValue(), m_endTime.storedFlag(), m_endTime.storedValue(),
-                          m_startDate.storedFlag(), m_startDate.storedValue(), m_endDate.storedFlag(),
-                          m_endDate.storedValue(), flag(m_days[0]), flag(m_days[1]), flag(m_days[2]),
-                          flag(m_days[3]), flag(m_days[4]), flag(m_days[5]), flag(m_days[6]),
-                          std::move(ok), std::move(err));
+        ProfileRow row;
+        row.device_id = deviceId();
+        row.num = QString::number(profile());
+        row.startTimeChk = m_startTime.storedFlag();
+        row.startTime = m_startTime.storedValue();
+        row.endTimeChk = m_endTime.storedFlag();
+        row.endTime = m_endTime.storedValue();
+        row.startDateChk = m_startDate.storedFlag();
+        row.startDate = m_startDate.storedValue();
+        row.endDateChk = m_endDate.storedFlag();
+        row.endDate = m_endDate.storedValue();
+        for (int d = 0; d < kDays; ++d)
+            row.*kDayColumns[d] = flag(m_days[d]);
+        db.insert(row, std::move(ok), std::move(err));
     };
     c.reload = [this] { reload(); };
     confirm(c);
@@ -184,7 +190,10 @@ void TimeProfilesViewModel::remove()
     };
     c.compose = [this] { return deleteCommandText(); };
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-        db.deleteProfile(deviceId(), QString::number(profile()), std::move(ok), std::move(err));
+        ProfileRow key;
+        key.device_id = deviceId();
+        key.num = QString::number(profile());
+        db.remove(key, std::move(ok), std::move(err));
     };
     c.reload = [this] { reload(); };
     confirm(c);

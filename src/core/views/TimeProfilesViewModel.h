@@ -43,7 +43,7 @@ public:
     QVariantList days() const;
     QStringList dayLabels() const;
     bool day(int index) const { return m_days[index]; }
-    QList<StoreRow> rows() const { return m_rows; }
+    QList<ProfileRow> rows() const { return m_rows; }
 
     // Store object and rows, then profile 1.
     Q_INVOKABLE void start() override;
@@ -75,5 +75,5 @@ private:
     TimeProfileLimit m_startDate;
     TimeProfileLimit m_endDate;
     bool m_days[kDays] = {false, false, false, false, false, false, false};
-    QList<StoreRow> m_rows;
+    QList<ProfileRow> m_rows;
 };

@@ -3,6 +3,15 @@
 #include "commands/Commands.h"
 #include "utils/Variables.h"
 
+namespace {
+QString TradeButtonRow::*const kRelayColumns[] = {&TradeButtonRow::relay1, &TradeButtonRow::relay2,
+                                                  &TradeButtonRow::relay3};
+QString TradeButtonRow::*const kProfileColumns[] = {
+    &TradeButtonRow::profile1, &TradeButtonRow::profile2, &TradeButtonRow::profile3,
+    &TradeButtonRow::profile4, &TradeButtonRow::profile5, &TradeButtonRow::profile6,
+    &TradeButtonRow::profile7, &TradeButtonRow::profile8, &TradeButtonRow::profile9};
+} // namespace
+
 TradeButtonViewModel::TradeButtonViewModel(QObject *parent) : ViewModelBase(parent) {}
 
 void TradeButtonViewModel::setCommandSet(bool set)
@@ -24,20 +33,18 @@ void TradeButtonViewModel::load()
 {
     if (!db())
         return;
-    db()->getTradeButton(deviceId(), [this](const StatementResult &result) {
-        if (result.rows.isEmpty())
-            return;
-        const StoreRow &row = result.rows.first();
-        const int actions = Commands::relayActions().size();
-        for (int k = 1; k <= Relays::kCount; ++k) {
-            bool ok = false;
-            int index = row.value(QStringLiteral("relay%1").arg(k)).toInt(&ok);
-            if (!ok || index < -1 || index >= actions)
-                index = -1;
-            m_relays.setRelay(k, index);
-            m_relays.setChk(k, row.value(QStringLiteral("profile%1").arg(k)).toInt() == 1);
-        }
-    });
+    const std::optional<TradeButtonRow> row = db()->find(deviceRow<TradeButtonRow>());
+    if (!row)
+        return;
+    const int actions = Commands::relayActions().size();
+    for (int k = 1; k <= Relays::kCount; ++k) {
+        bool ok = false;
+        int index = (*row.*kRelayColumns[k - 1]).toInt(&ok);
+        if (!ok || index < -1 || index >= actions)
+            index = -1;
+        m_relays.setRelay(k, index);
+        m_relays.setChk(k, (*row.*kProfileColumns[k - 1]).toInt() == 1);
+    }
 }
 
 QString TradeButtonViewModel::setCommand() const
@@ -60,16 +67,19 @@ void TradeButtonViewModel::send()
     if (m_commandSet) {
         command.compose = [this] { return setCommand(); };
         command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            auto index = [this](int k) { return QString::number(m_relays.relay(k)); };
-            auto flag = [this](int k) { return m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0"); };
-            const QString zero = QStringLiteral("0");
-            db.insertTradeButton(deviceId(), index(1), index(2), index(3), flag(1), flag(2), flag(3),
-                                 zero, zero, zero, zero, zero, zero, std::move(ok), std::move(err));
+            TradeButtonRow row = deviceRow<TradeButtonRow>();
+            for (int p = 0; p < 9; ++p)
+                row.*kProfileColumns[p] = QStringLiteral("0");
+            for (int k = 1; k <= Relays::kCount; ++k) {
+                row.*kRelayColumns[k - 1] = QString::number(m_relays.relay(k));
+                row.*kProfileColumns[k - 1] = m_relays.chk(k) ? QStringLiteral("1") : QStringLiteral("0");
+            }
+            db.insert(row, std::move(ok), std::move(err));
         };
     } else {
         command.compose = [this] { return deleteCommand(); };
         command.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.deleteTradeButton(deviceId(), std::move(ok), std::move(err));
+            db.remove(deviceRow<TradeButtonRow>(), std::move(ok), std::move(err));
         };
     }
     command.reload = [this] { load(); };

@@ -123,9 +123,9 @@ StoreRowsModel::PageReader ViewModelBase::pagesOf(const TableShape &table, qint6
     };
 }
 
-QString ViewModelBase::deviceId()
+qint64 ViewModelBase::deviceId()
 {
-    return QString::number(Variables::getInstance()->device_id());
+    return Variables::getInstance()->device_id();
 }
 
 QString ViewModelBase::screenName() const
@@ -216,15 +216,13 @@ QStringList ViewModelBase::readRelayNames(bool copyToVariables)
     QStringList names = Relays::defaultNames();
     if (!m_db)
         return names;
-    m_db->getRelays(deviceId(), [&](const StatementResult &result) {
-        for (int i = 0; i < Relays::kCount && i < result.rows.size(); ++i)
-            names[i] = shown(result.rows[i].value(QStringLiteral("name")).toString(),
-                             QStringLiteral("the name of relay %1").arg(i + 1));
-        if (copyToVariables && !result.rows.isEmpty()) {
-            for (int i = 0; i < Relays::kCount; ++i)
-                Variables::getInstance()->setRelayName(i + 1, names[i]);
-        }
-    });
+    const QList<RelayRow> rows = m_db->rows<RelayRow>(deviceId());
+    for (int i = 0; i < Relays::kCount && i < rows.size(); ++i)
+        names[i] = shown(rows[i].name, QStringLiteral("the name of relay %1").arg(i + 1));
+    if (copyToVariables && !rows.isEmpty()) {
+        for (int i = 0; i < Relays::kCount; ++i)
+            Variables::getInstance()->setRelayName(i + 1, names[i]);
+    }
     showCutNotes();
     return names;
 }

@@ -87,7 +87,15 @@ public:
     // copied into Variables when rows came back and copyToVariables is set.
     QStringList readRelayNames(bool copyToVariables);
 
-    static QString deviceId();
+    static qint64 deviceId();
+    // A row of the current device, every other field empty: a key to fill in.
+    template<typename Row>
+    static Row deviceRow()
+    {
+        Row row;
+        row.device_id = deviceId();
+        return row;
+    }
 
     // The view this brain serves ("TradeButtonView"), kept with each history entry.
     virtual QString screenName() const;
