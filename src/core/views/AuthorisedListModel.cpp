@@ -16,18 +16,19 @@ QString AuthorisedListModel::modeCaption(int mode, const QString &delay)
 
 QVariant AuthorisedListModel::ownRoleValue(const StoreRow &row, int role) const
 {
-    const int mode = row.value(QStringLiteral("mode")).toInt();
+    const auto entry = row.as<AuthorisedRow>();
+    const int mode = entry.mode.toInt();
     switch (role) {
     case PhoneRole:
-        return row.value(QStringLiteral("phone")).toString();
+        return entry.phone;
     case NameRole:
-        return row.value(QStringLiteral("name")).toString();
+        return entry.name;
     case ModeRole:
         return mode;
     case DelayRole:
-        return row.value(QStringLiteral("delay")).toString();
+        return entry.delay;
     case ModeCaptionRole:
-        return modeCaption(mode, row.value(QStringLiteral("delay")).toString());
+        return modeCaption(mode, entry.delay);
     case ShowsRelaysRole:
         return mode == 2 || mode == 3;
     default:

@@ -25,6 +25,7 @@ public:
     static QString modeCaption(int mode, const QString &delay);
 
 protected:
+    QStringList storedWords(const StoreRow &row) const override { return wordsOf(row.as<AuthorisedRow>()); }
     QHash<int, QByteArray> ownRoleNames() const override;
     QVariant ownRoleValue(const StoreRow &row, int role) const override;
 };

@@ -19,10 +19,8 @@ void HistoryListModel::reload(UtilDB *db, qint64 deviceId, const QString &filter
     m_atEnd = false;
     int total = 0;
     if (m_db) {
-        m_db->numSmsSent(deviceId, filter, screen, [&total](const StatementResult &result) {
-            if (!result.rows.isEmpty())
-                total = result.rows.first().value(QStringLiteral("total")).toInt();
-        }, [this](const StoreError &error) { emit failed(error.detail); });
+        total = int(m_db->smsSentCount(deviceId, filter, screen,
+                                       [this](const StoreError &error) { emit failed(error.detail); }));
     }
     m_atEnd = total == 0;
     endResetModel();
@@ -44,14 +42,14 @@ QVariant HistoryListModel::data(const QModelIndex &index, int role) const
         return {};
     const Entry &e = m_rows.at(index.row());
     switch (role) {
-    case SmsIdRole: return e.id;
+    case SmsIdRole: return e.sms_id;
     case TimeRole: return timeText(e.date);
     case PhoneRole: return e.phone;
     case Qt::DisplayRole:
     case SmsRole: return e.sms;
     case ShownSmsRole: return preview(e.sms);
     case CutNoteRole: return cutNote(e.sms);
-    case PendingRole: return e.pending;
+    case PendingRole: return e.pending == 1;
     case ScreenRole: return e.screen;
     default: return {};
     }
@@ -73,24 +71,13 @@ void HistoryListModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
-    const qint64 before = m_rows.isEmpty() ? 0 : m_rows.last().id;
-    QList<Entry> page;
-    bool ok = false;
-    m_db->getSmsSentPage(m_deviceId, before, kPageSize, m_filter, m_screen,
-                         [&](const StatementResult &result) {
-        ok = true;
-        page.reserve(result.rows.size());
-        for (const StoreRow &row : result.rows) {
-            Entry e;
-            e.id = row.value(QStringLiteral("sms_id")).toLongLong();
-            e.date = row.value(QStringLiteral("date")).toString();
-            e.phone = row.value(QStringLiteral("phone")).toString();
-            e.sms = row.value(QStringLiteral("sms")).toString();
-            e.pending = row.value(QStringLiteral("pending")).toInt() == 1;
-            e.screen = row.value(QStringLiteral("screen")).toString();
-            page.append(e);
-        }
-    }, [this](const StoreError &error) { emit failed(error.detail); });
+    const qint64 before = m_rows.isEmpty() ? 0 : m_rows.last().sms_id;
+    bool ok = true;
+    const QList<Entry> page = m_db->smsSentPage(m_deviceId, before, kPageSize, m_filter, m_screen,
+                                                [&](const StoreError &error) {
+        ok = false;
+        emit failed(error.detail);
+    });
     // A failed read or a short page ends the list; reload starts it again.
     m_atEnd = !ok || page.size() < kPageSize;
     if (page.isEmpty())

@@ -28,12 +28,7 @@ public:
     enum Role { SmsIdRole = Qt::UserRole + 1, TimeRole, PhoneRole, SmsRole, ShownSmsRole,
                 PendingRole, ScreenRole, CutNoteRole };
 
-    struct Entry
-    {
-        qint64 id = 0;
-        QString date, phone, sms, screen;
-        bool pending = false;
-    };
+    using Entry = SmsSentRow;
 
     explicit HistoryListModel(QObject *parent = nullptr);
 

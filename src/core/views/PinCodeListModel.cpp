@@ -2,5 +2,5 @@
 
 QVariant PinCodeListModel::ownRoleValue(const StoreRow &row, int role) const
 {
-    return role == PinCodeRole ? row.value(QStringLiteral("pin_code")).toString() : QVariant();
+    return role == PinCodeRole ? row.as<PinCodeRow>().pin_code : QVariant();
 }

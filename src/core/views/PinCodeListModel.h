@@ -15,6 +15,7 @@ public:
     using RelayRowsModel::RelayRowsModel;
 
 protected:
+    QStringList storedWords(const StoreRow &row) const override { return wordsOf(row.as<PinCodeRow>()); }
     QHash<int, QByteArray> ownRoleNames() const override { return {{PinCodeRole, "pin_code"}}; }
     QVariant ownRoleValue(const StoreRow &row, int role) const override;
 };

@@ -13,11 +13,11 @@ QVariant RelayRowsModel::roleValue(const StoreRow &row, int role) const
 {
     if (role == ActionsRole) {
         QStringList words;
-        for (int k = 1; k <= Relays::kCount; ++k)
-            words << actionWord(row, k);
+        for (const QString &stored : storedWords(row))
+            words << actionWord(stored);
         return words;
     }
     if (role >= Action1Role && role < FirstOwnRole)
-        return actionWord(row, role - Action1Role + 1);
+        return actionWord(storedWords(row).value(role - Action1Role));
     return ownRoleValue(row, role);
 }

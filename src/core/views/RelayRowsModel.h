@@ -2,6 +2,9 @@
 
 #include "Relays.h"
 #include "StoreRowsModel.h"
+#include "utils/StoreTables.h"
+
+#include <QStringList>
 
 // Store rows that name an action per relay in their relay1.. columns: the
 // action words as the roles "actions" (one list) and "action1".., after
@@ -25,6 +28,13 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
+    // The stored words of a row's relay1.. columns.
+    virtual QStringList storedWords(const StoreRow &row) const = 0;
+    template<typename Row>
+    static QStringList wordsOf(const Row &row)
+    {
+        return {row.relay1, row.relay2, row.relay3};
+    }
     virtual QHash<int, QByteArray> ownRoleNames() const = 0;
     virtual QVariant ownRoleValue(const StoreRow &row, int role) const = 0;
 

@@ -85,8 +85,7 @@ StoreRow StoreRowsModel::row(int index) const
     return r ? *r : StoreRow();
 }
 
-QString StoreRowsModel::actionWord(const StoreRow &row, int relay)
+QString StoreRowsModel::actionWord(const QString &stored)
 {
-    const QString word = row.value(QStringLiteral("relay%1").arg(relay)).toString();
-    return Commands::relayWord(Commands::relayIndexForWord(word));
+    return Commands::relayWord(Commands::relayIndexForWord(stored));
 }

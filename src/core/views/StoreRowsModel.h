@@ -53,7 +53,7 @@ protected:
     virtual QVariant roleValue(const StoreRow &row, int role) const = 0;
     // The relay action word of a stored row's relay column ("no action" for
     // a word that is not in the list).
-    static QString actionWord(const StoreRow &row, int relay);
+    static QString actionWord(const QString &stored);
 
 private:
     const StoreRow *rowAt(int index) const;
