@@ -79,7 +79,7 @@ Screen {
                     ticked: root.historyVm.screenFilter === modelData.screen // qmllint disable unqualified
                     onClicked: {
                         root.historyVm.screenFilter = ticked ? "" : modelData.screen // qmllint disable unqualified
-                        listHistoryScreens.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
+                        listHistoryScreens.positionViewAtIndex(index, ListView.Contain)
                     }
                     onActiveFocusChanged: if (activeFocus) listHistoryScreens.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
                 }
@@ -96,7 +96,7 @@ Screen {
                     anchors.bottom: parent.bottom
                     x: modelData.right ? parent.width - width : 0
                     width: 2 * Theme.margin
-                    visible: modelData.right ? !listHistoryScreens.atXEnd : !listHistoryScreens.atXBeginning // qmllint disable unqualified
+                    visible: modelData.right ? !listHistoryScreens.atXEnd : !listHistoryScreens.atXBeginning
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: fade.modelData.right ? fade.clear : Theme.window }

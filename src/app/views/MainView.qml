@@ -29,7 +29,7 @@ Screen {
                     if (!menu)
                         menu = Qt.createComponent("../components/BackupMenu.qml").createObject(btnBackupMenu, {
                             screen: root, // qmllint disable unqualified
-                            exportEnabled: Qt.binding(function() { return root.listShown }) // qmllint disable unqualified
+                            exportEnabled: Qt.binding(function() { return root.listShown })
                         })
                     menu.open()
                 }

@@ -217,7 +217,7 @@ Screen {
             text: qsTr("START OVER")
             onClicked: {
                 calloutRestart.close() // qmllint disable unqualified
-                vm.restart() // qmllint disable unqualified
+                vm.restart()
             }
         }
     }
