@@ -24,6 +24,12 @@ Popup {
         open()
     }
 
+    // Only DONE confirms the hand-off; closing the sheet any other way cancels it.
+    function done() {
+        SmsAne.sheetDone()
+        close()
+    }
+
     parent: Overlay.overlay
     modal: true
     focus: true
@@ -216,7 +222,7 @@ Popup {
                 Layout.preferredWidth: 1
                 Layout.columnSpan: sheet.wide ? 1 : 2
                 text: qsTr("DONE")
-                onClicked: sheet.close()
+                onClicked: sheet.done()
             }
         }
     }
