@@ -197,6 +197,13 @@ QString ViewModelBase::shown(const QString &text, const QString &caption)
         return text;
     if (!m_cutNotes.contains(caption))
         m_cutNotes << caption;
+    return shownPart(text);
+}
+
+QString ViewModelBase::shownPart(const QString &text)
+{
+    if (text.size() <= kShownLimit)
+        return text;
     int end = kShownLimit;
     if (text.at(end - 1).isHighSurrogate())
         --end;

@@ -102,6 +102,8 @@ public:
     // The stored text, cut to kShownLimit; a cut is noted under the field's
     // caption for showCutNotes().
     QString shown(const QString &text, const QString &caption);
+    // The text's first kShownLimit characters, a surrogate pair never split.
+    static QString shownPart(const QString &text);
     // One warning that names the fields cut since the last call, if any.
     void showCutNotes();
 

@@ -1,6 +1,7 @@
 #include "SmsAne.h"
 
 #include "QrCode.h"
+#include "views/ViewModelBase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -155,6 +156,11 @@ bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
 QString SmsAne::qrText(const QString &number, const QString &body) const
 {
     return QrCode::smsText(number, body);
+}
+
+QString SmsAne::preview(const QString &body) const
+{
+    return ViewModelBase::shownPart(body);
 }
 
 void SmsAne::copyText(const QString &text)

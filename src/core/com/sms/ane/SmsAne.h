@@ -53,6 +53,8 @@ public:
     // when the app takes the message.
     Q_INVOKABLE bool openInPhoneApp(const QString &number, const QString &body);
     Q_INVOKABLE void copyText(const QString &text);
+    // As much of a body as the sheet lays out (a screen's stored-text limit).
+    Q_INVOKABLE QString preview(const QString &body) const;
     // The text of a QR code that a phone's camera turns into this SMS.
     Q_INVOKABLE QString qrText(const QString &number, const QString &body) const;
 
