@@ -269,6 +269,13 @@ Popup {
         }
     }
 
+    // Back closes it as Esc does: a cancel.
+    Shortcut {
+        sequence: "Back"
+        enabled: sheet.opened
+        onActivated: sheet.close()
+    }
+
     Timer {
         id: copiedTimer
         interval: 1500
