@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "com/sms/ane/SmsAne.h"
 #include "com/sms/ane/SmsComposer.h"
+#include "views/ReplacementViewModel.h"
 #include "views/ViewModelBase.h"
 
 #include <QGuiApplication>
@@ -363,6 +364,33 @@ private slots:
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
         QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+    }
+
+    // The replacement set-up moves on only when its command was handed off.
+    void replacementWaitsForTheSheet_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("DONE") << true;
+        QTest::newRow("closed") << false;
+    }
+    void replacementWaitsForTheSheet()
+    {
+        QFETCH(bool, done);
+        store.clear(5, "812345", "07000111222");
+        UtilDB().insertSetting("5", "2", "12");
+        ReplacementViewModel vm;
+        vm.start();
+        QVERIFY(vm.count() > 0);
+        SmsAne *sms = SmsAne::getInstance();
+        sms->setComposer(std::make_unique<SheetComposer>());
+        QVERIFY2(vm.send(), qPrintable(vm.msgText()));
+        QCOMPARE(vm.position(), 0);
+        if (done)
+            sms->sheetDone();
+        sms->sheetClosed();
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QCOMPARE(vm.position(), done ? 1 : 0);
+        QCOMPARE(historyCount(), done ? 1 : 0);
     }
 
     // The sheet's own button: a launch that fails brings the sheet back.

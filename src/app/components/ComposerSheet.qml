@@ -70,6 +70,7 @@ Popup {
 
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: Theme.spacing / 2
+        // On the content: Qt 6.4 attaches Accessible to Items only, not to the Popup.
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("Message to send")
         Accessible.description: qsTr("Send this text to %1, then press DONE. Closing it otherwise sends and saves nothing.")

@@ -465,9 +465,10 @@ bool ReplacementViewModel::send(bool checked)
     // Only a command really handed off moves the run on.
     c.handedOff = [this, index, text] {
         m_handedOff = true;
+        if (m_position != index)
+            return;
         recordStep(text, QStringLiteral("sent"));
-        if (m_position == index)
-            advance(QStringLiteral("sent"));
+        advance(QStringLiteral("sent"));
     };
     return confirm(c);
 }
