@@ -684,7 +684,7 @@ private slots:
         // With room again the store is completed, nothing half made in the way.
         MainViewModel again;
         QCOMPARE(watch(again, [&] { again.start(); }).adverts, 0);
-        QCOMPARE(StoreLook::tables(db()).size(), 15);
+        QCOMPARE(StoreLook::tables(db()).size(), 16);
         QCOMPARE(addDevice(again).adverts, 0);
     }
 };

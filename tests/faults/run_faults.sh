@@ -250,13 +250,13 @@ mkdir -p "$d"
 start "$d" sh -c 'trap "" XFSZ; ulimit -f 16; exec "$@"' sh
 alive "$d" sh -c 'trap "" XFSZ; ulimit -f 16; exec "$@"' sh
 made=$("$helper" tables "$d/data.db" | wc -l)
-report "full-disk-first-start" "ulimit -f 16, empty store ($made of 15 tables made)" "yes"
+report "full-disk-first-start" "ulimit -f 16, empty store ($made of 16 tables made)" "yes"
 # With room again the schema is completed.
 start "$d"
 made=$("$helper" tables "$d/data.db" | wc -l)
-if [ "$made" -eq 15 ]; then kept="yes"; else kept="no"; fi
+if [ "$made" -eq 16 ]; then kept="yes"; else kept="no"; fi
 alive="-"
-report "full-disk-then-room" "the same store, no limit ($made of 15 tables)" "$kept"
+report "full-disk-then-room" "the same store, no limit ($made of 16 tables)" "$kept"
 
 # 13. The disk is full with a store on it.
 d="$work/full-store"
