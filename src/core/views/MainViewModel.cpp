@@ -96,6 +96,7 @@ void MainViewModel::loadDevices()
         clearSelection();
         m_total = count;
         showDevices();
+        emit searchChanged();
         if (count == 0)
             showFirstForm();
         else
@@ -123,7 +124,6 @@ void MainViewModel::showDevices()
             return rows;
         });
     }
-    emit searchChanged();
 }
 
 void MainViewModel::keepSelection()
@@ -160,6 +160,7 @@ void MainViewModel::setSearch(const QString &text)
     m_query = query;
     showDevices();
     keepSelection();
+    emit searchChanged();
 }
 
 void MainViewModel::setOrder(int order)
@@ -171,6 +172,7 @@ void MainViewModel::setOrder(int order)
     DeviceSelected::writeListOrder(int(o), storeError());
     showDevices();
     keepSelection();
+    emit searchChanged();
 }
 
 QString MainViewModel::searchCount() const
