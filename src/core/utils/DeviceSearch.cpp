@@ -97,12 +97,18 @@ QString condition(const Query &query, QVariantList &values)
         parts << QStringLiteral("instr(search, ?) > 0");
         values << query.number;
     }
-    // After a country code of one to three digits.
-    QString code;
-    for (int digits = 1; !query.national.isEmpty() && digits <= 3; ++digits) {
-        code += QLatin1String("[0-9]");
-        parts << QStringLiteral("search GLOB ?");
-        values << QLatin1String("*\n+") + code + query.national + QLatin1Char('*');
+    // After a country code of one to three digits; the patterns only for
+    // the few texts that hold the digits at all (a pattern costs more).
+    if (!query.national.isEmpty()) {
+        QStringList codes;
+        QString code;
+        for (int digits = 1; digits <= 3; ++digits) {
+            code += QLatin1String("[0-9]");
+            codes << QStringLiteral("search GLOB ?");
+            values << QLatin1String("*\n+") + code + query.national + QLatin1Char('*');
+        }
+        parts << QStringLiteral("(instr(search, ?) > 0 AND (%1))").arg(codes.join(QLatin1String(" OR ")));
+        values.insert(values.size() - 3, query.national);
     }
     return QLatin1Char('(') + parts.join(QLatin1String(" OR ")) + QLatin1Char(')');
 }
