@@ -128,7 +128,7 @@ UiTest {
     // holds for the next start.
     function test_recentFirstAfterACommand() {
         start()
-        pick("listDeviceOrder", "Recent first")
+        pick("listDeviceOrder", "Recent")
         mouseClick(list().itemAtIndex(3))
         compare(control("txtNameSelected").text, "Yard door")
         // Rows do not move under the finger: the order is kept until the list is read again.
@@ -144,10 +144,10 @@ UiTest {
         leave()
         waitForScreen("MainView")
         tryVerify(function() { return list().itemAtIndex(0) !== null })
-        compare(control("listDeviceOrder").currentText, "Recent first")
+        compare(control("listDeviceOrder").currentText, "Recent")
         compare(names(), ["Riverside car park", "Yard door", "Caf\u00e9 \u00c9lys\u00e9e", "Front gate"])
 
-        pick("listDeviceOrder", "By name")
+        pick("listDeviceOrder", "Name")
         compare(names(), ["Caf\u00e9 \u00c9lys\u00e9e", "Front gate", "Riverside car park", "Yard door"])
     }
 }

@@ -20,53 +20,55 @@ Item {
         onActivated: txtDeviceSearch.forceActiveFocus()
     }
 
-    // Search and order, above the list.
-    ColumnLayout {
+    // Search and order, above the list; while searching, the count at the
+    // end of the field.
+    RowLayout {
         id: searchBar
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacing
-        spacing: Theme.spacingTight
+        spacing: Theme.spacing
 
-        RowLayout {
+        CustomTextInput {
+            id: txtDeviceSearch
+            objectName: "txtDeviceSearch"
             Layout.fillWidth: true
-            spacing: Theme.spacing
-            CustomTextInput {
-                id: txtDeviceSearch
-                objectName: "txtDeviceSearch"
-                Layout.fillWidth: true
-                value: pane.vm.search
-                prompt: qsTr("Find a name, serial or number")
-                Accessible.role: Accessible.EditableText
-                Accessible.name: qsTr("Find a device")
-                onTextEdited: pane.vm.search = text
-                // Esc empties a search before it goes back.
-                Keys.onShortcutOverride: function(event) {
-                    event.accepted = event.key === Qt.Key_Escape && pane.vm.search !== ""
-                }
-                Keys.onEscapePressed: pane.vm.search = ""
+            value: pane.vm.search
+            prompt: qsTr("Name, serial, number")
+            textDisplay.anchors.rightMargin: lblSearchCount.visible ? lblSearchCount.width + 2 * Theme.spacing
+                                                                    : Theme.spacing
+            Accessible.role: Accessible.EditableText
+            Accessible.name: qsTr("Find a device")
+            Accessible.description: pane.vm.searchCount
+            onTextEdited: pane.vm.search = text
+            // Esc empties a search before it goes back.
+            Keys.onShortcutOverride: function(event) {
+                event.accepted = event.key === Qt.Key_Escape && pane.vm.search !== ""
             }
-            DropDownList {
-                id: listDeviceOrder
-                objectName: "listDeviceOrder"
-                Layout.preferredWidth: Math.min(pane.width * 0.36, Theme.dp(300))
-                Layout.preferredHeight: Theme.inputHeight
-                model: [qsTr("As added"), qsTr("By name"), qsTr("Recent first")]
-                currentIndex: pane.vm.order
-                Accessible.name: qsTr("Order of the devices")
-                onActivated: function(index) { pane.vm.order = index }
+            Keys.onEscapePressed: pane.vm.search = ""
+
+            Text {
+                id: lblSearchCount
+                objectName: "lblSearchCount"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                text: pane.vm.searchCount
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
             }
         }
-        Text {
-            id: lblSearchCount
-            objectName: "lblSearchCount"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: pane.vm.searchCount
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSizeSmall
-            elide: Text.ElideRight
+        DropDownList {
+            id: listDeviceOrder
+            objectName: "listDeviceOrder"
+            Layout.preferredWidth: Theme.dp(270)
+            Layout.preferredHeight: Theme.inputHeight
+            model: [qsTr("Added"), qsTr("Name"), qsTr("Recent")]
+            currentIndex: pane.vm.order
+            Accessible.name: qsTr("Order of the devices")
+            onActivated: function(index) { pane.vm.order = index }
         }
     }
 
