@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("written as stored") << "87 123 4" << QStringList{"Yard door"};
         QTest::newRow("not across fields") << "park820" << QStringList{};
         QTest::newRow("nothing") << "zzz" << QStringList{};
+        QTest::newRow("wildcards are letters") << "%" << QStringList{};
+        QTest::newRow("a quote") << "door' OR '1'='1" << QStringList{};
         QTest::newRow("blank is every device") << "  " << QStringList{"Riverside car park", cafe, "Yard door"};
     }
     void findsByNameSerialOrNumber()
