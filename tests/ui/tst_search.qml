@@ -70,6 +70,20 @@ UiTest {
         shot("search-" + data.tag.replace(/ /g, "-"))
     }
 
+    // A stored name is text, never markup, whether or not a search marks it.
+    function test_namesAreShownAsText() {
+        start(";INSERT INTO devices VALUES (5, '<b>Bold</b> & <i>x</i>', '444001', '+447700900999', 1)")
+        list().positionViewAtIndex(4, ListView.Contain)
+        var row = list().itemAtIndex(4)
+        var label = findChild(row, "lblName")
+        compare(label.text, "<b>Bold</b> & <i>x</i>")
+        compare(label.textFormat, Text.PlainText)
+        verify(label.contentWidth > label.font.pixelSize * 10, "the tags are drawn: " + label.contentWidth)
+        search("bold")
+        label = findChild(list().itemAtIndex(0), "lblName")
+        compare(label.text, "&lt;b&gt;<u>Bold</u>&lt;/b&gt; &amp; &lt;i&gt;x&lt;/i&gt;")
+    }
+
     function test_selectModifyAndDeleteAFoundDevice() {
         start()
         search("yard")

@@ -47,7 +47,7 @@ T.ItemDelegate {
                 objectName: "lblName"
                 Layout.fillWidth: true
                 text: root.nameMarked !== "" ? root.nameMarked : root.name
-                textFormat: root.nameMarked !== "" ? Text.StyledText : Text.AutoText
+                textFormat: root.nameMarked !== "" ? Text.StyledText : Text.PlainText
                 color: root.state === "normal" ? Theme.text : Theme.rowHighlightText
                 font.pixelSize: Theme.fontSize
                 font.bold: true
@@ -57,7 +57,7 @@ T.ItemDelegate {
                 objectName: "lblPhone"
                 Layout.fillWidth: true
                 text: root.phoneMarked !== "" ? root.phoneMarked : root.phone
-                textFormat: root.phoneMarked !== "" ? Text.StyledText : Text.AutoText
+                textFormat: root.phoneMarked !== "" ? Text.StyledText : Text.PlainText
                 color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
                 font.pixelSize: Theme.fontSizeSmall
                 elide: Text.ElideRight
@@ -67,7 +67,7 @@ T.ItemDelegate {
             objectName: "lblSerial"
             Layout.maximumWidth: root.width * 0.4
             text: qsTr("S/N %1").arg(root.serialMarked !== "" ? root.serialMarked : root.serial)
-            textFormat: root.serialMarked !== "" ? Text.StyledText : Text.AutoText
+            textFormat: root.serialMarked !== "" ? Text.StyledText : Text.PlainText
             color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
             font.pixelSize: Theme.fontSizeSmall
             elide: Text.ElideRight
