@@ -160,13 +160,12 @@ Screen {
             readonly property int shown: 20
             FieldCaption { text: qsTr("Needs attention") }
             Repeater {
-                model: vm.importAttention.slice(0, attention.shown)
+                model: Math.min(vm.importAttention.length, attention.shown)
                 delegate: Text {
-                    required property var modelData
                     required property int index
                     objectName: "importAttention" + index
                     Layout.fillWidth: true
-                    text: modelData.text // qmllint disable unqualified
+                    text: vm.importAttention[index].text // qmllint disable unqualified
                     color: Theme.warning
                     font.pixelSize: Theme.fontSizeSmall
                     wrapMode: Text.Wrap
