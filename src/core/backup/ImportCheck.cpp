@@ -61,6 +61,11 @@ private:
 bool ImportCheck::refusals(const Backup::Document &doc, QList<Finding> *out, QString *error)
 {
     out->clear();
+    // Work of many statements under way on the phone's store would be cut off.
+    if (UtilDB::inTransaction()) {
+        *error = QStringLiteral("The store is busy.");
+        return false;
+    }
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         *error = scratch.errorString();
