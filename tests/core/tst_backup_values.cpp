@@ -140,6 +140,9 @@ private slots:
         });
         QCOMPARE(devices, 0);
         QVERIFY(!QFile::exists(m_tmp.filePath(QStringLiteral("outbox.jsonl"))));
+        // The scratch store is gone.
+        QCOMPARE(QDir(QFileInfo(m_phone).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("data.db")});
     }
 
     // The screen's preview lists them; the import still stores every row.

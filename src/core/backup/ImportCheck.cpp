@@ -1,6 +1,7 @@
 #include "ImportCheck.h"
 
 #include "BackupService.h"
+#include "utils/AppSetup.h"
 #include "utils/UtilDB.h"
 #include "utils/Variables.h"
 #include "views/HistoryViewModel.h"
@@ -66,7 +67,8 @@ bool ImportCheck::refusals(const Backup::Document &doc, QList<Finding> *out, QSt
         *error = QStringLiteral("The store is busy.");
         return false;
     }
-    QTemporaryDir scratch;
+    // Beside the phone's store, owner-only like it: the file's door codes are in the clear there.
+    QTemporaryDir scratch(AppSetup::dataFile(QStringLiteral(".import-check-XXXXXX")));
     if (!scratch.isValid()) {
         *error = scratch.errorString();
         return false;
