@@ -189,6 +189,7 @@ void ViewModelBase::settleHandOff(qint64 entry, bool handedOff)
         return;
     }
     store()->update(row, {QStringLiteral("pending")}, row, {QStringLiteral("sms_id")}, {}, onError);
+    store()->markDeviceUsed(Variables::getInstance()->device_id());
 }
 
 QString ViewModelBase::shown(const QString &text, const QString &caption)
