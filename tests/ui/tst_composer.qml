@@ -124,16 +124,29 @@ Item {
             verify(bodies().length === 0)
         }
 
-        // A body of a million characters (right-to-left and control
-        // characters among them) lays out only its start; COPY TEXT copies all.
+        // A stored entry of a million characters (right-to-left and control
+        // characters among them) sent again: the sheet lays out only its
+        // start, COPY TEXT copies all, and DONE lists it once more.
         function test_longBodyShowsABoundedPreview() {
-            var full = "812345 \u064E\u0627\u202E\u0007\r" + "a ".repeat(500000)
-            compare(full.length, 1000012)
+            makeApp().destroy()
+            compare(testSupport.execSql("INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) VALUES "
+                + "(1, 'd', '+1', '812345 ' || char(1614, 1575, 8238, 7, 13) || replace(hex(zeroblob(500000)), '00', 'a '), 0, 'TradeButtonView')"), "")
             var app = makeApp({ width: 360, height: 640 })
-            app.showComposer("+447700900123", full)
+            testSupport.useSheet(true)
+            open("HistoryView")
+            var list = control("listHistory")
+            tryVerify(function () { return list.itemAtIndex(0) !== null })
+            var full = list.itemAtIndex(0).sms
+            compare(full.length, 1000012)
+            tap(list.itemAtIndex(0))
+            var callout = control("calloutHistoryEntry")
+            tryVerify(function () { return callout.opened })
+            tap(child(callout.contentItem, "btnHistorySendAgain"))
+
             var sheet = app.composerSheet
             tryCompare(sheet, "opened", true)
             waitForRendering(sheet.contentItem)
+            verify(sheet.body === full, "the whole body goes")
             verify(sheet.shownBody.length <= 500, "shown " + sheet.shownBody.length)
             verify(full.indexOf(sheet.shownBody) === 0)
             var body = findChild(sheet.contentItem, "lblComposerBody")
@@ -147,7 +160,10 @@ Item {
             pasteTarget.paste()
             compare(pasteTarget.length, full.length)
             verify(pasteTarget.text === full.replace("\r", "\n"), "copied whole")
-            sheet.close()
+            compare(list.count, 1, "listed once it went")
+            mouseClick(findChild(sheet.contentItem, "btnComposerClose"))
+            tryCompare(sheet, "opened", false)
+            tryCompare(list, "count", 2)
         }
 
         // Screen readers get the recipient and the text as sent (spaces, not
