@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include "utils/SqliteConnection.h"
+#include "utils/StoreTables.h"
 
 #include <cerrno>
 #include <cstring>
@@ -436,11 +437,9 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
             m_db->exec(QStringLiteral("SELECT device_id, serial, name, phone FROM devices ORDER BY device_id"));
         if (!q.ok)
             return storeFailure(error, q);
-        for (const StoreRow &row : q.rows) {
-            const QList<QVariant> &v = row.values();
-            const QString serial = v.at(1).toString();
-            if (!serial.isEmpty())
-                stored[serial] << Stored{v.at(0).toLongLong(), v.at(2).toString(), v.at(3).toString()};
+        for (const DeviceRow &d : rowsAs<DeviceRow>(q.rows)) {
+            if (!d.serial.isEmpty())
+                stored[d.serial] << Stored{d.device_id, d.name, d.phone};
         }
     }
 
