@@ -5,9 +5,9 @@
 // file, on a connection of its own.
 #include "BenchSupport.h"
 
-#include "utils/AppSetup.h"
-#include "utils/UtilDB.h"
-#include "utils/Variables.h"
+#include "state/AppSetup.h"
+#include "store/UtilDB.h"
+#include "state/Variables.h"
 #include "views/ChangePinsViewModel.h"
 
 #include <QFile>

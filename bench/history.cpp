@@ -1,8 +1,8 @@
 // The command history with 10,000 entries: opening (count and first page)
 // and paging through every entry, as a list view scrolled to the end asks.
 #include "BenchSupport.h"
-#include "utils/UtilDB.h"
-#include "utils/Variables.h"
+#include "store/UtilDB.h"
+#include "state/Variables.h"
 #include "views/HistoryViewModel.h"
 
 #include <QCoreApplication>

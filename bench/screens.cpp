@@ -6,9 +6,9 @@
 #include "BenchSupport.h"
 #include "WindowDriver.h"
 
-#include "utils/AppSetup.h"
-#include "utils/UtilDB.h"
-#include "utils/Variables.h"
+#include "state/AppSetup.h"
+#include "store/UtilDB.h"
+#include "state/Variables.h"
 #include "views/ScreenTable.h"
 
 #include <QGuiApplication>

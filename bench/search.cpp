@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "WindowDriver.h"
 
-#include "utils/AppSetup.h"
+#include "state/AppSetup.h"
 #include "views/MainViewModel.h"
 
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // one per device), and 99 PIN codes for device 2, one below the screen's
 // limit, for the confirmed-command benchmark.
 #include "commands/Commands.h"
-#include "utils/UtilDB.h"
-#include "utils/Variables.h"
+#include "store/UtilDB.h"
+#include "state/Variables.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // running one statement, raw.
 #include "BenchSupport.h"
 
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -3,8 +3,8 @@
 #include "backup/BackupService.h"
 #include "backup/BackupViewModel.h"
 #include "backup/ImportCheck.h"
-#include "utils/AppSetup.h"
-#include "utils/UtilDB.h"
+#include "state/AppSetup.h"
+#include "store/UtilDB.h"
 
 #include <QCoreApplication>
 #include <QStringList>

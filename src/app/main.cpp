@@ -7,7 +7,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "BackupCli.h"
-#include "utils/AppSetup.h"
+#include "state/AppSetup.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 #include "views/RelaySelection.h"
 
 #include <QStringList>

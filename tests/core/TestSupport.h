@@ -1,8 +1,8 @@
 #pragma once
 
-#include "com/sms/ane/SmsAne.h"
-#include "utils/UtilDB.h"
-#include "utils/Variables.h"
+#include "sms/SmsAne.h"
+#include "store/UtilDB.h"
+#include "state/Variables.h"
 
 #include <QDir>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #include "FakeAddressBook.h"
 #include "AlertTests.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 #include "views/AlertForm.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
 #include "views/PaygBalanceAlertsViewModel.h"

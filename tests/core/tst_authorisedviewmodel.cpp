@@ -1,7 +1,7 @@
 #include "FakeAddressBook.h"
 #include "ListFormTests.h"
-#include "com/sms/ane/SmsAne.h"
-#include "utils/UtilDB.h"
+#include "sms/SmsAne.h"
+#include "store/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "AlertTests.h"
-#include "com/sms/ane/SmsAne.h"
-#include "utils/UtilDB.h"
+#include "sms/SmsAne.h"
+#include "store/UtilDB.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
 
 #include <QSignalSpy>

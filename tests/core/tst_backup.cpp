@@ -4,7 +4,7 @@
 #include "backup/BackupFormat.h"
 #include "backup/BackupService.h"
 #include "backup/BackupViewModel.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 
 #include <QFile>
 #include <QJsonArray>

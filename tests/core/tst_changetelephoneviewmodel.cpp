@@ -1,7 +1,7 @@
 #include "FakeAddressBook.h"
 #include "TestSupport.h"
-#include "com/sms/ane/SmsAne.h"
-#include "utils/UtilDB.h"
+#include "sms/SmsAne.h"
+#include "store/UtilDB.h"
 #include "views/CallButtonNames.h"
 #include "views/ChangeTelephoneViewModel.h"
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "utils/DataDir.h"
-#include "utils/DeviceSelected.h"
+#include "state/DataDir.h"
+#include "state/DeviceSelected.h"
 #include "views/MainViewModel.h"
 
 #include <sys/stat.h>

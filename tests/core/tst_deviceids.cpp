@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
 #include "views/ChangePinsViewModel.h"

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "utils/DeviceSearch.h"
-#include "utils/DeviceSelected.h"
-#include "utils/UtilDB.h"
+#include "store/DeviceSearch.h"
+#include "state/DeviceSelected.h"
+#include "store/UtilDB.h"
 #include "views/MainViewModel.h"
 
 #include <QSqlError>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "utils/AppSetup.h"
+#include "state/AppSetup.h"
 #include "views/HelpViewModel.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "utils/DeviceSelected.h"
-#include "utils/UtilDB.h"
+#include "state/DeviceSelected.h"
+#include "store/UtilDB.h"
 #include "views/MainViewModel.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "com/sms/ane/QrCode.h"
+#include "sms/QrCode.h"
 
 #include <QPainter>
 #include <QProcess>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "com/sms/ane/SmsComposer.h"
+#include "sms/SmsComposer.h"
 #include "commands/Commands.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 #include "views/AuxTriggeredAlertsViewModel.h"

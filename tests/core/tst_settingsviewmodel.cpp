@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "com/sms/ane/SmsAne.h"
-#include "utils/UtilDB.h"
+#include "sms/SmsAne.h"
+#include "store/UtilDB.h"
 #include "views/SettingsViewModel.h"
 
 #include <QSignalSpy>

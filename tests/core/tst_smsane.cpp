@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "com/sms/ane/SmsAne.h"
-#include "com/sms/ane/SmsComposer.h"
+#include "sms/SmsAne.h"
+#include "sms/SmsComposer.h"
 #include "views/ReplacementViewModel.h"
 #include "views/ViewModelBase.h"
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "utils/SqliteConnection.h"
-#include "utils/UtilDB.h"
+#include "store/SqliteConnection.h"
+#include "store/UtilDB.h"
 
 #include <QCryptographicHash>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "com/sms/ane/SmsAne.h"
+#include "sms/SmsAne.h"
 #include "commands/Commands.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 #include "views/TimeProfilesViewModel.h"
 
 #include <QSignalSpy>

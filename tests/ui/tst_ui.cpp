@@ -11,9 +11,9 @@
 #include <QSqlQuery>
 #include <QtQuickTest/quicktest.h>
 
-#include "com/sms/ane/SmsAne.h"
-#include "utils/AppSetup.h"
-#include "utils/Variables.h"
+#include "sms/SmsAne.h"
+#include "state/AppSetup.h"
+#include "state/Variables.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)

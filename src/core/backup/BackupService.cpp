@@ -1,14 +1,14 @@
 #include "BackupService.h"
 
 #include "BackupCrypto.h"
-#include "utils/AppSetup.h"
+#include "state/AppSetup.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include "utils/SqliteConnection.h"
-#include "utils/StoreTables.h"
+#include "store/SqliteConnection.h"
+#include "store/StoreTables.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "BackupService.h"
 #include "ImportCheck.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ImportCheck.h"
 
 #include "BackupService.h"
-#include "utils/AppSetup.h"
-#include "utils/UtilDB.h"
-#include "utils/Variables.h"
+#include "state/AppSetup.h"
+#include "store/UtilDB.h"
+#include "state/Variables.h"
 #include "views/HistoryViewModel.h"
 #include "views/ReplacementViewModel.h"
 

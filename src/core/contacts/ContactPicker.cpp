@@ -1,6 +1,6 @@
 #include "ContactPicker.h"
 
-#include "utils/AppSetup.h"
+#include "state/AppSetup.h"
 
 #include <QDir>
 #include <QFileInfo>

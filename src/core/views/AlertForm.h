@@ -2,7 +2,7 @@
 
 #include "commands/SmsEncoding.h"
 #include "contacts/NumberPicking.h"
-#include "utils/StoreTables.h"
+#include "store/StoreTables.h"
 
 #include <QDateTime>
 #include <QObject>

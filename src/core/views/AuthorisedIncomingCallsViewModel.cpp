@@ -1,7 +1,7 @@
 #include "AuthorisedIncomingCallsViewModel.h"
 
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 #include "TypedNumber.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ChangeTelephoneViewModel.h"
 
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 using CallButtonNames::Name;
 

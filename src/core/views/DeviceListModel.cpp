@@ -1,6 +1,6 @@
 #include "DeviceListModel.h"
 
-#include "utils/StoreTables.h"
+#include "store/StoreTables.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StoreRowsModel.h"
-#include "utils/DeviceSearch.h"
+#include "store/DeviceSearch.h"
 
 // The rows of getDevices, as a list model that stays cheap with thousands of
 // devices: the list view only asks for the rows it shows. A search or

@@ -2,7 +2,7 @@
 
 #include "HelpTexts.h"
 #include "ScreenTable.h"
-#include "utils/AppSetup.h"
+#include "state/AppSetup.h"
 
 HelpViewModel::HelpViewModel(QObject *parent) : ViewModelBase(parent)
 {

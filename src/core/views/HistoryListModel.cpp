@@ -2,7 +2,7 @@
 
 #include "commands/Commands.h"
 #include "commands/SmsEncoding.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 
 #include <QLocale>
 

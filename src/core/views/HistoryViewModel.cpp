@@ -1,7 +1,7 @@
 #include "HistoryViewModel.h"
 
-#include "com/sms/ane/SmsAne.h"
-#include "utils/Variables.h"
+#include "sms/SmsAne.h"
+#include "state/Variables.h"
 #include "views/ScreenTable.h"
 
 HistoryViewModel::HistoryViewModel(QObject *parent) : ViewModelBase(parent)

@@ -1,5 +1,5 @@
 #include "ListFormViewModel.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 ListFormViewModel::ListFormViewModel(QString listState, QStringList formStates, int firstCommand,
                                      RelayRowsModel *rows, QObject *parent)

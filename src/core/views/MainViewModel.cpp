@@ -1,7 +1,7 @@
 #include "MainViewModel.h"
 
-#include "utils/DeviceSelected.h"
-#include "utils/Variables.h"
+#include "state/DeviceSelected.h"
+#include "state/Variables.h"
 #include "TypedNumber.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "TypedNumber.h"
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 const QList<PaygBalanceAlertsViewModel::Network> &PaygBalanceAlertsViewModel::networks()
 {

@@ -1,7 +1,7 @@
 #include "RecurringAlertsViewModel.h"
 
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 RecurringAlertsViewModel::RecurringAlertsViewModel(QObject *parent)
     : ScheduledAlertViewModel(parent)

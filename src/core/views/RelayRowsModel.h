@@ -2,7 +2,7 @@
 
 #include "Relays.h"
 #include "StoreRowsModel.h"
-#include "utils/StoreTables.h"
+#include "store/StoreTables.h"
 
 #include <QStringList>
 

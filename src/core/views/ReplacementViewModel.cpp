@@ -11,7 +11,7 @@
 #include "TimeProfilesViewModel.h"
 #include "TradeButtonViewModel.h"
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 #include <QHash>
 #include <QRegularExpression>

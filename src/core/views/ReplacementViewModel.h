@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ViewModelBase.h"
-#include "utils/StoreRow.h"
+#include "store/StoreRow.h"
 
 #include <QList>
 #include <QString>

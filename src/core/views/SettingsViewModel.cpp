@@ -1,7 +1,7 @@
 #include "SettingsViewModel.h"
 
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 #include "views/Relays.h"
 
 #include <QRegularExpression>

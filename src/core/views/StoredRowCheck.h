@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/StoreRow.h"
+#include "store/StoreRow.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "TimeProfilesViewModel.h"
 
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 namespace {
 QString ProfileRow::*const kDayColumns[] = {&ProfileRow::mondayChk,   &ProfileRow::tuesdayChk,

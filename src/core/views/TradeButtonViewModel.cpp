@@ -1,7 +1,7 @@
 #include "TradeButtonViewModel.h"
 
 #include "commands/Commands.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 
 namespace {
 QString TradeButtonRow::*const kRelayColumns[] = {&TradeButtonRow::relay1, &TradeButtonRow::relay2,

@@ -1,9 +1,9 @@
 #include "ViewModelBase.h"
 
-#include "com/sms/ane/SmsAne.h"
+#include "sms/SmsAne.h"
 #include "commands/Commands.h"
 #include "commands/PhoneNumber.h"
-#include "utils/Variables.h"
+#include "state/Variables.h"
 #include "views/Relays.h"
 
 #include <QDateTime>

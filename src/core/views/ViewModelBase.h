@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StoreRowsModel.h"
-#include "utils/UtilDB.h"
+#include "store/UtilDB.h"
 
 #include <QObject>
 #include <QString>

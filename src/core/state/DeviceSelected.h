@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UtilDB.h"
+#include "store/UtilDB.h"
 
 #include <QString>
 #include <QVariantMap>

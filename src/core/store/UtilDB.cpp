@@ -1,9 +1,9 @@
 #include "UtilDB.h"
-#include "DataDir.h"
+#include "state/DataDir.h"
 #include "SqliteConnection.h"
 
-#include "AppSetup.h"
-#include "Variables.h"
+#include "state/AppSetup.h"
+#include "state/Variables.h"
 
 #include <QDateTime>
 #include <QFile>
