@@ -34,19 +34,24 @@ void SettingsViewModel::start()
 
 void SettingsViewModel::loadRelays()
 {
-    QVariantList entries;
-    if (db()) {
-        for (const RelayRow &row : db()->rows<RelayRow>(deviceId()))
-            entries << QVariantMap{{QStringLiteral("label"), row.name}, {QStringLiteral("relay_id"), row.relay_id}};
-    }
-    if (entries.isEmpty()) {
+    m_relays = db() ? db()->rows<RelayRow>(deviceId()) : QList<RelayRow>();
+    if (m_relays.isEmpty()) {
         for (int k = 1; k <= Relays::kCount; ++k) {
-            entries << QVariantMap{{QStringLiteral("label"), Relays::defaultName(k)},
-                                   {QStringLiteral("relay_id"), QString::number(k)}};
+            RelayRow row = deviceRow<RelayRow>();
+            row.relay_id = QString::number(k);
+            row.name = Relays::defaultName(k);
+            m_relays << row;
         }
     }
-    m_relays = entries;
     emit relaysChanged();
+}
+
+QVariantList SettingsViewModel::relays() const
+{
+    QVariantList entries;
+    for (const RelayRow &row : m_relays)
+        entries << QVariantMap{{QStringLiteral("label"), row.name}, {QStringLiteral("relay_id"), row.relay_id}};
+    return entries;
 }
 
 void SettingsViewModel::loadPulseTimes()
@@ -62,7 +67,7 @@ QString SettingsViewModel::selectedRelayNumber() const
 {
     if (m_selectedRelay < 0 || m_selectedRelay >= m_relays.size())
         return {};
-    return m_relays.at(m_selectedRelay).toMap().value(QStringLiteral("relay_id")).toString();
+    return m_relays.at(m_selectedRelay).relay_id;
 }
 
 QString SettingsViewModel::pulseTime(const QString &relayNumber) const

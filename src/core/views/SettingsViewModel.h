@@ -31,7 +31,7 @@ public:
 
     QString helpTopic() const override { return QStringLiteral("Settings"); }
 
-    QVariantList relays() const { return m_relays; }
+    QVariantList relays() const;
     int selectedRelay() const { return m_selectedRelay; }
     void setSelectedRelay(int index);
     QString time() const { return m_time; }
@@ -70,7 +70,7 @@ private:
     void setTime(const QString &text, int sliderValue);
     static int sliderPosition(double seconds);
 
-    QVariantList m_relays;
+    QList<RelayRow> m_relays;
     int m_selectedRelay = -1;
     QHash<QString, QString> m_pulseTimes;
     QString m_time;
