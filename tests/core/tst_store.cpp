@@ -516,6 +516,43 @@ private slots:
         QCOMPARE(run(db, [](UtilDB &d, auto ok, auto err) { d.deleteAuthorised("1", "+442", ok, err); }).result.rowsAffected, 1);
     }
 
+    // What the screens use: rows by field, reads typed, an update of named
+    // members that moves the key; a failed read gives nothing.
+    void typedRowsRoundTrip()
+    {
+        UtilDB db;
+        PinCodeRow code;
+        code.device_id = 1;
+        code.pin_code = "1234";
+        code.relay1 = "pulse";
+        code.period1 = "1";
+        code.period2 = code.period3 = "0";
+        QVERIFY(run(db, [&](UtilDB &d, auto ok, auto err) { d.insert(code, ok, err); }).ok);
+        PinCodeRow key;
+        key.device_id = 1;
+        key.pin_code = "1234";
+        QCOMPARE(db.find(key)->relay1, QString("pulse"));
+        QCOMPARE(db.count<PinCodeRow>(1), std::optional<qint64>(1));
+
+        PinCodeRow moved = key;
+        moved.pin_code = "0000";
+        moved.period2 = "1";
+        QCOMPARE(run(db, [&](UtilDB &d, auto ok, auto err) {
+                     d.update(moved, {&PinCodeRow::pin_code, &PinCodeRow::period2}, key, ok, err);
+                 }).result.rowsAffected, 1);
+        QVERIFY(!db.find(key));
+        const QList<PinCodeRow> all = db.rows<PinCodeRow>(1);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all[0].pin_code + all[0].relay1 + all[0].period1 + all[0].period2, QString("0000pulse11"));
+        QVERIFY(db.rows<PinCodeRow>(2).isEmpty());
+
+        storeConnection().exec("DROP TABLE pin_codes");
+        QString error;
+        QVERIFY(db.rows<PinCodeRow>(1, [&](const StoreError &e) { error = e.detail; }).isEmpty());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!db.count<PinCodeRow>(1));
+    }
+
     void alertsEntrancesAndSettings()
     {
         UtilDB db;
