@@ -255,3 +255,9 @@ if(DPKG AND GIT_FOUND)
     add_test(NAME packaging_version_order COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packaging/version-order.sh
         ${CMAKE_CURRENT_LIST_DIR}/Version.cmake)
 endif()
+find_program(STRACE strace)
+if(STRACE AND NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME packaging_startup_spawns_nothing
+        COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packaging/startup-spawns-nothing.sh $<TARGET_FILE:quorvel>)
+    set_tests_properties(packaging_startup_spawns_nothing PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()

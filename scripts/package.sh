@@ -52,12 +52,12 @@ cross=""
 if [ -n "$from" ]; then
     cmake -S . -B "$from" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 else
-    # Debian's compiler and linker flags (hardening included); CMake reads no CPPFLAGS.
-    eval "$(DEB_HOST_ARCH=$arch dpkg-buildflags --export=sh)"
-    CXXFLAGS="$CXXFLAGS $CPPFLAGS" CFLAGS="$CFLAGS $CPPFLAGS"
-    export CXXFLAGS CFLAGS
+    # Debian's compiler and linker flags with all hardening (bindnow too).
+    flag() { DEB_HOST_ARCH=$arch DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
     # shellcheck disable=SC2086
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS="$(flag CXXFLAGS) $(flag CPPFLAGS)" -DCMAKE_C_FLAGS="$(flag CFLAGS) $(flag CPPFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(flag LDFLAGS)" \
         -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $args ${CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$source_build" --target quorvel quorvel_manpage -j"${JOBS:-$(nproc)}"

@@ -1,12 +1,11 @@
 #include "SmsAne.h"
 
+#include "HandlerLookup.h"
 #include "QrCode.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlEngine>
-#include <QStandardPaths>
 #include <stdexcept>
 
 namespace {
@@ -23,7 +22,7 @@ SmsAne::SmsAne(QObject *parent) : QObject(parent)
     else
         setComposer(std::make_unique<DesktopComposer>());
     listenTo(&m_fromSheet);
-    detectPhoneApp();
+    // The handler is looked up at the first hand-off, not while the app starts.
 }
 
 SmsAne::~SmsAne() = default;
@@ -87,6 +86,8 @@ void SmsAne::sheetClosed()
 QString SmsAne::call(const char *function, const QString &number, const QString &content)
 {
     emit handedOff(QString::fromLatin1(function), number, content);
+    if (!m_lookedUp)
+        detectPhoneApp();
     if (!m_composer)
         return {};
     return m_composer->open(number, content);
@@ -137,33 +138,6 @@ void SmsAne::setPhoneApp(bool available)
 
 void SmsAne::detectPhoneApp()
 {
-    if (m_query) {
-        m_query->disconnect(this);
-        m_query->kill();
-        m_query->deleteLater();
-        m_query = nullptr;
-    }
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty()) {
-        setPhoneApp(false);
-        return;
-    }
-    auto *query = new QProcess(this);
-    query->setProcessEnvironment(SmsComposer::childEnvironment());
-    m_query = query;
-    connect(query, &QProcess::finished, this, [this, query](int code, QProcess::ExitStatus exit) {
-        setPhoneApp(exit == QProcess::NormalExit && code == 0
-                    && !query->readAllStandardOutput().trimmed().isEmpty());
-        query->deleteLater();
-        m_query = nullptr;
-    });
-    connect(query, &QProcess::errorOccurred, this, [this, query](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        setPhoneApp(false);
-        query->deleteLater();
-        m_query = nullptr;
-    });
-    query->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                           QStringLiteral("x-scheme-handler/sms")});
+    m_lookedUp = true;
+    setPhoneApp(HandlerLookup().defaultHandler(QStringLiteral("x-scheme-handler/sms")).isValid());
 }

@@ -10,7 +10,6 @@
 
 class QQmlEngine;
 class QJSEngine;
-class QProcess;
 
 // The bridge to the phone's SMS composer. The back end is chosen once, at
 // first use: the outbox file when QUORVEL_SMS_OUTBOX is set, otherwise the
@@ -52,9 +51,11 @@ public:
     // The text of a QR code that a phone's camera turns into this SMS.
     Q_INVOKABLE QString qrText(const QString &number, const QString &body) const;
 
-    // Cached answer of an asynchronous xdg-mime query; false until it comes.
+    // Whether an sms: handler is registered; false until the first hand-off
+    // or detectPhoneApp() looks.
     bool phoneAppAvailable() const { return m_phoneApp; }
-    // Asks again, e.g. after the handler set-up changed.
+    // Looks (again, e.g. after the handler set-up changed), reading the
+    // freedesktop files in-process.
     void detectPhoneApp();
 
     // The in-app sheet is in front of the app (the face reports it closed), or
@@ -89,5 +90,5 @@ private:
     bool m_phoneApp = false;
     bool m_sheetOpen = false;
     bool m_sheetShowing = false;
-    QProcess *m_query = nullptr;
+    bool m_lookedUp = false;
 };
