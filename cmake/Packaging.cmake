@@ -146,13 +146,14 @@ ${lgpl}")
 # Run-time dependencies that dpkg-shlibdeps cannot see: QML modules and
 # plugins loaded at run time (libqt6svg6 draws the menu icons, qt6-wayland is
 # the platform plugin of Phosh and Plasma Mobile, which run no X server), and
-# xdg-open, which starts the SMS app. QtQuick.Window: the app's own QML does
-# not import it, but the Fusion, Material, Universal and Imagine styles that
-# QT_QUICK_CONTROLS_STYLE may select do.
+# xdg-open, which starts the SMS app (desktop-file-utils keeps the
+# mimeinfo.cache without which xdg-open misses some handlers). QtQuick.Window:
+# the app's own QML does not import it, but the Fusion, Material, Universal
+# and Imagine styles that QT_QUICK_CONTROLS_STYLE may select do.
 set(QUORVEL_DEPENDS "qml6-module-qtquick, qml6-module-qtquick-controls, \
 qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, \
 qml6-module-qtqml-workerscript, qml6-module-qtquick-dialogs, \
-qml6-module-qt-labs-folderlistmodel, libqt6svg6, qt6-wayland, xdg-utils")
+qml6-module-qt-labs-folderlistmodel, libqt6svg6, qt6-wayland, xdg-utils, desktop-file-utils")
 
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
     set(deb_arch arm64)

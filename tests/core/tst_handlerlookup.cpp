@@ -62,6 +62,10 @@ private slots:
         QTest::newRow("no cache: the entries")
             << Files{{"dd1/applications/other.desktop", plain}, {"dd2/applications/sm.app.Chat.desktop", entry()}}
             << "sm.app.Chat.desktop";
+        QTest::newRow("no cache: type last on its line, no ';' after it")
+            << Files{{"dd1/applications/a.desktop",
+                      "[Desktop Entry]\nType=Application\nExec=a %u\nMimeType=x-scheme-handler/tel;x-scheme-handler/sms\n"}}
+            << "a.desktop";
         QTest::newRow("no cache: highest InitialPreference")
             << Files{{"dh/applications/a.desktop", entry()},
                      {"dd2/applications/b.desktop", entry("InitialPreference=5\n")}}
