@@ -15,6 +15,8 @@ Text {
     wrapMode: Text.Wrap
     maximumLineCount: 2
     lineHeight: 0.95
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Theme.fontSize
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }
