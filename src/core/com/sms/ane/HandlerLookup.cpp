@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHash>
 #include <QStandardPaths>
+#include <QVersionNumber>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -182,4 +184,31 @@ HandlerLookup::Handler HandlerLookup::fromEntries(const QString &mimeType) const
         }
     }
     return best;
+}
+
+QString HandlerLookup::releaseVersion(const Handler &handler) const
+{
+    const QString component = handler.id.chopped(int(qstrlen(".desktop")));
+    for (const QString &dir : m_dataDirs) {
+        for (const char *suffix : {".metainfo.xml", ".appdata.xml"}) {
+            QFile file(dir + QStringLiteral("/metainfo/") + component + QLatin1String(suffix));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            // Releases are listed newest first.
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("release"))
+                    return xml.attributes().value(QLatin1String("version")).toString();
+            }
+        }
+    }
+    return {};
+}
+
+bool HandlerLookup::dropsBody(const Handler &handler) const
+{
+    if (handler.id != QLatin1String("org.kde.spacebar.desktop"))
+        return false;
+    const QVersionNumber version = QVersionNumber::fromString(releaseVersion(handler));
+    return version.isNull() || version < QVersionNumber(23, 2);
 }

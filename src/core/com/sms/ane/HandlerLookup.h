@@ -27,6 +27,12 @@ public:
     // The installed, usable desktop entry of this id, if there is one.
     Handler entry(const QString &id) const;
 
+    // The newest release its AppStream metainfo lists; empty when unknown.
+    QString releaseVersion(const Handler &handler) const;
+    // A handler that drops the body of an sms: URI (Spacebar up to 23.01
+    // logs "invalid phone number" and opens empty), unknown versions included.
+    bool dropsBody(const Handler &handler) const;
+
     QStringList configDirs() const { return m_configDirs; }
     QStringList dataDirs() const { return m_dataDirs; }
 
