@@ -218,9 +218,10 @@ if(HELP2MAN AND (NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR))
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     add_custom_command(OUTPUT ${pkgout}/quorvel.1.gz
         COMMAND ${HELP2MAN} --no-info --section=1 --name "configure an SMS-controlled GSM door and gate controller"
-            --version-string=${QUORVEL_PACKAGE_VERSION} --output=${pkgout}/quorvel.1 ${pkgout}/help/quorvel
+            --version-string=${QUORVEL_PACKAGE_VERSION} --include=${pkgdir}/quorvel.h2m
+            --output=${pkgout}/quorvel.1 ${pkgout}/help/quorvel
         COMMAND gzip -9nf ${pkgout}/quorvel.1
-        DEPENDS quorvel VERBATIM)
+        DEPENDS quorvel ${pkgdir}/quorvel.h2m VERBATIM)
     add_custom_target(quorvel_manpage DEPENDS ${pkgout}/quorvel.1.gz)
 endif()
 execute_process(COMMAND gzip -9nc INPUT_FILE ${pkgout}/changelog OUTPUT_FILE ${pkgout}/changelog.gz)
