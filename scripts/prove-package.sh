@@ -101,7 +101,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/root"
 tar -C "$work/root" -xf "$base"
 cp /etc/resolv.conf "$work/root/etc/resolv.conf"
-cp "$deb" tests/packaging/startup-spawns-nothing.sh "$work/root/srv/"
+cp "$deb" "$work/root/srv/"
+# strace cannot trace under qemu-user: only a root of this machine's architecture.
+[ "$foreign" = 0 ] && cp tests/packaging/startup-spawns-nothing.sh "$work/root/srv/"
 # The same package as the next commit would version it: apt must upgrade to it.
 if git rev-parse --git-dir >/dev/null 2>&1; then
     git clone -q --shared --no-checkout . "$work/next"
@@ -148,10 +150,12 @@ if [ -f /srv/next.deb ]; then
     [ "$now" = "$(cat /srv/next.version)" ] || { echo "not upgraded"; tail /srv/apt-next.log; exit 1; }
 fi
 # The installed app starts without running any other program.
-apt-get install -y -q --no-install-recommends strace > /srv/apt-strace.log 2>&1 \
-    || { tail -30 /srv/apt-strace.log; exit 1; }
-setpriv --reuid=installer --regid=installer --init-groups \
-    env HOME=/home/installer sh /srv/startup-spawns-nothing.sh /usr/bin/quorvel
+if [ -f /srv/startup-spawns-nothing.sh ]; then
+    apt-get install -y -q --no-install-recommends strace > /srv/apt-strace.log 2>&1 \
+        || { tail -30 /srv/apt-strace.log; exit 1; }
+    setpriv --reuid=installer --regid=installer --init-groups \
+        env HOME=/home/installer sh /srv/startup-spawns-nothing.sh /usr/bin/quorvel
+fi
 INNER
 echo "prove-package: $deb in a new Debian 12 $arch root"
 start=$(date +%s)
