@@ -11,6 +11,8 @@ mkdir -p "$work/data/applications" "$work/config"
 printf '[Desktop Entry]\nType=Application\nName=SMS\nExec=/bin/true %%u\nMimeType=x-scheme-handler/sms;\n' \
     > "$work/data/applications/test-sms.desktop"
 printf '[Default Applications]\nx-scheme-handler/sms=test-sms.desktop\n' > "$work/config/mimeapps.list"
+# LeakSanitizer cannot run under ptrace (a sanitizer build of the app).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work \
 QT_QPA_PLATFORM=offscreen QUORVEL_DATA_DIR=$work/store QUORVEL_FIRST_SCREEN_FILE=$work/first \
     strace -f -qq -e trace=execve -e signal=none -o "$work/trace" "$app" --quit-after-first-screen
