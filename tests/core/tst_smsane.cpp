@@ -364,7 +364,9 @@ private slots:
         }
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
         QCOMPARE(note.size(), stores ? 1 : 0);
-        QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+        // The note names the app only when it really opened.
+        const QString opened = sheetShown ? QString() : QStringLiteral("Opened in Fake SMS.\n");
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
         if (!stores)
             QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
@@ -414,7 +416,8 @@ private slots:
         const bool stores = opens || done;
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
-        QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+        const QString opened = opens ? QStringLiteral("Opened in Fake SMS.\n") : QString();
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
     }
 
     // The replacement set-up moves on only when its command was handed off.

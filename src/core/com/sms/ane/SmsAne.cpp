@@ -61,10 +61,16 @@ void SmsAne::setComposer(std::unique_ptr<SmsComposer> composer)
 void SmsAne::listenTo(SmsComposer *composer)
 {
     connect(composer, &SmsComposer::status, this, &SmsAne::status);
+    connect(composer, &SmsComposer::status, this, [this](const QString &code, const QString &level) {
+        if (code.startsWith(QLatin1String("SMS_APP_")))
+            m_launchNote = level;
+    });
     connect(composer, &SmsComposer::sheetRequested, this,
             [this](const QString &number, const QString &body, quint64 ticket) {
                 if (ticket == m_opening)
                     m_opening = 0;
+                // A launch that failed opened nothing.
+                m_launchNote.clear();
                 // The face shows one message: one it replaces was not sent.
                 if (m_sheetTicket != ticket)
                     settle(std::exchange(m_sheetTicket, ticket), false);
@@ -114,6 +120,7 @@ QString SmsAne::call(const char *function, const QString &number, const QString 
     if (!m_lookedUp)
         detectPhoneApp();
     const quint64 ticket = ++m_lastTicket;
+    m_launchNote.clear();
     if (!m_composer)
         return {};
     m_pending.insert(ticket);

@@ -75,6 +75,9 @@ public:
     // The last openSMS()/sendSMS() call's hand-off, and whether its outcome
     // (the sheet closed, the SMS app's answer) is still to come.
     quint64 lastTicket() const { return m_lastTicket; }
+    // What the last hand-off's SMS app launch said of itself ("Opened in X.",
+    // or that the text waits on the clipboard); empty for the other back ends.
+    QString launchNote() const { return m_launchNote; }
     bool handOffPending(quint64 ticket) const { return m_pending.contains(ticket); }
 
     // Replaces the back end (tests).
@@ -111,6 +114,7 @@ private:
     bool m_sheetDone = false;
     quint64 m_sheetTicket = 0;
     quint64 m_lastTicket = 0;
+    QString m_launchNote;
     // Set while a composer's open() runs, until it shows the sheet or launches.
     quint64 m_opening = 0;
     QSet<quint64> m_pending;
