@@ -19,8 +19,8 @@ for extra in ${QUORVEL_EXTRA:-}; do
         bench) packages="$packages valgrind time" ;;
         gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
         test) packages="$packages zbar-tools dbus-daemon evolution-data-server" ;;
-        package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream" ;;
-        package-arm64) packages="$packages crossbuild-essential-arm64 qt6-base-dev:arm64
+        package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream help2man lintian" ;;
+        package-arm64) packages="$packages crossbuild-essential-arm64 qemu-user-static qt6-base-dev:arm64
             qt6-declarative-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libsodium-dev:arm64
             libqrcodegencpp-dev:arm64 libsqlite3-dev:arm64" ;;
         prove) packages="$packages debootstrap" ;;

@@ -102,6 +102,20 @@ mkdir "$work/root"
 tar -C "$work/root" -xf "$base"
 cp /etc/resolv.conf "$work/root/etc/resolv.conf"
 cp "$deb" "$work/root/srv/"
+# strace cannot trace under qemu-user: only a root of this machine's architecture.
+[ "$foreign" = 0 ] && cp tests/packaging/startup-spawns-nothing.sh "$work/root/srv/"
+# The same package as the next commit would version it: apt must upgrade to it.
+if git rev-parse --git-dir >/dev/null 2>&1; then
+    git clone -q --shared --no-checkout . "$work/next"
+    git -C "$work/next" checkout -q HEAD -- VERSION
+    git -C "$work/next" -c user.name=prove -c user.email=prove@prove.invalid \
+        commit -q --allow-empty -m next
+    next=$(cmake -DSOURCE_DIR="$work/next" -P cmake/Version.cmake 2>&1)
+    dpkg-deb -R "$deb" "$work/next/deb"
+    sed -i "s/^Version: .*/Version: $next/" "$work/next/deb/DEBIAN/control"
+    dpkg-deb --root-owner-group -Zxz --build "$work/next/deb" "$work/root/srv/next.deb" >/dev/null
+    echo "$next" > "$work/root/srv/next.version"
+fi
 cat > "$work/root/srv/prove.sh" <<'INNER'
 set -eu
 export DEBIAN_FRONTEND=noninteractive
@@ -113,7 +127,8 @@ echo "installed: $(dpkg-query -W -f='${Package} ${Version} ${Architecture}' quor
      "$(grep -c '^Setting up' /srv/apt.log) packages set up"
 for f in /usr/bin/quorvel /usr/share/applications/org.example.Quorvel.desktop \
          /usr/share/metainfo/org.example.Quorvel.metainfo.xml \
-         /usr/share/icons/hicolor/scalable/apps/org.example.Quorvel.svg /usr/share/doc/quorvel/copyright; do
+         /usr/share/icons/hicolor/scalable/apps/org.example.Quorvel.svg /usr/share/doc/quorvel/copyright \
+         /usr/share/doc/quorvel/changelog.gz /usr/share/man/man1/quorvel.1.gz; do
     [ -r "$f" ] || { echo "missing: $f"; exit 1; }
 done
 useradd -m installer
@@ -126,6 +141,21 @@ screen=$(cat /tmp/first-screen)
 mode=$(stat -c %a $data/data.db)
 echo "first screen: $screen; data.db mode $mode; data dir mode $(stat -c %a $data)"
 [ "$screen" = MainView ] && [ "$mode" = 600 ]
+if [ -f /srv/next.deb ]; then
+    old=$(dpkg-query -W -f='${Version}' quorvel)
+    apt-get install -y -q --no-install-recommends /srv/next.deb > /srv/apt-next.log 2>&1 \
+        || { tail -30 /srv/apt-next.log; exit 1; }
+    now=$(dpkg-query -W -f='${Version}' quorvel)
+    echo "upgrade: $old -> $now"
+    [ "$now" = "$(cat /srv/next.version)" ] || { echo "not upgraded"; tail /srv/apt-next.log; exit 1; }
+fi
+# The installed app starts without running any other program.
+if [ -f /srv/startup-spawns-nothing.sh ]; then
+    apt-get install -y -q --no-install-recommends strace > /srv/apt-strace.log 2>&1 \
+        || { tail -30 /srv/apt-strace.log; exit 1; }
+    setpriv --reuid=installer --regid=installer --init-groups \
+        env HOME=/home/installer sh /srv/startup-spawns-nothing.sh /usr/bin/quorvel
+fi
 INNER
 echo "prove-package: $deb in a new Debian 12 $arch root"
 start=$(date +%s)

@@ -75,9 +75,9 @@ fi
 # The package of this build, installed with apt on a brand-new Debian 12 root
 # and started there (needs root and user namespaces; QUORVEL_PACKAGES=0 skips).
 if [ "${QUORVEL_PACKAGES:-1}" = 1 ] && [ "$(id -u)" = 0 ]; then
-    echo "== the Debian package of this build on a new Debian 12"
+    echo "== the Debian package of this build (lintian), then on a new Debian 12"
+    PACKAGE_FROM="${BUILD_DIR:-build}" ./scripts/package.sh
     if unshare --mount true 2>/dev/null; then
-        PACKAGE_FROM="${BUILD_DIR:-build}" ./scripts/package.sh
         ./scripts/prove-package.sh
     else
         echo "skipped: this machine cannot make a mount namespace for the new root"

@@ -21,6 +21,9 @@ private slots:
         QTest::newRow("colons") << "07000111222" << "123 time 12:30: x" << 3;
         QTest::newRow("double and trailing spaces") << "+1" << "123 trade  periods  1 " << 5;
         QTest::newRow("non-ASCII letters") << "+33" << "Grüße ñ çà Ωλ" << 4;
+        // Only Latin-1 letters: a reader without a character-set marker takes them for Latin-1.
+        QTest::newRow("é and ü") << "+33" << "123 name Café Müller" << 4;
+        QTest::newRow("one é") << "+33" << "é" << 4;
         QTest::newRow("160 characters") << "+447700900123" << QString(160, QLatin1Char('x')) << 2;
     }
     void decodesBackExactly()

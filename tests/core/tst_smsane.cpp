@@ -4,6 +4,7 @@
 #include "views/ReplacementViewModel.h"
 #include "views/ViewModelBase.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +25,9 @@ class FakeSmsHandler
 public:
     enum Kind { Opens, ExitsWithFailure, UnparsableExec, NoDisplay };
 
-    explicit FakeSmsHandler(Kind kind = Opens)
+    // id: its desktop entry; release: the version its AppStream metainfo lists.
+    explicit FakeSmsHandler(Kind kind = Opens, const QByteArray &id = "quorvel-fake-sms.desktop",
+                            const QByteArray &release = {})
     {
         QDir root(m_dir.path());
         root.mkpath("data/applications");
@@ -40,11 +43,17 @@ public:
                                                      + "\"\nexec \"" + xdgMime + "\" \"$@\"\n");
         const QByteArray exec = kind == UnparsableExec ? "\"" + QFile::encodeName(script) + " %u"
                                                        : QFile::encodeName(script) + " %u";
-        write(root.filePath("data/applications/quorvel-fake-sms.desktop"),
+        write(root.filePath("data/applications/" + id),
               "[Desktop Entry]\nType=Application\nName=Fake SMS\nExec=" + exec
                   + "\nMimeType=x-scheme-handler/sms;\n");
-        write(root.filePath("config/mimeapps.list"),
-              "[Default Applications]\nx-scheme-handler/sms=quorvel-fake-sms.desktop\n");
+        write(root.filePath("config/mimeapps.list"), "[Default Applications]\nx-scheme-handler/sms=" + id + "\n");
+        if (!release.isEmpty()) {
+            root.mkpath("data/metainfo");
+            write(root.filePath("data/metainfo/" + id.chopped(8) + ".appdata.xml"),
+                  "<?xml version=\"1.0\"?>\n<component type=\"desktop-application\"><releases>"
+                  "<release version=\"" + release + "\" date=\"2023-01-05\"/>"
+                  "<release version=\"22.11.0\"/></releases></component>\n");
+        }
         set("XDG_DATA_HOME", root.filePath("data").toUtf8());
         set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
         set("PATH", root.filePath("bin").toUtf8() + ':' + qgetenv("PATH"));
@@ -266,6 +275,48 @@ private slots:
         QCOMPARE(QUrl::fromPercentEncoding(uri.mid(uri.indexOf("?body=") + 6)), body);
     }
 
+    // An SMS app known to open empty when the URI has a body gets the number
+    // alone, with the text on the clipboard and a note that says so.
+    void handlerWithoutBodyGetsTheNumberAndTheClipboard_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QByteArray>("release");
+        QTest::addColumn<bool>("numberOnly");
+        QTest::newRow("Spacebar 23.01") << QByteArray("org.kde.spacebar.desktop") << QByteArray("23.01.0") << true;
+        QTest::newRow("Spacebar, version unknown") << QByteArray("org.kde.spacebar.desktop") << QByteArray() << true;
+        QTest::newRow("a later Spacebar") << QByteArray("org.kde.spacebar.desktop") << QByteArray("24.02.0") << false;
+        QTest::newRow("another app") << QByteArray("quorvel-fake-sms.desktop") << QByteArray("23.01.0") << false;
+    }
+    void handlerWithoutBodyGetsTheNumberAndTheClipboard()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QByteArray, release);
+        QFETCH(bool, numberOnly);
+        const QString body = QStringLiteral("123 alert #1& +2%  é");
+        FakeSmsHandler handler(FakeSmsHandler::Opens, id, release);
+        QGuiApplication::clipboard()->setText("before");
+        SmsAne *sms = useDesktopComposer();
+        QSignalSpy status(sms, &SmsAne::status);
+        QCOMPARE(sms->openSMS("+447700900123", body), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 8000);
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QTRY_VERIFY(QFile::exists(handler.uriPath()));
+        const QByteArray uri = FakeSmsHandler::contents(handler.uriPath());
+        QCOMPARE(status.size(), 1);
+        const QString note = status[0][1].toString();
+        if (numberOnly) {
+            QCOMPARE(uri, QByteArray("sms:+447700900123"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), body);
+            QCOMPARE(status[0][0].toString(), "SMS_APP_WITHOUT_TEXT");
+            QVERIFY2(note.contains("Fake SMS") && note.contains("clipboard"), qPrintable(note));
+        } else {
+            QCOMPARE(QUrl::fromPercentEncoding(uri.mid(uri.indexOf("?body=") + 6)), body);
+            QCOMPARE(QGuiApplication::clipboard()->text(), "before");
+            QCOMPARE(status[0][0].toString(), "SMS_APP_OPENED");
+            QCOMPARE(note, "Opened in Fake SMS.");
+        }
+    }
+
     // A launch that fails shows the in-app sheet, and nothing is stored until
     // the user is done there: DONE stores, closing it otherwise stores nothing.
     // A launch that goes through is the hand-off.
@@ -313,7 +364,9 @@ private slots:
         }
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
         QCOMPARE(note.size(), stores ? 1 : 0);
-        QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+        // The note names the app only when it really opened.
+        const QString opened = sheetShown ? QString() : QStringLiteral("Opened in Fake SMS.\n");
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
         if (!stores)
             QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
@@ -363,7 +416,8 @@ private slots:
         const bool stores = opens || done;
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
-        QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+        const QString opened = opens ? QStringLiteral("Opened in Fake SMS.\n") : QString();
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
     }
 
     // The replacement set-up moves on only when its command was handed off.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <qrcodegen/qrcodegen.hpp>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,9 +11,16 @@ QrCode::QrCode(const QString &text)
     if (text.isEmpty())
         return;
     const QByteArray utf8 = text.toUtf8();
+    using qrcodegen::QrSegment;
+    std::vector<QrSegment> segments;
+    // Without a character-set marker readers guess (Latin-1, Shift JIS): ECI 26
+    // says UTF-8. Plain ASCII reads the same everywhere and needs none.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii)
+        segments.push_back(QrSegment::makeEci(26));
+    segments.push_back(QrSegment::makeBytes(std::vector<std::uint8_t>(utf8.begin(), utf8.end())));
     try {
-        const auto code = qrcodegen::QrCode::encodeBinary(
-            std::vector<std::uint8_t>(utf8.begin(), utf8.end()), qrcodegen::QrCode::Ecc::MEDIUM);
+        const auto code = qrcodegen::QrCode::encodeSegments(segments, qrcodegen::QrCode::Ecc::MEDIUM);
         m_size = code.getSize();
         m_modules.resize(size_t(m_size * m_size));
         for (int y = 0; y < m_size; ++y) {

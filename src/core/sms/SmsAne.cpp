@@ -1,13 +1,12 @@
 #include "SmsAne.h"
 
+#include "HandlerLookup.h"
 #include "QrCode.h"
 #include "views/ViewModelBase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlEngine>
-#include <QStandardPaths>
 #include <stdexcept>
 #include <utility>
 
@@ -25,7 +24,7 @@ SmsAne::SmsAne(QObject *parent) : QObject(parent)
     else
         setComposer(std::make_unique<DesktopComposer>());
     listenTo(&m_fromSheet);
-    detectPhoneApp();
+    // The handler is looked up at the first hand-off, not while the app starts.
 }
 
 SmsAne::~SmsAne() = default;
@@ -62,10 +61,16 @@ void SmsAne::setComposer(std::unique_ptr<SmsComposer> composer)
 void SmsAne::listenTo(SmsComposer *composer)
 {
     connect(composer, &SmsComposer::status, this, &SmsAne::status);
+    connect(composer, &SmsComposer::status, this, [this](const QString &code, const QString &level) {
+        if (code.startsWith(QLatin1String("SMS_APP_")))
+            m_launchNote = level;
+    });
     connect(composer, &SmsComposer::sheetRequested, this,
             [this](const QString &number, const QString &body, quint64 ticket) {
                 if (ticket == m_opening)
                     m_opening = 0;
+                // A launch that failed opened nothing.
+                m_launchNote.clear();
                 // The face shows one message: one it replaces was not sent.
                 if (m_sheetTicket != ticket)
                     settle(std::exchange(m_sheetTicket, ticket), false);
@@ -112,7 +117,10 @@ void SmsAne::sheetClosed()
 QString SmsAne::call(const char *function, const QString &number, const QString &content)
 {
     emit handedOff(QString::fromLatin1(function), number, content);
+    if (!m_lookedUp)
+        detectPhoneApp();
     const quint64 ticket = ++m_lastTicket;
+    m_launchNote.clear();
     if (!m_composer)
         return {};
     m_pending.insert(ticket);
@@ -181,33 +189,6 @@ void SmsAne::setPhoneApp(bool available)
 
 void SmsAne::detectPhoneApp()
 {
-    if (m_query) {
-        m_query->disconnect(this);
-        m_query->kill();
-        m_query->deleteLater();
-        m_query = nullptr;
-    }
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty()) {
-        setPhoneApp(false);
-        return;
-    }
-    auto *query = new QProcess(this);
-    query->setProcessEnvironment(SmsComposer::childEnvironment());
-    m_query = query;
-    connect(query, &QProcess::finished, this, [this, query](int code, QProcess::ExitStatus exit) {
-        setPhoneApp(exit == QProcess::NormalExit && code == 0
-                    && !query->readAllStandardOutput().trimmed().isEmpty());
-        query->deleteLater();
-        m_query = nullptr;
-    });
-    connect(query, &QProcess::errorOccurred, this, [this, query](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        setPhoneApp(false);
-        query->deleteLater();
-        m_query = nullptr;
-    });
-    query->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                           QStringLiteral("x-scheme-handler/sms")});
+    m_lookedUp = true;
+    setPhoneApp(HandlerLookup().defaultHandler(QStringLiteral("x-scheme-handler/sms")).isValid());
 }

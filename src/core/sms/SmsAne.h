@@ -11,7 +11,6 @@
 
 class QQmlEngine;
 class QJSEngine;
-class QProcess;
 
 // The bridge to the phone's SMS composer. The back end is chosen once, at
 // first use: the outbox file when QUORVEL_SMS_OUTBOX is set, otherwise the
@@ -58,9 +57,11 @@ public:
     // The text of a QR code that a phone's camera turns into this SMS.
     Q_INVOKABLE QString qrText(const QString &number, const QString &body) const;
 
-    // Cached answer of an asynchronous xdg-mime query; false until it comes.
+    // Whether an sms: handler is registered; false until the first hand-off
+    // or detectPhoneApp() looks.
     bool phoneAppAvailable() const { return m_phoneApp; }
-    // Asks again, e.g. after the handler set-up changed.
+    // Looks (again, e.g. after the handler set-up changed), reading the
+    // freedesktop files in-process.
     void detectPhoneApp();
 
     // The in-app sheet is in front of the app (the face reports it closed), or
@@ -74,6 +75,9 @@ public:
     // The last openSMS()/sendSMS() call's hand-off, and whether its outcome
     // (the sheet closed, the SMS app's answer) is still to come.
     quint64 lastTicket() const { return m_lastTicket; }
+    // What the last hand-off's SMS app launch said of itself ("Opened in X.",
+    // or that the text waits on the clipboard); empty for the other back ends.
+    QString launchNote() const { return m_launchNote; }
     bool handOffPending(quint64 ticket) const { return m_pending.contains(ticket); }
 
     // Replaces the back end (tests).
@@ -106,11 +110,12 @@ private:
     bool m_phoneApp = false;
     bool m_sheetOpen = false;
     bool m_sheetShowing = false;
+    bool m_lookedUp = false;
     bool m_sheetDone = false;
     quint64 m_sheetTicket = 0;
     quint64 m_lastTicket = 0;
+    QString m_launchNote;
     // Set while a composer's open() runs, until it shows the sheet or launches.
     quint64 m_opening = 0;
     QSet<quint64> m_pending;
-    QProcess *m_query = nullptr;
 };

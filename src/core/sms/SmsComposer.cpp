@@ -1,8 +1,11 @@
 #include "SmsComposer.h"
 
+#include "HandlerLookup.h"
 #include "SmsAne.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -135,9 +138,24 @@ QString SystemAppComposer::open(const QString &number, const QString &body)
     });
     connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
     QTimer::singleShot(kAnswerMs, this, [answered] { answered(true); });
+    QByteArray uri = SmsAne::smsUrl(number, body).toEncoded(QUrl::FullyEncoded);
+    const HandlerLookup lookup;
+    const HandlerLookup::Handler handler = lookup.defaultHandler(QStringLiteral("x-scheme-handler/sms"));
+    const QString app = handler.name.isEmpty() ? QStringLiteral("The SMS app") : handler.name;
+    if (handler.isValid() && lookup.dropsBody(handler)) {
+        // It would open empty: the number only, and the text to paste.
+        uri.truncate(uri.indexOf('?'));
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(body);
+        emit status(QStringLiteral("SMS_APP_WITHOUT_TEXT"),
+                    tr("%1 opens with the number only. The text is on the clipboard: paste it into the message.")
+                        .arg(app));
+    } else {
+        emit status(QStringLiteral("SMS_APP_OPENED"), tr("Opened in %1.").arg(app));
+    }
     setUnanswered(1);
     emit launched(ticket);
-    launcher->start(xdgOpen, {QString::fromLatin1(SmsAne::smsUrl(number, body).toEncoded(QUrl::FullyEncoded))});
+    launcher->start(xdgOpen, {QString::fromLatin1(uri)});
     return {};
 }
 
@@ -148,6 +166,7 @@ DesktopComposer::DesktopComposer(QObject *parent) : SmsComposer(parent)
     connect(&m_app, &SmsComposer::launchingChanged, this, &SmsComposer::launchingChanged);
     connect(&m_app, &SmsComposer::launched, this, &SmsComposer::launched);
     connect(&m_app, &SmsComposer::opened, this, &SmsComposer::opened);
+    connect(&m_app, &SmsComposer::status, this, &SmsComposer::status);
 }
 
 QString DesktopComposer::open(const QString &number, const QString &body)

@@ -68,8 +68,9 @@ void ViewModelBase::showAdvert(const QString &text)
 
 void ViewModelBase::showHandedOff(const QString &confirmation, const QString &note)
 {
-    auto show = [this, confirmation, note] {
-        setMsgNote(note);
+    const QString launch = SmsAne::getInstance()->launchNote();
+    auto show = [this, confirmation, note, launch] {
+        setMsgNote(launch.isEmpty() ? note : launch + QLatin1Char('\n') + note);
         if (confirmation.isEmpty()) {
             emit calloutHandedOff();
             return;
