@@ -17,6 +17,11 @@ FocusScope {
     property bool displayAsPassword: false
     property int maxChars: 0
     property string autoCapitalize: "none"
+    // The spoken name; by default the caption above the field, else the prompt.
+    property string caption: {
+        const above = A11y.captionFor(root) as Text
+        return above ? above.text : prompt
+    }
 
     readonly property alias textDisplay: textDisplay
     readonly property alias promptDisplay: promptDisplay
@@ -66,6 +71,10 @@ FocusScope {
         font.pixelSize: Theme.fontSize
         color: Theme.text
         selectByMouse: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.caption
+        Accessible.description: root.prompt
+        Accessible.passwordEdit: root.displayAsPassword
         // A value too long for the field shows elided until it is edited.
         opacity: elidedDisplay.visible ? 0.0 : 1.0
         echoMode: root.displayAsPassword ? TextInput.Password : TextInput.Normal

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Quorvel
 import Quorvel.Core
 
@@ -31,6 +32,12 @@ FocusScope {
     default property alias content: body.data
     // Room kept free at the foot, under the content, for a passing note.
     property real noteRoom: 0
+
+    // A screen reader hears the screen's name as it comes on top: the
+    // keyboard focus moves into it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title.length > 0 ? title : Screens.title(objectName)
+    StackView.onActivated: forceActiveFocus(Qt.OtherFocusReason)
 
     signal pushRequested(string screenName, var data)
     signal popRequested()

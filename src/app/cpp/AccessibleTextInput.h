@@ -1,0 +1,9 @@
+#pragma once
+
+// Screen readers see Qt Quick's TextInput as plain text on Qt 6.4: no name
+// from the form, no editable text. This installs an accessibility factory
+// that gives every TextInput an editable text interface; its name,
+// description and password flag come from the item's Accessible properties.
+namespace AccessibleTextInput {
+void install();
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quorvel
+
+// The base of the list rows: Tab reaches a row, Enter, Space and a screen
+// reader's Press do what a tap does, and a keyboard focus shows as a ring.
+T.ItemDelegate {
+    id: control
+
+    function tap() {
+        if (enabled)
+            clicked()
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.ListItem
+    Accessible.onPressAction: control.tap()
+    Keys.onReturnPressed: control.tap()
+    Keys.onEnterPressed: control.tap()
+    onActiveFocusChanged: if (activeFocus) A11y.showInView(control)
+
+    Rectangle {
+        anchors.fill: parent
+        z: 1
+        visible: control.visualFocus
+        color: "transparent"
+        border.width: Theme.focusRingWidth
+        border.color: Theme.focusRing
+    }
+}
