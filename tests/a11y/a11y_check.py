@@ -9,6 +9,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DIR = os.environ["A11Y_DIR"]
 OUTBOX = os.path.join(DIR, "outbox")
@@ -29,6 +30,8 @@ def fail(msg):
 def wait_for(pred, timeout=10.0, what="condition"):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             r = pred()
         except Exception:  # the tree changes under us while a screen is pushed
@@ -144,9 +147,16 @@ def open_screen(root, entry):
 
 
 def back(root):
+    """Back until the screen is left (a list form first returns to its list)."""
     before = heading(root)
-    press(root, "Back", pyatspi.ROLE_PUSH_BUTTON)
-    wait_for(lambda: heading(root) != before, 10, "back from " + before)
+    for _ in range(3):
+        press(root, "Back", pyatspi.ROLE_PUSH_BUTTON)
+        try:
+            wait_for(lambda: heading(root) != before, 2, "back from " + before)
+            return
+        except TimeoutError:
+            pass
+    raise TimeoutError("back from " + before)
 
 
 MENU = ["Call Buttons", "PIN Codes", "Authorised Calls", "Time Profiles", "Trade Button",
@@ -177,6 +187,92 @@ def walk_screens(root):
     print("walk: %d interactive controls checked" % total, flush=True)
 
 
+alerts = []
+
+
+def on_showing(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_ALERT:
+            alerts.append(event.source.name)
+    except Exception:
+        pass
+
+
+def close_callouts(root):
+    """Closes what callouts a send left open (a confirmation)."""
+    for _ in range(3):
+        try:
+            act(find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5))
+            time.sleep(0.2)
+        except TimeoutError:
+            return
+
+
+def check_validation_alert(root):
+    """A refused form announces its message as an alert."""
+    del alerts[:]
+    set_text(root, "Name", "Front gate")
+    press(root, "ADD DEVICE")
+    try:
+        text = wait_for(lambda: [a for a in alerts if a], 5, "an alert")[0]
+        if "mandatory" not in text.lower():
+            fail("the validation alert reads %r" % text)
+    except TimeoutError:
+        fail("a refused form raised no alert")
+    close_callouts(root)
+
+
+def outbox():
+    try:
+        with open(OUTBOX) as f:
+            return [json.loads(line)["body"] for line in f if line.strip()]
+    except FileNotFoundError:
+        return []
+
+
+def send(root, button, expected):
+    before = len(outbox())
+    press(root, button, pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
+    except TimeoutError:
+        fail("%s sent nothing" % button)
+        return
+    if got != expected:
+        fail("%s sent %r, expected %r" % (button, got, expected))
+    close_callouts(root)
+
+
+def send_screens(root):
+    """One command per screen, with accessible actions and text only."""
+    open_screen(root, "System Settings")
+    act(find(root, "Relay", pyatspi.ROLE_COMBO_BOX), "Increase")
+    act(find(root, "Pulse time (seconds)", pyatspi.ROLE_SLIDER), "Increase")
+    send(root, "SEND PULSE TIME", "820123 relay 2 strike 4")
+    back(root)
+
+    open_screen(root, "PIN Codes")
+    set_text(root, "PIN", "4821")
+    act(find(root, "Profile 1", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    act(find(root, "Profile 2", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    send(root, "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2")
+    if not [a for a in alerts if a.startswith("Saved on this phone")]:
+        fail("the passing note was not announced")
+    press(root, "4821", pyatspi.ROLE_LIST_ITEM)
+    act(find(root, "Change code", pyatspi.ROLE_RADIO_BUTTON), "Toggle")
+    try:
+        wait_for(lambda: not [c for c in controls(root) if c.name == "ADD PIN"], 5, "the change form")
+    except TimeoutError:
+        fail("the Change code radio left the form adding")
+    back(root)
+
+    open_screen(root, "Time Profiles")
+    act(find(root, "Monday", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    act(find(root, "Friday", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    send(root, "SET PROFILE", "820123 profile 1 days  mo fr")
+    back(root)
+
+
 def main():
     env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
     launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
@@ -192,7 +288,10 @@ def main():
             time.sleep(1)
             dump(root)
             return 0
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        check_validation_alert(root)
         walk_screens(root)
+        send_screens(root)
         return 0
     finally:
         app.terminate()
