@@ -273,6 +273,87 @@ def send_screens(root):
     back(root)
 
 
+def xdo(*args):
+    subprocess.run(["xdotool"] + list(args), check=True)
+
+
+def focused(root):
+    for c, _ in walk(root):
+        try:
+            if c.getState().contains(pyatspi.STATE_FOCUSED) and c.getRole() in INTERACTIVE:
+                return c
+        except Exception:
+            pass
+    return None
+
+
+def tab_to(root, name, role=None, most=40):
+    """Tabs until that control has the focus."""
+    for _ in range(most):
+        xdo("key", "Tab")
+        time.sleep(0.05)
+        try:
+            c = wait_for(lambda: focused(root), 1, "a focused control")
+        except TimeoutError:
+            continue
+        if c.name == name and (role is None or c.getRole() == role):
+            return c
+    raise AssertionError("Tab never reached %r" % name)
+
+
+def key_send(root, expected):
+    before = len(outbox())
+    xdo("key", "Return")
+    try:
+        got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
+    except TimeoutError:
+        fail("Enter on the focused send button sent nothing")
+        return
+    if got != expected:
+        fail("the keyboard sent %r, expected %r" % (got, expected))
+
+
+def keyboard_walk(root):
+    """From the registry to a screen's send with the keyboard only."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorvel$"], check=True,
+                            capture_output=True, text=True).stdout.split()[0]
+    xdo("windowfocus", "--sync", window)
+    for field, text in (("Name", "Front gate"), ("Serial Number", "820123"),
+                        ("Phone Number", "+447700900123")):
+        tab_to(root, field, pyatspi.ROLE_TEXT)
+        xdo("type", "--delay", "10", text)
+    tab_to(root, "ADD DEVICE", pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    find(root, "System Settings", pyatspi.ROLE_PUSH_BUTTON)
+
+    tab_to(root, "System Settings", pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) == "System Settings", 10, "System Settings")
+    field = tab_to(root, "Pulse time (seconds)", pyatspi.ROLE_TEXT)
+    xdo("key", "ctrl+a")
+    xdo("type", "--delay", "10", "7")
+    wait_for(lambda: field.queryText().getText(0, -1) == "7", 5, "the typed pulse time")
+    tab_to(root, "SEND PULSE TIME", pyatspi.ROLE_PUSH_BUTTON)
+    key_send(root, "820123 relay 1 strike 7")
+    close_callouts(root)
+    xdo("key", "Escape")
+
+    # Tab leaves the message box of an alert: no tab character in the SMS.
+    back(root)
+    tab_to(root, "Aux Triggered Alerts", pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) == "Aux input alerts", 10, "Aux Triggered Alerts")
+    box = tab_to(root, "Message to send", pyatspi.ROLE_TEXT, most=60)
+    xdo("type", "--delay", "10", "Hi")
+    xdo("key", "Tab")
+    time.sleep(0.2)
+    text = box.queryText().getText(0, -1)
+    if text != "Hi":
+        fail("Tab in the message box left %r" % text)
+    if box.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("Tab did not leave the message box")
+
+
 def main():
     env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
     launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
@@ -288,10 +369,15 @@ def main():
             time.sleep(1)
             dump(root)
             return 0
+        if "--keyboard" in sys.argv:
+            keyboard_walk(root)
+            print("keyboard: registry to a send, and out of a message box", flush=True)
+            return 0
         pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
         check_validation_alert(root)
         walk_screens(root)
         send_screens(root)
+        print("sent: %d commands" % len(outbox()), flush=True)
         return 0
     finally:
         app.terminate()

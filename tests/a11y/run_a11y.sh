@@ -26,19 +26,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number.
-display=""
-for n in $(seq 140 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || skip "no free X display number"
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+# Xvfb picks a free display number and writes it once it listens.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 echo $! >"$dir/xvfb.pid"
 i=0
-while [ ! -e "/tmp/.X11-unix/X$display" ]; do
+while [ ! -s "$dir/display" ]; do
     i=$((i + 1)); [ $i -lt 100 ] || { cat "$dir/xvfb.log"; skip "Xvfb did not start"; }
     sleep 0.1
 done
+display=$(cat "$dir/display")
 export DISPLAY=":$display"
 unset XAUTHORITY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0

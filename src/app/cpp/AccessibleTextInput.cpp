@@ -95,6 +95,7 @@ public:
         s.disabled = !item()->isEnabled();
         s.invisible = !item()->isVisible();
         s.passwordEdit = echo() != 0;
+        s.multiLine = multiLine();
         return s;
     }
 
@@ -132,8 +133,12 @@ public:
             return -1;
         const QPointF local = item()->mapFromScene(item()->window()->mapFromGlobal(point));
         int pos = -1;
-        QMetaObject::invokeMethod(item(), "positionAt", Q_RETURN_ARG(int, pos), Q_ARG(qreal, local.x()),
-                                  Q_ARG(qreal, local.y()), Q_ARG(int, 0));
+        if (multiLine())
+            QMetaObject::invokeMethod(item(), "positionAt", Q_RETURN_ARG(int, pos), Q_ARG(qreal, local.x()),
+                                      Q_ARG(qreal, local.y()));
+        else
+            QMetaObject::invokeMethod(item(), "positionAt", Q_RETURN_ARG(int, pos), Q_ARG(qreal, local.x()),
+                                      Q_ARG(qreal, local.y()), Q_ARG(int, 0));
         return pos;
     }
     void scrollToSubstring(int, int) override { }
@@ -159,8 +164,12 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    int echo() const { return item()->property("echoMode").toInt(); }
-    QString shown() const { return item()->property("displayText").toString(); }
+    bool multiLine() const { return !item()->property("echoMode").isValid(); }
+    int echo() const { return multiLine() ? 0 : item()->property("echoMode").toInt(); }
+    QString shown() const
+    {
+        return item()->property(multiLine() ? "text" : "displayText").toString();
+    }
 
     void edit(int start, int end, const QString &text)
     {
@@ -178,7 +187,7 @@ private:
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QQuickTextInput")) {
+    if (className == QLatin1String("QQuickTextInput") || className == QLatin1String("QQuickTextEdit")) {
         if (auto *item = qobject_cast<QQuickItem *>(object))
             return new TextInputInterface(item);
     }
