@@ -53,20 +53,23 @@ def app_root():
 
 def showing(acc):
     try:
-        return acc.getState().contains(pyatspi.STATE_SHOWING)
+        # Visible, not showing: a control scrolled out of the form is still there.
+        return acc.getState().contains(pyatspi.STATE_VISIBLE)
     except Exception:
         return False
 
 
 def walk(acc, depth=0):
-    """Every showing descendant, depth first."""
+    """Every visible descendant, depth first; of the screens on the stack only
+    the top one (the last)."""
     try:
-        n = acc.childCount
+        kids = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
     except Exception:
         return
-    for i in range(n):
-        c = acc.getChildAtIndex(i)
-        if c is None or not showing(c):
+    kids = [c for c in kids if c is not None and showing(c)]
+    panels = [c for c in kids if c.getRole() == pyatspi.ROLE_PANEL]
+    for c in kids:
+        if c.getRole() == pyatspi.ROLE_PANEL and c != panels[-1]:
             continue
         yield c, depth
         yield from walk(c, depth + 1)
@@ -105,8 +108,24 @@ def act(acc, action="Press"):
     raise AssertionError("%r has no %s action" % (acc.name, action))
 
 
+def reveal(root, name, role=None):
+    """Finds a control, scrolling the form with its scroll bar's Increase
+    where it is below the fold (Qt leaves a clipped control out)."""
+    for _ in range(12):
+        try:
+            return find(root, name, role, timeout=0.5)
+        except TimeoutError:
+            bars = [c for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+            if not bars:
+                break
+            for _ in range(3):
+                act(bars[-1], "Increase")
+            time.sleep(0.1)
+    return find(root, name, role, timeout=1)
+
+
 def press(root, name, role=None):
-    act(find(root, name, role))
+    act(reveal(root, name, role))
 
 
 def set_text(root, name, text):
@@ -243,13 +262,49 @@ def send(root, button, expected):
     close_callouts(root)
 
 
+def set_first(root, name, description, text):
+    """Sets the first field of that name whose prompt is that description."""
+    field = wait_for(lambda: [c for c in controls(root) if c.name == name and c.description == description
+                              and c.getRole() == pyatspi.ROLE_TEXT][0], 10, name)
+    field.queryEditableText().setTextContents(text)
+
+
+# Per feature screen: the steps, with accessible actions and text only, the
+# send button and the text a tap-driven run sends. A step is (action, name)
+# or (action, name, role), ("text", name, value), or ("text", name, prompt,
+# value) for the first of several fields of one caption.
+SENDS = [
+    ("Call Buttons", [("text", "First number", "Phone number", "0711"), ("text", "Rings", "", "5"),
+                      ("Toggle", "Profile 1"), ("Toggle", "Profile 3")],
+     "UPDATE", "820123 button 1 dial 0711 ring 5 periods  1 3"),
+    ("Authorised Calls", [("Toggle", "Authorise only"), ("text", "Phone number", "+447700900123"),
+                          ("Toggle", "Profile 2")],
+     "AUTHORISE", "820123 delete number +447700900123 number +447700900123 allow periods  2"),
+    ("Trade Button", [("Increase", "Relay 3"), ("Toggle", "Profile 2")],
+     "SET TRADE BUTTON", "820123 trade  periods  2 relay 1 pulse relay 3 pulse"),
+    ("Aux Triggered Alerts", [("text", "First number to text (required)", "Phone number", "0722"),
+                              ("text", "Message to send", "Gate open")],
+     "SEND ALERT", "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg Gate open"),
+    ("System Settings", [("Increase", "Relay"), ("Increase", "Pulse time (seconds)", pyatspi.ROLE_SLIDER)],
+     "SEND PULSE TIME", "820123 relay 2 strike 4"),
+    ("Time Profiles", [("Toggle", "Monday"), ("Toggle", "Friday")],
+     "SET PROFILE", "820123 profile 1 days  mo fr"),
+]
+
+
 def send_screens(root):
     """One command per screen, with accessible actions and text only."""
-    open_screen(root, "System Settings")
-    act(find(root, "Relay", pyatspi.ROLE_COMBO_BOX), "Increase")
-    act(find(root, "Pulse time (seconds)", pyatspi.ROLE_SLIDER), "Increase")
-    send(root, "SEND PULSE TIME", "820123 relay 2 strike 4")
-    back(root)
+    for entry, steps, button, expected in SENDS:
+        open_screen(root, entry)
+        for step in steps:
+            if step[0] == "text" and len(step) == 4:
+                set_first(root, step[1], step[2], step[3])
+            elif step[0] == "text":
+                set_text(root, step[1], step[2])
+            else:
+                act(reveal(root, step[1], step[2] if len(step) > 2 else None), step[0])
+        send(root, button, expected)
+        back(root)
 
     open_screen(root, "PIN Codes")
     set_text(root, "PIN", "4821")
@@ -264,12 +319,6 @@ def send_screens(root):
         wait_for(lambda: not [c for c in controls(root) if c.name == "ADD PIN"], 5, "the change form")
     except TimeoutError:
         fail("the Change code radio left the form adding")
-    back(root)
-
-    open_screen(root, "Time Profiles")
-    act(find(root, "Monday", pyatspi.ROLE_CHECK_BOX), "Toggle")
-    act(find(root, "Friday", pyatspi.ROLE_CHECK_BOX), "Toggle")
-    send(root, "SET PROFILE", "820123 profile 1 days  mo fr")
     back(root)
 
 
@@ -361,7 +410,7 @@ def main():
     log = open(os.path.join(DIR, "app.log"), "w")
     app = subprocess.Popen([os.environ["A11Y_APP"], "--size", "1280x800"], env=env, stdout=log, stderr=log)
     try:
-        root = wait_for(app_root, 20, "the app on the accessibility bus")
+        root = wait_for(app_root, 60, "the app on the accessibility bus")
         wait_for(lambda: len(controls(root)) > 0, 10, "controls")
         if "--dump" in sys.argv:
             dump(root)
