@@ -79,8 +79,8 @@ ColumnLayout {
             Accessible.description: placeholderText
             background: Rectangle {
                 color: Theme.inputFill
-                border.width: Theme.hairline
-                border.color: message.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+                border.width: message.activeFocus ? Theme.focusRingWidth : Theme.hairline
+                border.color: message.activeFocus ? Theme.focusRing : Theme.inputBorder
             }
         }
 

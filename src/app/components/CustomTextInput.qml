@@ -55,8 +55,8 @@ FocusScope {
         id: border
         anchors.fill: parent
         color: "transparent"
-        border.width: Theme.hairline
-        border.color: textDisplay.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+        border.width: textDisplay.activeFocus ? Theme.focusRingWidth : Theme.hairline
+        border.color: textDisplay.activeFocus ? Theme.focusRing : Theme.inputBorder
     }
 
     TextInput {

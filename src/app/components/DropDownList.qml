@@ -41,6 +41,8 @@ ComboBox {
     Accessible.onIncreaseAction: control.step(1)
     Accessible.onDecreaseAction: control.step(-1)
 
+    FocusRing { visible: control.visualFocus }
+
     delegate: DropDownListRenderer {
         required property var model
         required property var modelData

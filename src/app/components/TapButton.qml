@@ -25,12 +25,9 @@ T.Button {
     Keys.onReturnPressed: control.tap()
     Keys.onEnterPressed: control.tap()
 
-    Rectangle {
-        anchors.fill: parent
+    FocusRing {
         visible: control.drawsFocusRing && control.visualFocus
-        color: "transparent"
         radius: control.background ? (control.background as Rectangle)?.radius ?? 0 : 0
-        border.width: Theme.focusRingWidth
         border.color: control.focusRingColor
     }
 }

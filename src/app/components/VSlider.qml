@@ -42,6 +42,8 @@ Slider {
     Accessible.onIncreaseAction: control.step(true)
     Accessible.onDecreaseAction: control.step(false)
 
+    FocusRing { visible: control.visualFocus }
+
     background: VSliderSkin {
         host: control
         tipVisible: control.pressed || control.tipAlwaysVisible

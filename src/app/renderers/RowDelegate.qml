@@ -23,12 +23,5 @@ T.ItemDelegate {
     Keys.onEnterPressed: control.tap()
     onActiveFocusChanged: if (activeFocus) A11y.showInView(control)
 
-    Rectangle {
-        anchors.fill: parent
-        z: 1
-        visible: control.visualFocus
-        color: "transparent"
-        border.width: Theme.focusRingWidth
-        border.color: Theme.focusRing
-    }
+    FocusRing { visible: control.visualFocus }
 }
