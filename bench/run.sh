@@ -54,6 +54,10 @@ echo "== a contact card with a long value, read as the picker reads it (time, pe
 for value in "note 256" "note 1024" "photo 1024" "both 1024"; do
     "$bin/bench_vcard" $value "$runs"
 done
+echo "== searching the registry, 100,000 devices ($runs rounds)"
+# A copy: the first search writes the search texts into the store.
+rm -rf "$work/search" && cp -r "$work/d100k" "$work/search"
+"$bin/bench_search" "$work/search" "$runs"
 
 if [ "${BENCH_CALLGRIND:-1}" = 0 ] || ! command -v valgrind >/dev/null; then
     exit 0
@@ -110,6 +114,12 @@ first="$cg --dump-before=QCoreApplication::exit(int)"
     startup "app, first start (no data.db)" env QUORVEL_DATA_DIR="$work/first" $first "$app" \
         --quit-after-first-screen
 } | table "outside floor (3 fields, 3 labels, button)" "start-up"
+
+echo
+echo "== instructions (callgrind): a key press in the registry's search to the list's frame, 100,000 devices"
+rm -rf "$work/cg" "$work/search" && mkdir "$work/cg" && cp -r "$work/d100k" "$work/search"
+$cg "$bin/bench_search" "$work/search" 1 >/dev/null 2>&1
+counts | sed -n 's|^search/||p' | table '"zz": none found' "key press"
 
 for bench in screens command store; do
     rm -rf "$work/cg" && mkdir "$work/cg"

@@ -4,6 +4,7 @@
 // popped back before the next. Also the share of each push spent in the
 // store (opening with the schema, and statements; callbacks excluded).
 #include "BenchSupport.h"
+#include "WindowDriver.h"
 
 #include "utils/AppSetup.h"
 #include "utils/UtilDB.h"
@@ -26,94 +27,6 @@ Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
 
 namespace {
-
-[[noreturn]] void die(const QString &why)
-{
-    std::fprintf(stderr, "bench_screens: %s\n", qPrintable(why));
-    std::exit(1);
-}
-
-class Driver
-{
-public:
-    explicit Driver(QQuickWindow *window) : m_window(window)
-    {
-        m_stack = window->property("stack").value<QObject *>();
-        if (!m_stack)
-            die(QStringLiteral("the window has no stack"));
-    }
-
-    QObject *stack() const { return m_stack; }
-    QObject *current() const { return m_stack->property("currentItem").value<QObject *>(); }
-    bool busy() const { return m_stack->property("busy").toBool(); }
-
-    void eval(const QString &js)
-    {
-        QQmlExpression expr(qmlContext(m_window), m_window, js);
-        expr.evaluate();
-        if (expr.hasError())
-            die(expr.error().toString());
-    }
-
-    // Milliseconds from running `js` to the end of the next frame; under
-    // callgrind, that stretch counted as `label` when one is given.
-    double timeToFrame(const QString &js, const QString &label = {})
-    {
-        QQmlExpression expr(qmlContext(m_window), m_window, js);
-        QEventLoop loop;
-        double ms = -1;
-        QElapsedTimer timer;
-        auto c = QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
-            if (ms >= 0)
-                return;
-            ms = Bench::elapsedMs(timer);
-            if (!label.isEmpty())
-                Bench::dumpCounts(label);
-            loop.quit();
-        });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        if (!label.isEmpty())
-            Bench::startCounting();
-        timer.start();
-        expr.evaluate();
-        if (expr.hasError())
-            die(expr.error().toString());
-        if (ms < 0)
-            loop.exec();
-        QObject::disconnect(c);
-        if (ms < 0)
-            die(QStringLiteral("no frame after %1").arg(js));
-        return ms;
-    }
-
-    void waitFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        m_window->update();
-        loop.exec();
-    }
-
-    void waitIdle()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (busy()) {
-            if (t.elapsed() > 20000)
-                die(QStringLiteral("the stack stays busy"));
-            QEventLoop loop;
-            QObject::connect(m_stack, SIGNAL(busyChanged()), &loop, SLOT(quit()));
-            QTimer::singleShot(50, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        waitFrame();
-    }
-
-private:
-    QQuickWindow *m_window;
-    QObject *m_stack = nullptr;
-};
 
 struct Push
 {
@@ -162,20 +75,13 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     AppSetup::configureApplication();
-    if (argc != 3)
-        die(QStringLiteral("usage: bench_screens data-dir runs"));
-    qputenv("QUORVEL_DATA_DIR", argv[1]);
-    const int runs = QString::fromLocal8Bit(argv[2]).toInt();
+    const int runs = storeAndRuns(argc, argv, "usage: bench_screens data-dir runs");
     StoreClock storeClock;
     storeClock.install();
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Quorvel/Quorvel.qml")));
-    QObject *root = component.create();
-    auto *window = qobject_cast<QQuickWindow *>(root);
-    if (!window)
-        die(component.errorString());
+    QQuickWindow *window = appWindow(engine);
+    QObject *root = window;
     Driver driver(window);
     driver.waitIdle();
 

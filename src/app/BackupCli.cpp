@@ -2,6 +2,7 @@
 
 #include "backup/BackupService.h"
 #include "backup/BackupViewModel.h"
+#include "backup/ImportCheck.h"
 #include "utils/AppSetup.h"
 #include "utils/UtilDB.h"
 
@@ -151,12 +152,23 @@ int doImport(const QString &file, BackupService::Mode mode)
     UtilDB store;
     if (!store.openError().isEmpty())
         return failed({Backup::Status::StoreError, QStringLiteral("The store could not be opened: ") + store.openError()});
+    QList<ImportCheck::Finding> findings;
+    QString unchecked;
+    const bool checked = ImportCheck::refusals(doc, &findings, &unchecked);
+    for (const ImportCheck::Finding &f : std::as_const(findings))
+        fprintf(stderr, "quorvel: needs attention: %s\n", qPrintable(ImportCheck::describe(f)));
     BackupService service(UtilDB::filePath());
     BackupService::Summary summary;
     if (!service.apply(doc, mode, &error, &summary))
         return failed(error);
     fprintf(stderr, "quorvel: %d added, %d replaced, %d merged; %d rows stored\n",
             summary.added, summary.replaced, summary.merged, summary.rows);
+    if (!checked)
+        fprintf(stderr, "quorvel: warning: the values could not be checked: %s\n", qPrintable(unchecked));
+    if (!findings.isEmpty())
+        fprintf(stderr, "quorvel: %lld %s attention; the replacement set-up will not send %s\n",
+                qlonglong(findings.size()), findings.size() == 1 ? "row needs" : "rows need",
+                findings.size() == 1 ? "it" : "them");
     return kOk;
 }
 

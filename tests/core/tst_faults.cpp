@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "../faults/StoreLook.h"
 #include "com/sms/ane/SmsAne.h"
+#include "utils/StoreTables.h"
 #include "utils/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
@@ -684,7 +685,7 @@ private slots:
         // With room again the store is completed, nothing half made in the way.
         MainViewModel again;
         QCOMPARE(watch(again, [&] { again.start(); }).adverts, 0);
-        QCOMPARE(StoreLook::tables(db()).size(), 16);
+        QCOMPARE(StoreLook::tables(db()).size(), TableShape::all().size());
         QCOMPARE(addDevice(again).adverts, 0);
     }
 };

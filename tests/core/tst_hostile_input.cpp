@@ -3,6 +3,7 @@
 #include "../faults/StoreLook.h"
 #include "com/sms/ane/SmsAne.h"
 #include "commands/SmsEncoding.h"
+#include "utils/StoreTables.h"
 #include "utils/UtilDB.h"
 #include "views/AuthorisedIncomingCallsViewModel.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
@@ -844,6 +845,7 @@ private slots:
         QList<StoreLook::Except> except = f.alsoWritten;
         except << StoreLook::Except{f.table, f.where, f.keys(text)};
         except << StoreLook::Except{QStringLiteral("sms_sent"), QStringLiteral("1"), {}}; // the history
+        except << StoreLook::Except{QStringLiteral("device_search"), QStringLiteral("1"), {}}; // search texts, last use
         const int outboxBefore = int(outboxLines(store.outboxPath()).size());
         HandOffs handed;
 
@@ -854,7 +856,7 @@ private slots:
         const Expect e = f.expect(text);
 
         // Nothing else moved, and the schema is whole.
-        QCOMPARE(StoreLook::tables(db).size(), 16);
+        QCOMPARE(StoreLook::tables(db).size(), TableShape::all().size());
         QCOMPARE(StoreLook::snapshot(db, except), before);
 
         const QString select = QStringLiteral("SELECT typeof(\"%1\") || ':' || hex(\"%1\"), \"%1\" FROM \"%2\" WHERE %3")

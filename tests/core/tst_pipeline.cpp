@@ -192,21 +192,27 @@ private slots:
         QCOMPARE(rows, 0);
     }
 
-    // Whatever the screen, a hand-off that went through says what it did, and
-    // not over the in-app sheet.
-    void confirmationFollowsTheSheet_data()
+    // With the in-app sheet nothing is stored until the user is done with it:
+    // DONE confirms (the write, its history entry settled, the note, after the
+    // sheet); closing it any other way cancels (nothing stored, no history
+    // entry, the form kept, and the screen says so).
+    void sheetOutcomeDecidesTheStore_data()
     {
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<bool>("stores");
+        QTest::addColumn<bool>("done");
         QTest::addColumn<QString>("note");
-        QTest::newRow("own confirmation") << "PIN Added" << true << ViewModelBase::kSavedNote;
-        QTest::newRow("no confirmation") << "" << true << ViewModelBase::kSavedNote;
-        QTest::newRow("stores nothing") << "" << false << ViewModelBase::kSendNote;
+        QTest::newRow("DONE, own confirmation") << "PIN Added" << true << true << ViewModelBase::kSavedNote;
+        QTest::newRow("DONE, no confirmation") << "" << true << true << ViewModelBase::kSavedNote;
+        QTest::newRow("DONE, stores nothing") << "" << false << true << ViewModelBase::kSendNote;
+        QTest::newRow("closed, own confirmation") << "PIN Added" << true << false << QString();
+        QTest::newRow("closed, stores nothing") << "" << false << false << QString();
     }
-    void confirmationFollowsTheSheet()
+    void sheetOutcomeDecidesTheStore()
     {
         QFETCH(QString, confirmation);
         QFETCH(bool, stores);
+        QFETCH(bool, done);
         QFETCH(QString, note);
         ProbeViewModel vm;
         vm.open();
@@ -219,12 +225,33 @@ private slots:
         c.confirmation = confirmation;
         if (!stores)
             c.store = nullptr;
+        bool followed = false;
+        c.handedOff = [&followed] { followed = true; };
         QVERIFY(vm.confirm(c));
-        QVERIFY(t.steps.endsWith("reset"));
+        QCOMPARE(t.steps, QStringList({"validate", "limit", "compose"}));
         QVERIFY(sms->sheetShowing());
         QCOMPARE(message.size() + handed.size(), 0);
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 0);
+        QCOMPARE(history().size(), 1);
+        QCOMPARE(history()[0][4].toInt(), 1);
+        if (done)
+            sms->sheetDone();
         sms->sheetClosed();
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QCOMPARE(followed, done);
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), done && stores ? 1 : 0);
+        const QList<QVariantList> rows = history();
+        QCOMPARE(rows.size(), done ? 1 : 0);
+        if (done)
+            QCOMPARE(rows[0][4].toInt(), 0);
+        if (!done) {
+            QCOMPARE(t.steps, QStringList({"validate", "limit", "compose"}));
+            QCOMPARE(message.size(), 1);
+            QCOMPARE(handed.size(), 0);
+            QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
+            return;
+        }
+        QVERIFY(t.steps.endsWith("reset"));
         QCOMPARE(message.size(), confirmation.isEmpty() ? 0 : 1);
         QCOMPARE(handed.size(), confirmation.isEmpty() ? 1 : 0);
         if (!confirmation.isEmpty())

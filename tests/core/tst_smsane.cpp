@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "com/sms/ane/SmsAne.h"
 #include "com/sms/ane/SmsComposer.h"
+#include "views/ReplacementViewModel.h"
 #include "views/ViewModelBase.h"
 
 #include <QGuiApplication>
@@ -123,6 +124,22 @@ class TestSmsAne : public QObject
         [&] { QTRY_VERIFY_WITH_TIMEOUT(sms->phoneAppAvailable(), 10000); }();
         sms->setComposer(std::make_unique<DesktopComposer>());
         return sms;
+    }
+
+    static ViewModelBase::Command pinCommand()
+    {
+        ViewModelBase::Command c;
+        c.compose = [] { return QStringLiteral("S1 pin 1234"); };
+        c.store = [](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
+            db.insertPinCode("1", "1234", "pulse", "", "", ok, err);
+        };
+        return c;
+    }
+
+    static int historyCount()
+    {
+        QSqlQuery q(storeConnection());
+        return q.exec("SELECT COUNT(*) FROM sms_sent") && q.next() ? q.value(0).toInt() : -1;
     }
 
 private slots:
@@ -249,21 +266,25 @@ private slots:
         QCOMPARE(QUrl::fromPercentEncoding(uri.mid(uri.indexOf("?body=") + 6)), body);
     }
 
-    // A launch that fails shows the in-app sheet, and the screen's note waits
-    // for the sheet as it does when there is no handler at all.
+    // A launch that fails shows the in-app sheet, and nothing is stored until
+    // the user is done there: DONE stores, closing it otherwise stores nothing.
+    // A launch that goes through is the hand-off.
     void failedLaunchShowsTheSheet_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("sheetShown");
-        QTest::newRow("handler opens") << int(FakeSmsHandler::Opens) << false;
-        QTest::newRow("handler exits 1") << int(FakeSmsHandler::ExitsWithFailure) << true;
-        QTest::newRow("Exec line cannot be parsed") << int(FakeSmsHandler::UnparsableExec) << true;
-        QTest::newRow("no display") << int(FakeSmsHandler::NoDisplay) << true;
+        QTest::addColumn<bool>("done");
+        QTest::newRow("handler opens") << int(FakeSmsHandler::Opens) << false << false;
+        QTest::newRow("handler exits 1, DONE") << int(FakeSmsHandler::ExitsWithFailure) << true << true;
+        QTest::newRow("handler exits 1, closed") << int(FakeSmsHandler::ExitsWithFailure) << true << false;
+        QTest::newRow("Exec line cannot be parsed, DONE") << int(FakeSmsHandler::UnparsableExec) << true << true;
+        QTest::newRow("no display, closed") << int(FakeSmsHandler::NoDisplay) << true << false;
     }
     void failedLaunchShowsTheSheet()
     {
         QFETCH(int, kind);
         QFETCH(bool, sheetShown);
+        QFETCH(bool, done);
         if (QStandardPaths::findExecutable("xdg-open").isEmpty())
             QSKIP("xdg-open is not installed (xdg-utils)");
         FakeSmsHandler handler{FakeSmsHandler::Kind(kind)};
@@ -272,29 +293,104 @@ private slots:
         vm.open();
         QSignalSpy sheet(sms, &SmsAne::sheetRequested);
         QSignalSpy note(&vm, &ViewModelBase::calloutHandedOff);
-        ViewModelBase::Command c;
-        c.compose = [] { return QStringLiteral("S1 pin 1234"); };
-        c.store = [](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
-            db.insertPinCode("1", "1234", "pulse", "", "", ok, err);
-        };
-        QVERIFY(vm.confirm(c));
+        QVERIFY(vm.confirm(pinCommand()));
         QCOMPARE(note.size(), 0);
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 0);
         if (sheetShown)
             QTRY_COMPARE_WITH_TIMEOUT(sheet.size(), 1, 8000);
         else
             QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 8000);
         QCOMPARE(sheet.size(), sheetShown ? 1 : 0);
+        const bool stores = !sheetShown || done;
         if (sheetShown) {
             QCOMPARE(sheet[0][1].toString(), QStringLiteral("S1 pin 1234"));
             QVERIFY(sms->sheetShowing());
             QCOMPARE(note.size(), 0);
+            QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 0);
+            if (done)
+                sms->sheetDone();
             sms->sheetClosed();
         }
         sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
-        QCOMPARE(note.size(), 1);
-        QCOMPARE(vm.msgNote(), ViewModelBase::kSavedNote);
+        QCOMPARE(note.size(), stores ? 1 : 0);
+        QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+        if (!stores)
+            QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
+        QCOMPARE(historyCount(), stores ? 1 : 0);
         // The handler ran whenever it could be: a failure is its exit status.
         QCOMPARE(QFile::exists(handler.uriPath()), kind == FakeSmsHandler::Opens || kind == FakeSmsHandler::ExitsWithFailure);
+    }
+
+    // "Open in phone app" on the sheet hands the command off once the app
+    // takes it; a launch that fails brings the sheet back, still undecided.
+    void openFromTheSheetIsTheHandOff_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("app opens") << int(FakeSmsHandler::Opens) << false;
+        QTest::newRow("app fails, then DONE") << int(FakeSmsHandler::ExitsWithFailure) << true;
+        QTest::newRow("app fails, then closed") << int(FakeSmsHandler::ExitsWithFailure) << false;
+    }
+    void openFromTheSheetIsTheHandOff()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, done);
+        if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+            QSKIP("xdg-open is not installed (xdg-utils)");
+        FakeSmsHandler handler{FakeSmsHandler::Kind(kind)};
+        SmsAne *sms = SmsAne::getInstance();
+        sms->setComposer(std::make_unique<SheetComposer>());
+        ProbeViewModel vm;
+        vm.open();
+        QSignalSpy sheet(sms, &SmsAne::sheetRequested);
+        QVERIFY(vm.confirm(pinCommand()));
+        QCOMPARE(sheet.size(), 1);
+        QVERIFY(sms->openInPhoneApp("+44", "S1 pin 1234"));
+        sms->sheetClosed();
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 0);
+        const bool opens = kind == FakeSmsHandler::Opens;
+        if (opens) {
+            QTRY_VERIFY_WITH_TIMEOUT(!sms->sheetShowing(), 8000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(sheet.size(), 2, 8000);
+            QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), 0);
+            if (done)
+                sms->sheetDone();
+            sms->sheetClosed();
+        }
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        const bool stores = opens || done;
+        QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
+        QCOMPARE(historyCount(), stores ? 1 : 0);
+        QCOMPARE(vm.msgNote(), stores ? ViewModelBase::kSavedNote : QString());
+    }
+
+    // The replacement set-up moves on only when its command was handed off.
+    void replacementWaitsForTheSheet_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("DONE") << true;
+        QTest::newRow("closed") << false;
+    }
+    void replacementWaitsForTheSheet()
+    {
+        QFETCH(bool, done);
+        store.clear(5, "812345", "07000111222");
+        UtilDB().insertSetting("5", "2", "12");
+        ReplacementViewModel vm;
+        vm.start();
+        QVERIFY(vm.count() > 0);
+        SmsAne *sms = SmsAne::getInstance();
+        sms->setComposer(std::make_unique<SheetComposer>());
+        QVERIFY2(vm.send(), qPrintable(vm.msgText()));
+        QCOMPARE(vm.position(), 0);
+        if (done)
+            sms->sheetDone();
+        sms->sheetClosed();
+        sms->setComposer(std::make_unique<OutboxComposer>(store.outboxPath()));
+        QCOMPARE(vm.position(), done ? 1 : 0);
+        QCOMPARE(historyCount(), done ? 1 : 0);
     }
 
     // The sheet's own button: a launch that fails brings the sheet back.

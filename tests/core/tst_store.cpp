@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(tables, QStringList({"devices", "relays", "sms_sent", "call_buttons", "button_names",
                                       "pin_codes", "authorised", "alerts", "entrance", "profiles",
                                       "tradeButton", "auxInputAlerts", "recurringAlerts",
-                                      "paygBalanceAlerts", "settings", "replacement_steps"}));
+                                      "paygBalanceAlerts", "settings", "replacement_steps", "device_search"}));
         QCOMPARE(columns("authorised"),
                  QStringList({"device_id", "phone", "name", "mode", "relay1", "relay2", "relay3",
                               "delay", "period1", "period2", "period3"}));

@@ -244,19 +244,24 @@ for mode in IMMEDIATE EXCLUSIVE; do
 done
 
 # 12. The disk is full at the first start: the schema cannot be written.
+# How many tables a store made with room has.
+d="$work/room"
+mkdir -p "$d"
+start "$d"
+all=$("$helper" tables "$d/data.db" | wc -l)
 d="$work/full-first"
 mkdir -p "$d"
 # POSIX ulimit -f counts 512-byte blocks: 8 KiB.
 start "$d" sh -c 'trap "" XFSZ; ulimit -f 16; exec "$@"' sh
 alive "$d" sh -c 'trap "" XFSZ; ulimit -f 16; exec "$@"' sh
 made=$("$helper" tables "$d/data.db" | wc -l)
-report "full-disk-first-start" "ulimit -f 16, empty store ($made of 16 tables made)" "yes"
+report "full-disk-first-start" "ulimit -f 16, empty store ($made of $all tables made)" "yes"
 # With room again the schema is completed.
 start "$d"
 made=$("$helper" tables "$d/data.db" | wc -l)
-if [ "$made" -eq 16 ]; then kept="yes"; else kept="no"; fi
+if [ "$made" -eq "$all" ]; then kept="yes"; else kept="no"; fi
 alive="-"
-report "full-disk-then-room" "the same store, no limit ($made of 16 tables)" "$kept"
+report "full-disk-then-room" "the same store, no limit ($made of $all tables)" "$kept"
 
 # 13. The disk is full with a store on it.
 d="$work/full-store"

@@ -27,6 +27,7 @@ TestCase {
     // The window of the run under way, and what its pictures' names get.
     property size windowSize: Qt.size(360, 640)
     property string sizeSuffix: ""
+    property bool everyRun: false
 
     // The store of the pictures: three devices, the first with a row or
     // more in every feature table.
@@ -115,7 +116,15 @@ TestCase {
             keyClick(text[i])
     }
 
+    // In a short landscape window, the screens whose layout changes there.
+    readonly property var landscape: ["MainView-AddFirstDevice-SerialHelp", "MainView-DeviceSelected",
+        "CommandListView", "TimeProfilesView", "ChangePinsView-AddPin", "RecurringAlertsView-Set",
+        "ReplacementView-Review", "ReplacementView-Sending", "ImportView-Preview", "ExportView",
+        "HistoryView", "HistoryView-Entry", "ComposerSheet"]
+
     function wanted(name) {
+        if (sizeSuffix === "-640x360" && everyRun && landscape.indexOf(name) < 0)
+            return false
         return only.length === 0 || only.indexOf(name) >= 0
     }
 
@@ -178,8 +187,15 @@ TestCase {
         everyScreen(1280, 800, "-1280x800")
     }
 
+    function test_gallery_landscape() {
+        everyRun = true
+        everyScreen(640, 360, "-640x360")
+        everyRun = false
+    }
+
     // Each picker in a short landscape window.
     function test_gallery_pickers_landscape() {
+        everyRun = false
         windowSize = Qt.size(640, 360)
         sizeSuffix = "-640x360"
         testSupport.clear()

@@ -119,4 +119,46 @@ UiTest {
         settle(importButton)
         verify(inWindow(importButton))
     }
+
+    // Values their screens refuse are listed before the import, and stored all the same.
+    function test_previewListsRefusedValues_data() {
+        return [ { tag: "360x640", width: 360, height: 640 }, { tag: "1280x800", width: 1280, height: 800 } ]
+    }
+    function test_previewListsRefusedValues(data) {
+        makeApp({ width: data.width, height: data.height })
+        compare(testSupport.execSql("
+            INSERT INTO settings (device_id, relay, strike) VALUES (1, 1, '240.9');
+            INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (2, 'abcd', 'pulse', '', '')"), "")
+        var file = testSupport.dataDir() + "/planted.json"
+        openFromMenu("menuExport", "ExportView")
+        retype("txtFile", file)
+        tap(control("chkPlain"))
+        tap(control("btnExport"))
+        closeCallout("calloutMessage")
+        app.goBack()
+        waitForScreen("MainView")
+        compare(testSupport.execSql("DELETE FROM devices; DELETE FROM pin_codes; DELETE FROM settings"), "")
+
+        openFromMenu("menuImport", "ImportView")
+        retype("txtFile", file)
+        tap(control("btnOpen"))
+        tryCompare(currentScreen(), "state", "Preview")
+        compare(control("lblImportSummary").text, "2 devices, 3 rows; 2 rows need attention")
+        var attention = control("listImportAttention")
+        verify(attention.visible)
+        var first = child(attention, "importAttention0").text
+        verify(first.indexOf("Device \"Front gate\", ") === 0 && first.indexOf("whole number") > 0, first)
+        var second = child(attention, "importAttention1").text
+        verify(second.indexOf("Device \"Yard door\", ") === 0 && second.indexOf("PIN") > 0, second)
+        verify(control("listImportDevices").height >= 2 * Theme.inputHeight)
+        shot("ImportView-Attention-" + data.tag)
+        var importButton = control("btnImport")
+        control("previewScroll").ensureVisible(importButton)
+        tap(importButton)
+        tryCompare(currentScreen(), "state", "Imported")
+        compare(control("lblImportSummary").text,
+                "Import complete: 2 added, 0 replaced, 0 merged; 3 rows stored; 2 rows need attention")
+        verify(attention.visible)
+        shot("ImportView-Attention-Imported-" + data.tag)
+    }
 }

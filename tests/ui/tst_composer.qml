@@ -10,6 +10,9 @@ Item {
     width: 360
     height: 640
 
+    // Reads what COPY put on the clipboard.
+    TextEdit { id: pasteTarget; visible: false }
+
     UiTest {
         name: "ComposerSheet"
 
@@ -64,6 +67,129 @@ Item {
             compare(copyBody.text, "COPY TEXT")
             tryCompare(copyNumber, "text", "COPY NUMBER", 5000)
             sheet.close()
+        }
+
+        function init() {
+            testSupport.clear()
+            Variables.device_id = 1
+            Variables.name = "Front gate"
+            Variables.serial = "812345"
+            Variables.phone = "07000111222"
+        }
+        function cleanup() { testSupport.useSheet(false) }
+
+        // Only DONE hands the command off (stored, in History, the note);
+        // Esc or Back closes the sheet and nothing is stored or listed.
+        function test_onlyDoneHandsOff_data() {
+            return [
+                { tag: "DONE", key: 0, stored: true },
+                { tag: "Esc", key: Qt.Key_Escape, stored: false },
+                { tag: "Back", key: Qt.Key_Back, stored: false }
+            ]
+        }
+        function test_onlyDoneHandsOff(data) {
+            var app = makeApp({ width: 360, height: 640 })
+            testSupport.useSheet(true)
+            open("TradeButtonView")
+            var vm = currentScreen().viewModel
+            tap("btnSendCommand")
+            var sheet = app.composerSheet
+            tryCompare(sheet, "opened", true)
+            compare(vm.msgNote, "")
+            if (data.key)
+                keyClick(data.key)
+            else
+                mouseClick(findChild(sheet.contentItem, "btnComposerClose"))
+            tryCompare(sheet, "opened", false)
+            compare(currentScreen().objectName, "TradeButtonView", "Esc closes the sheet, not the screen")
+            if (data.stored) {
+                compare(vm.msgNote, "Saved on this phone. It takes effect on the device when you send the message.")
+            } else {
+                compare(vm.msgNote, "")
+                verify(vm.msgText.indexOf("Nothing was sent or saved") === 0, vm.msgText)
+                var callout = control("calloutMessage")
+                tryVerify(function () { return callout.opened }, 3000, "says so")
+                shot("composer-cancelled")
+                closeCallout(callout)
+            }
+            testSupport.useSheet(false)
+            open("HistoryView")
+            var list = control("listHistory")
+            stackIdle()
+            compare(list.count, data.stored ? 1 : 0)
+            if (data.stored) {
+                tryVerify(function () { return list.itemAtIndex(0) !== null })
+                verify(!findChild(list.itemAtIndex(0), "lblNotConfirmed").visible, "confirmed")
+            }
+            verify(bodies().length === 0)
+        }
+
+        // A stored entry of a million characters (right-to-left and control
+        // characters among them) sent again: the sheet lays out only its
+        // start, COPY TEXT copies all, and DONE lists it once more.
+        function test_longBodyShowsABoundedPreview() {
+            makeApp().destroy()
+            compare(testSupport.execSql("INSERT INTO sms_sent (device_id, date, phone, sms, pending, screen) VALUES "
+                + "(1, 'd', '+1', '812345 ' || char(1614, 1575, 8238, 7, 13) || replace(hex(zeroblob(500000)), '00', 'a '), 0, 'TradeButtonView')"), "")
+            var app = makeApp({ width: 360, height: 640 })
+            testSupport.useSheet(true)
+            open("HistoryView")
+            var list = control("listHistory")
+            tryVerify(function () { return list.itemAtIndex(0) !== null })
+            var full = list.itemAtIndex(0).sms
+            compare(full.length, 1000012)
+            tap(list.itemAtIndex(0))
+            var callout = control("calloutHistoryEntry")
+            tryVerify(function () { return callout.opened })
+            tap(child(callout.contentItem, "btnHistorySendAgain"))
+
+            var sheet = app.composerSheet
+            tryCompare(sheet, "opened", true)
+            waitForRendering(sheet.contentItem)
+            verify(sheet.body === full, "the whole body goes")
+            verify(sheet.shownBody.length <= 500, "shown " + sheet.shownBody.length)
+            verify(full.indexOf(sheet.shownBody) === 0)
+            var body = findChild(sheet.contentItem, "lblComposerBody")
+            compare(body.Accessible.description, sheet.shownBody)
+            var length = findChild(sheet.contentItem, "lblComposerLength")
+            verify(length.text.indexOf("1000012") >= 0 && length.text.indexOf("first 500") >= 0, length.text)
+            verify(inWindow(findChild(sheet.contentItem, "btnComposerClose")))
+            shot("composer-long")
+            mouseClick(findChild(sheet.contentItem, "btnCopyBody"))
+            pasteTarget.text = ""
+            pasteTarget.paste()
+            compare(pasteTarget.length, full.length)
+            verify(pasteTarget.text === full.replace("\r", "\n"), "copied whole")
+            compare(list.count, 1, "listed once it went")
+            mouseClick(findChild(sheet.contentItem, "btnComposerClose"))
+            tryCompare(sheet, "opened", false)
+            tryCompare(list, "count", 2)
+        }
+
+        // Screen readers get the recipient and the text as sent (spaces, not
+        // the dots); the press actions do what a tap does.
+        function test_accessible() {
+            var app = makeApp({ width: 360, height: 640 })
+            app.showComposer("+447700900123", "812345 trade  periods 1")
+            var sheet = app.composerSheet
+            tryCompare(sheet, "opened", true)
+            compare(sheet.contentItem.Accessible.role, Accessible.Dialog)
+            compare(sheet.contentItem.Accessible.name, "Message to send")
+            var number = findChild(sheet.contentItem, "lblComposerNumber")
+            verify(number.Accessible.name.indexOf("+447700900123") >= 0, number.Accessible.name)
+            compare(findChild(sheet.contentItem, "lblComposerBody").Accessible.description, "812345 trade  periods 1")
+            var copyBody = findChild(sheet.contentItem, "btnCopyBody")
+            copyBody.Accessible.pressAction()
+            compare(copyBody.text, "Copied")
+            pasteTarget.text = ""
+            pasteTarget.paste()
+            compare(pasteTarget.text, "812345 trade  periods 1")
+            findChild(sheet.contentItem, "btnCopyNumber").Accessible.pressAction()
+            pasteTarget.text = ""
+            pasteTarget.paste()
+            compare(pasteTarget.text, "+447700900123")
+            findChild(sheet.contentItem, "btnComposerClose").Accessible.pressAction()
+            tryCompare(sheet, "opened", false)
         }
 
         // The message's length in the SMS alphabet, and its characters outside

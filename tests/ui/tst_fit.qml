@@ -173,8 +173,8 @@ UiTest {
             verify(title, entry.screen + " title")
             if (title.truncated !== undefined)
                 verify(!title.truncated, entry.screen + " title cut: " + title.text)
-            if (entry.screen === "PaygBalanceAlertsView")
-                shot("fit-title-" + data.tag)
+            if (entry.screen === "PaygBalanceAlertsView" || entry.screen === "AuxTriggeredAlertsView")
+                shot("fit-title-" + entry.screen + "-" + data.tag)
             leave()
             waitForScreen("CommandListView")
         }
@@ -226,7 +226,8 @@ UiTest {
     function test_titleIsTheMenuEntry_data() {
         var screens = ["ChangeTelephoneView", "ChangePinsView", "AuthorisedIncomingCallsView",
                        "TimeProfilesView", "TradeButtonView", "SettingsView", "RenameRelaysView",
-                       "HistoryView", "ReplacementView"]
+                       "HistoryView", "ReplacementView", "AuxTriggeredAlertsView",
+                       "RecurringAlertsView", "PaygBalanceAlertsView"]
         return Screens.menu.filter(function(e) { return screens.indexOf(e.screen) >= 0 })
                            .map(function(e) { return { tag: e.screen, caption: e.caption } })
     }

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QtQuickTest/quicktest.h>
 
+#include "com/sms/ane/SmsAne.h"
 #include "utils/AppSetup.h"
 #include "utils/Variables.h"
 
@@ -53,6 +54,15 @@ public:
                 bodies << QString::fromUtf8(line);
         }
         return bodies;
+    }
+
+    // Hand-offs go to the in-app sheet instead of the outbox, or back.
+    Q_INVOKABLE void useSheet(bool sheet)
+    {
+        if (sheet)
+            SmsAne::getInstance()->setComposer(std::make_unique<SheetComposer>());
+        else
+            SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(outboxPath()));
     }
 
     // Runs SQL on data.db through a connection of its own (seeding fixtures).

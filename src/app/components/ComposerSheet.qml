@@ -13,6 +13,10 @@ Popup {
 
     property string number: ""
     property string body: ""
+    // What is laid out: a long body shows its start only; copying and the
+    // hand-off use the whole body.
+    readonly property string shownBody: SmsAne.preview(body)
+    readonly property bool cut: shownBody.length < body.length
 
     readonly property bool wide: width >= 600
     readonly property alias scroller: scroller
@@ -22,6 +26,28 @@ Popup {
         sheet.body = body
         scroller.contentY = 0
         open()
+    }
+
+    // Only DONE confirms the hand-off; closing the sheet any other way cancels it.
+    function done() {
+        SmsAne.sheetDone()
+        close()
+    }
+    function copyNumber() {
+        SmsAne.copyText(number)
+        copyText.copied = false
+        copyNumber.copied = true
+        copiedTimer.restart()
+    }
+    function copyBody() {
+        SmsAne.copyText(body)
+        copyNumber.copied = false
+        copyText.copied = true
+        copiedTimer.restart()
+    }
+    function openInPhoneApp() {
+        if (SmsAne.openInPhoneApp(number, body))
+            close()
     }
 
     parent: Overlay.overlay
@@ -44,6 +70,11 @@ Popup {
 
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: Theme.spacing / 2
+        // On the content: Qt 6.4 attaches Accessible to Items only, not to the Popup.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Message to send")
+        Accessible.description: qsTr("Send this text to %1, then press DONE. Closing it otherwise sends and saves nothing.")
+                                    .arg(sheet.number)
 
         Text {
             Layout.fillWidth: true
@@ -61,10 +92,13 @@ Popup {
                 text: qsTr("To")
                 font.pixelSize: Theme.fontSizeSmall
                 color: Theme.textMuted
+                Accessible.ignored: true
             }
             Text {
                 objectName: "lblComposerNumber"
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("To %1").arg(sheet.number)
                 text: sheet.number
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontSize
@@ -102,6 +136,7 @@ Popup {
                     spacing: Theme.spacing / 2
                     Text {
                         text: qsTr("Text (· marks each space, sent as a space)")
+                        Accessible.ignored: true
                         font.pixelSize: Theme.fontSizeSmall
                         color: Theme.textMuted
                         Layout.fillWidth: true
@@ -118,10 +153,14 @@ Popup {
                             anchors.margins: Theme.spacing / 2
                             // Characters outside the SMS alphabet are marked.
                             readonly property bool marked: smsLength.outsideAlphabet
+                            // Screen readers get the text as sent, not the marks.
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: qsTr("Text")
+                            Accessible.description: sheet.shownBody
                             // A line may break after each marked space (a zero-width
                             // space there), inside a word only when it is longer than the line.
-                            text: (marked ? SmsText.markOutside(sheet.body, Theme.warning)
-                                          : SmsText.withVisibleSpaces(sheet.body)).replace(/\u00B7/g, "\u00B7\u200B")
+                            text: (marked ? SmsText.markOutside(sheet.shownBody, Theme.warning)
+                                          : SmsText.withVisibleSpaces(sheet.shownBody)).replace(/\u00B7/g, "\u00B7\u200B")
                             textFormat: marked ? Text.RichText : Text.PlainText
                             font.family: "DejaVu Sans Mono"
                             font.pixelSize: Theme.fontSize
@@ -131,9 +170,13 @@ Popup {
                     }
                     Text {
                         objectName: "lblComposerLength"
-                        text: qsTr("%1 characters").arg(sheet.body.length)
+                        Layout.fillWidth: true
+                        text: sheet.cut ? qsTr("%1 characters, only the first %2 shown: COPY TEXT and the SMS app get them all")
+                                              .arg(sheet.body.length).arg(sheet.shownBody.length)
+                                        : qsTr("%1 characters").arg(sheet.body.length)
                         font.pixelSize: Theme.fontSizeSmall
-                        color: Theme.textMuted
+                        color: sheet.cut ? Theme.warning : Theme.textMuted
+                        wrapMode: Text.Wrap
                     }
                     SmsLengthLine {
                         id: smsLength
@@ -187,7 +230,9 @@ Popup {
                 property bool copied: false
                 font.pixelSize: sheet.wide ? Theme.fontSize : Theme.fontSizeSmall
                 text: copied ? qsTr("Copied") : qsTr("COPY NUMBER")
-                onClicked: { SmsAne.copyText(sheet.number); copyText.copied = false; copied = true; copiedTimer.restart() }
+                Accessible.name: qsTr("Copy number")
+                onClicked: sheet.copyNumber()
+                Accessible.onPressAction: sheet.copyNumber()
             }
             FlatButton {
                 id: copyText
@@ -197,7 +242,9 @@ Popup {
                 property bool copied: false
                 font.pixelSize: sheet.wide ? Theme.fontSize : Theme.fontSizeSmall
                 text: copied ? qsTr("Copied") : qsTr("COPY TEXT")
-                onClicked: { SmsAne.copyText(sheet.body); copyNumber.copied = false; copied = true; copiedTimer.restart() }
+                Accessible.name: qsTr("Copy text")
+                onClicked: sheet.copyBody()
+                Accessible.onPressAction: sheet.copyBody()
             }
             FlatButton {
                 id: openApp
@@ -208,7 +255,8 @@ Popup {
                 visible: SmsAne.phoneAppAvailable
                 tint: "green"
                 text: qsTr("OPEN IN PHONE APP")
-                onClicked: if (SmsAne.openInPhoneApp(sheet.number, sheet.body)) sheet.close()
+                onClicked: sheet.openInPhoneApp()
+                Accessible.onPressAction: sheet.openInPhoneApp()
             }
             FlatButton {
                 objectName: "btnComposerClose"
@@ -216,9 +264,17 @@ Popup {
                 Layout.preferredWidth: 1
                 Layout.columnSpan: sheet.wide ? 1 : 2
                 text: qsTr("DONE")
-                onClicked: sheet.close()
+                onClicked: sheet.done()
+                Accessible.onPressAction: sheet.done()
             }
         }
+    }
+
+    // Back closes it as Esc does: a cancel.
+    Shortcut {
+        sequence: "Back"
+        enabled: sheet.opened
+        onActivated: sheet.close()
     }
 
     Timer {

@@ -13,8 +13,68 @@ Item {
 
     signal deleteRequested()
 
-    ListSkin {
+    // Ctrl+F on a desktop.
+    Shortcut {
+        sequences: ["Ctrl+F"]
+        enabled: pane.visible
+        onActivated: txtDeviceSearch.forceActiveFocus()
+    }
+
+    // Search and order, above the list; while searching, the count at the
+    // end of the field.
+    RowLayout {
+        id: searchBar
         anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        CustomTextInput {
+            id: txtDeviceSearch
+            objectName: "txtDeviceSearch"
+            Layout.fillWidth: true
+            value: pane.vm.search
+            prompt: qsTr("Name, serial, number")
+            textDisplay.anchors.rightMargin: lblSearchCount.visible ? lblSearchCount.width + 2 * Theme.spacing
+                                                                    : Theme.spacing
+            Accessible.role: Accessible.EditableText
+            Accessible.name: qsTr("Find a device")
+            Accessible.description: pane.vm.searchCount
+            onTextEdited: pane.vm.search = text
+            // Esc empties a search before it goes back.
+            Keys.onShortcutOverride: function(event) {
+                event.accepted = event.key === Qt.Key_Escape && pane.vm.search !== ""
+            }
+            Keys.onEscapePressed: pane.vm.search = ""
+
+            Text {
+                id: lblSearchCount
+                objectName: "lblSearchCount"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                text: pane.vm.searchCount
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
+            }
+        }
+        DropDownList {
+            id: listDeviceOrder
+            objectName: "listDeviceOrder"
+            Layout.preferredWidth: Theme.dp(270)
+            Layout.preferredHeight: Theme.inputHeight
+            model: [qsTr("Added"), qsTr("Name"), qsTr("Recent")]
+            currentIndex: pane.vm.order
+            Accessible.name: qsTr("Order of the devices")
+            onActivated: function(index) { pane.vm.order = index }
+        }
+    }
+
+    ListSkin {
+        anchors.top: searchBar.bottom
+        anchors.topMargin: Theme.spacing
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
@@ -33,6 +93,16 @@ Item {
             ScrollBar.vertical: FlatScrollBar { }
             // The selection panel takes room: keep the picked row in sight.
             onHeightChanged: if (pane.vm.selectedIndex >= 0) positionViewAtIndex(pane.vm.selectedIndex, ListView.Contain)
+            // A new search or order: the selected row, if listed, in sight.
+            Connections {
+                target: pane.vm
+                function onSearchChanged() {
+                    if (pane.vm.selectedIndex >= 0)
+                        listDevices.positionViewAtIndex(pane.vm.selectedIndex, ListView.Contain)
+                    else
+                        listDevices.positionViewAtBeginning()
+                }
+            }
             delegate: DeviceListRenderer {
                 selected: index === pane.vm.selectedIndex
                 onClicked: pane.vm.selectDevice(index)

@@ -17,6 +17,8 @@ Text {
     wrapMode: Text.Wrap
     maximumLineCount: 2
     lineHeight: 0.95
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Theme.fontSize
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

@@ -12,6 +12,10 @@ RowDelegate {
     required property string name
     required property string serial
     required property string phone
+    // The field with what a search found underlined; empty when not there.
+    required property string nameMarked
+    required property string serialMarked
+    required property string phoneMarked
     property bool selected: false
     Accessible.selected: selected
 
@@ -42,7 +46,8 @@ RowDelegate {
             Text {
                 objectName: "lblName"
                 Layout.fillWidth: true
-                text: root.name
+                text: root.nameMarked !== "" ? root.nameMarked : root.name
+                textFormat: root.nameMarked !== "" ? Text.StyledText : Text.PlainText
                 color: root.state === "normal" ? Theme.text : Theme.rowHighlightText
                 font.pixelSize: Theme.fontSize
                 font.bold: true
@@ -51,7 +56,8 @@ RowDelegate {
             Text {
                 objectName: "lblPhone"
                 Layout.fillWidth: true
-                text: root.phone
+                text: root.phoneMarked !== "" ? root.phoneMarked : root.phone
+                textFormat: root.phoneMarked !== "" ? Text.StyledText : Text.PlainText
                 color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
                 font.pixelSize: Theme.fontSizeSmall
                 elide: Text.ElideRight
@@ -60,7 +66,8 @@ RowDelegate {
         Text {
             objectName: "lblSerial"
             Layout.maximumWidth: root.width * 0.4
-            text: qsTr("S/N %1").arg(root.serial)
+            text: qsTr("S/N %1").arg(root.serialMarked !== "" ? root.serialMarked : root.serial)
+            textFormat: root.serialMarked !== "" ? Text.StyledText : Text.PlainText
             color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
             font.pixelSize: Theme.fontSizeSmall
             elide: Text.ElideRight

@@ -10,7 +10,7 @@ Screen {
     objectName: "AuxTriggeredAlertsView"
     viewModel: vm
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Aux input alerts") } }
+    titleContent: Component { TitleText { screenName: "AuxTriggeredAlertsView" } }
 
     AuxTriggeredAlertsViewModel { id: vm }
     Component.onCompleted: vm.start()

@@ -12,7 +12,7 @@ ListFormScreen {
 
     viewModel: vm
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("PIN Codes") } }
+    titleContent: Component { TitleText { screenName: "ChangePinsView" } }
 
     // What the state shows. Plain flags rather than PropertyChanges on
     // nested items' visible, whose effective value would be saved as the

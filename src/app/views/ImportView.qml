@@ -100,7 +100,8 @@ Screen {
                 Math.max(2.5 * Theme.inputHeight,
                          previewScroll.height - 2 * previewScroll.margin - 3 * previewScroll.spacing
                          - lblImportSummary.implicitHeight - btnImport.implicitHeight
-                         - (modeChoice.visible ? modeChoice.implicitHeight : 0)))
+                         - (modeChoice.visible ? modeChoice.implicitHeight : 0)
+                         - (attention.visible ? attention.implicitHeight : 0)))
             visible: root.state === "Preview"
             ListView {
                 id: listImportDevices
@@ -146,6 +147,38 @@ Screen {
                         color: Theme.divider
                     }
                 }
+            }
+        }
+
+        // Rows the screens would refuse: imported all the same, never sent by the replacement set-up.
+        ColumnLayout {
+            id: attention
+            objectName: "listImportAttention"
+            Layout.fillWidth: true
+            visible: (root.state === "Preview" || root.state === "Imported") && vm.importAttention.length > 0
+            spacing: Theme.spacingTight
+            readonly property int shown: 20
+            FieldCaption { text: qsTr("Needs attention") }
+            Repeater {
+                model: Math.min(vm.importAttention.length, attention.shown)
+                delegate: Text {
+                    required property int index
+                    objectName: "importAttention" + index
+                    Layout.fillWidth: true
+                    text: vm.importAttention[index].text // qmllint disable unqualified
+                    color: Theme.warning
+                    font.pixelSize: Theme.fontSizeSmall
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: vm.importAttention.length > attention.shown
+                text: qsTr("and %1 more").arg(vm.importAttention.length - attention.shown)
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSizeSmall
             }
         }
 

@@ -9,7 +9,7 @@ Screen {
     objectName: "PaygBalanceAlertsView"
     viewModel: vm
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("PAYG balance alert") } }
+    titleContent: Component { TitleText { screenName: "PaygBalanceAlertsView" } }
 
     PaygBalanceAlertsViewModel { id: vm }
     Component.onCompleted: vm.start()

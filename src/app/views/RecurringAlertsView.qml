@@ -9,7 +9,7 @@ Screen {
     objectName: "RecurringAlertsView"
     viewModel: vm
     state: vm.state
-    titleContent: Component { TitleText { text: qsTr("Recurring alert") } }
+    titleContent: Component { TitleText { screenName: "RecurringAlertsView" } }
 
     RecurringAlertsViewModel { id: vm }
     Component.onCompleted: vm.start()

@@ -1,6 +1,7 @@
 #include "BackupViewModel.h"
 
 #include "BackupService.h"
+#include "ImportCheck.h"
 #include "utils/Variables.h"
 
 #include <QDate>
@@ -216,6 +217,22 @@ bool BackupViewModel::openFile()
         if (!preview.skippedTables.isEmpty() || !preview.skippedColumns.isEmpty())
             summary += tr("; not used by this version: %1")
                            .arg((preview.skippedTables + preview.skippedColumns).join(QStringLiteral(", ")));
+        // The screens check the values here, on their own thread.
+        m_importAttention.clear();
+        QList<ImportCheck::Finding> findings;
+        QString unchecked;
+        if (!ImportCheck::refusals(*m_document, &findings, &unchecked))
+            summary += tr("; the values could not be checked: %1").arg(unchecked);
+        for (const ImportCheck::Finding &f : std::as_const(findings)) {
+            m_importAttention << QVariantMap{{QStringLiteral("device"), f.deviceName},
+                                             {QStringLiteral("screen"), f.screen},
+                                             {QStringLiteral("table"), f.table},
+                                             {QStringLiteral("reason"), f.reason},
+                                             {QStringLiteral("text"), ImportCheck::describe(f)}};
+        }
+        if (!findings.isEmpty())
+            summary += QStringLiteral("; ")
+                       + counted(findings.size(), tr("%1 row needs attention"), tr("%1 rows need attention"));
         m_importSummary = summary;
         emit previewChanged();
         setState(QStringLiteral("Preview"));
@@ -255,6 +272,10 @@ bool BackupViewModel::importFile()
         m_importSummary = tr("Import complete: %1 added, %2 replaced, %3 merged; %4 stored")
                               .arg(s.added).arg(s.replaced).arg(s.merged)
                               .arg(counted(s.rows, tr("%1 row"), tr("%1 rows")));
+        if (!m_importAttention.isEmpty())
+            m_importSummary += QStringLiteral("; ")
+                               + counted(m_importAttention.size(), tr("%1 row needs attention"),
+                                         tr("%1 rows need attention"));
         emit previewChanged();
         setState(QStringLiteral("Imported"));
     });
@@ -267,6 +288,7 @@ void BackupViewModel::backToFile()
         return;
     m_document.reset();
     m_importDevices.clear();
+    m_importAttention.clear();
     emit previewChanged();
     setState(QStringLiteral("ChooseFile"));
 }

@@ -29,6 +29,8 @@ class BackupViewModel : public ViewModelBase
     Q_PROPERTY(QVariantList importDevices READ importDevices NOTIFY previewChanged)
     Q_PROPERTY(int importConflicts READ importConflicts NOTIFY previewChanged)
     Q_PROPERTY(QString importSummary READ importSummary NOTIFY previewChanged)
+    // Rows of the file whose screens would refuse them: {device, screen, table, reason, text}.
+    Q_PROPERTY(QVariantList importAttention READ importAttention NOTIFY previewChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // Share of the rows stored so far, or -1 while the file is read.
     Q_PROPERTY(double progress READ progress NOTIFY busyChanged)
@@ -58,6 +60,7 @@ public:
     QVariantList importDevices() const { return m_importDevices; }
     int importConflicts() const { return m_importConflicts; }
     QString importSummary() const { return m_importSummary; }
+    QVariantList importAttention() const { return m_importAttention; }
     bool busy() const { return m_busy; }
     double progress() const { return m_progress; }
     QUrl documentsFolderUrl() const;
@@ -100,6 +103,7 @@ private:
     QVariantList m_importDevices;
     int m_importConflicts = 0;
     QString m_importSummary;
+    QVariantList m_importAttention;
     std::shared_ptr<const Backup::Document> m_document;
     bool m_busy = false;
     double m_progress = -1;

@@ -29,6 +29,21 @@ void forget(qint64 deviceId)
     DataDir::writeIni(filePath(), QStringLiteral("DeviceSelected"), {});
 }
 
+int listOrder()
+{
+    QSettings record(filePath(), QSettings::IniFormat);
+    return record.value(QStringLiteral("DeviceList/order")).toInt();
+}
+
+QString writeListOrder(int order, const UtilDB::ErrorFn &onError)
+{
+    const QString failure =
+        DataDir::writeIni(filePath(), QStringLiteral("DeviceList"), {{QStringLiteral("order"), order}});
+    if (!failure.isEmpty() && onError)
+        onError({failure});
+    return failure;
+}
+
 QVariantMap read()
 {
     QSettings record(filePath(), QSettings::IniFormat);

@@ -6,7 +6,8 @@
 #include <QVariantMap>
 
 // The persisted "DeviceSelected" record. The app writes it and never reads it
-// back; read() exists for tests and diagnostics.
+// back; read() exists for tests and diagnostics. The same file keeps the
+// device list's order, which the app does read back.
 namespace DeviceSelected {
 
 QString filePath();
@@ -20,5 +21,9 @@ QVariantMap read();
 
 // Empties the record when it names this device (one that was deleted).
 void forget(qint64 deviceId);
+
+// The device list's order (DeviceSearch::Order as a number; 0 when never set).
+int listOrder();
+QString writeListOrder(int order, const UtilDB::ErrorFn &onError = {});
 
 } // namespace DeviceSelected

@@ -89,7 +89,7 @@ QStringList TableShape::schemaStatements() const
         if (c.added)
             out << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(m_name, c.name, c.declaration);
     }
-    return out;
+    return out + m_extraSchema;
 }
 
 QString TableShape::updateStatement(const QStringList &set, const QStringList &where) const
@@ -131,6 +131,33 @@ const Table<DeviceRow> &DeviceRow::table()
         COLUMN(device_id, "INTEGER"), COLUMN(name, "TEXT"), COLUMN(serial, "TEXT"), COLUMN(phone, "TEXT"),
         COLUMN(sms, "INTEGER"),
     }, {"device_id"}, true);
+    return t;
+}
+
+const Table<DeviceSearchRow> &DeviceSearchRow::table()
+{
+    using Row = DeviceSearchRow;
+    static const Table<Row> t = [] {
+        Table<Row> search("device_search", {
+            COLUMN(id, "INTEGER"), COLUMN(search, "TEXT NOT NULL DEFAULT ''"),
+            COLUMN(last_used, "INTEGER NOT NULL DEFAULT 0"),
+        }, {"id"});
+        // Whoever writes the devices (an import, another version), their rows
+        // here follow; a file from before gets a row per device.
+        search.addSchemaStatements({
+            QStringLiteral("INSERT OR IGNORE INTO device_search (id) SELECT device_id FROM devices"),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS device_search_add AFTER INSERT ON devices "
+                           "BEGIN INSERT OR REPLACE INTO device_search (id) VALUES (NEW.device_id); END"),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS device_search_stale AFTER UPDATE OF name, serial, phone "
+                           "ON devices BEGIN UPDATE device_search SET search = '' WHERE id = NEW.device_id; END"),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS device_search_gone AFTER DELETE ON devices "
+                           "BEGIN DELETE FROM device_search WHERE id = OLD.device_id; END"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS device_search_stale ON device_search (id) WHERE search = ''"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS device_search_by_text ON device_search (search)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS device_search_by_use ON device_search (last_used DESC, search)"),
+        });
+        return search;
+    }();
     return t;
 }
 
@@ -322,7 +349,7 @@ const QList<const TableShape *> &TableShape::all()
         &ButtonNameRow::table(), &PinCodeRow::table(), &AuthorisedRow::table(), &AlertRow::table(),
         &EntranceRow::table(), &ProfileRow::table(), &TradeButtonRow::table(),
         &AuxInputAlertRow::table(), &RecurringAlertRow::table(), &PaygBalanceAlertRow::table(),
-        &SettingRow::table(), &ReplacementStepRow::table(),
+        &SettingRow::table(), &ReplacementStepRow::table(), &DeviceSearchRow::table(),
     };
     return tables;
 }

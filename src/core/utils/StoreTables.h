@@ -27,8 +27,10 @@ public:
     const QStringList &key() const { return m_key; }
     bool hasColumn(const QString &column) const;
 
-    // The create statement and then one add-column statement per added column.
+    // The create statement, one add-column statement per added column, then
+    // the table's indexes and triggers.
     QStringList schemaStatements() const;
+    void addSchemaStatements(const QStringList &statements) { m_extraSchema += statements; }
 
     QString updateStatement(const QStringList &set, const QStringList &where) const;
     QString deleteStatement(const QStringList &where) const;
@@ -75,6 +77,7 @@ private:
     QString m_insert, m_update, m_selectByKey, m_selectByDevice, m_deleteByKey, m_deleteByDevice;
     QStringList m_scope;
     QString m_countInScope, m_selectPage, m_selectPageAfter, m_orderColumn;
+    QStringList m_extraSchema;
 };
 
 // A table and the typed row that holds one of its records.
@@ -176,6 +179,20 @@ struct DeviceRow
     QString name, serial, phone;
     int sms = 1;
     static const Table<DeviceRow> &table();
+};
+
+// What finding and ordering the devices reads, one row per device (id is
+// its device_id), kept by triggers on the devices table.
+struct DeviceSearchRow
+{
+    qint64 id = 0;
+    // DeviceSearch::key; empty until made, and again after a change of the
+    // device's name, serial or phone.
+    QString search;
+    // When the device was last picked or sent a command (ms since the
+    // epoch); 0: never.
+    qint64 last_used = 0;
+    static const Table<DeviceSearchRow> &table();
 };
 
 struct RelayRow

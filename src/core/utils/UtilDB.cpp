@@ -5,6 +5,7 @@
 #include "AppSetup.h"
 #include "Variables.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -314,6 +315,74 @@ void UtilDB::getDevicesPage(const StoreRow &previous, int offset, int limit, Res
                             ErrorFn onError)
 {
     getPageAfter<DeviceRow>(0, previous, offset, limit, std::move(onResult), std::move(onError));
+}
+
+void UtilDB::makeSearchTexts(ErrorFn onError)
+{
+    QList<StoreRow> stale;
+    std::optional<StoreError> failure;
+    const ErrorFn fail = [&failure](const StoreError &e) { failure = e; };
+    execQuery(QStringLiteral("SELECT device_id, name, serial, phone FROM device_search JOIN devices "
+                             "ON device_id = id WHERE search = ''"),
+              {}, [&stale](const StatementResult &r) { stale = r.rows; }, fail);
+    if (stale.isEmpty()) {
+        if (failure && onError)
+            onError(*failure);
+        return;
+    }
+    const bool together = !inTransaction() && begin();
+    static const QString sql = QStringLiteral("UPDATE device_search SET search = ? WHERE id = ?");
+    for (const StoreRow &row : stale) {
+        execQuery(sql, {DeviceSearch::key(row.value("name").toString(), row.value("serial").toString(),
+                                          row.value("phone").toString()), row.value("device_id")},
+                  {}, fail);
+        if (failure)
+            break;
+    }
+    QString error;
+    if (together && !failure && !commit(&error))
+        failure = StoreError{error};
+    if (together && inTransaction())
+        rollback();
+    if (failure && onError)
+        onError(*failure);
+}
+
+void UtilDB::findDevices(const DeviceSearch::Query &query, DeviceSearch::Order order, ResultFn onResult,
+                         ErrorFn onError)
+{
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT id AS device_id FROM device_search");
+    if (!query.isEmpty())
+        sql += QLatin1String(" WHERE ") + DeviceSearch::condition(query, values);
+    execQuery(sql + DeviceSearch::orderBy(order), values, std::move(onResult), std::move(onError));
+}
+
+void UtilDB::getDevicesById(const QList<qint64> &ids, ResultFn onResult, ErrorFn onError)
+{
+    QStringList marks;
+    QVariantList values;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    execQuery(QStringLiteral("SELECT * FROM devices WHERE device_id IN (%1)").arg(marks.join(QLatin1Char(','))),
+              values, std::move(onResult), std::move(onError));
+}
+
+void UtilDB::numDevicesBefore(qint64 device_id, ResultFn onResult, ErrorFn onError)
+{
+    execQuery(QStringLiteral("SELECT COUNT(*) AS num FROM devices WHERE device_id < ?"), {device_id},
+              std::move(onResult), std::move(onError));
+}
+
+void UtilDB::markDeviceUsed(qint64 device_id, ResultFn onResult, ErrorFn onError)
+{
+    // Later than any other, even within one millisecond.
+    static const QString sql = QStringLiteral(
+        "UPDATE device_search SET last_used = MAX(?, (SELECT IFNULL(MAX(last_used), 0) + 1 FROM device_search)) "
+        "WHERE id = ?");
+    execQuery(sql, {QDateTime::currentMSecsSinceEpoch(), device_id}, std::move(onResult), std::move(onError));
 }
 
 void UtilDB::getRelays(const QString &device_id, ResultFn onResult, ErrorFn onError)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceSearch.h"
 #include "StoreRow.h"
 #include "StoreTables.h"
 
@@ -153,6 +154,18 @@ public:
     // device previous (when not empty).
     void getDevicesPage(const StoreRow &previous, int offset, int limit,
         ResultFn onResult = {}, ErrorFn onError = {});
+    // Makes the search text of every device that lacks it, all or none.
+    void makeSearchTexts(ErrorFn onError = {});
+    // The device_id of every device the query finds (every device for an
+    // empty one), in that order.
+    void findDevices(const DeviceSearch::Query &query, DeviceSearch::Order order,
+        ResultFn onResult = {}, ErrorFn onError = {});
+    // The devices of these ids, in no particular order.
+    void getDevicesById(const QList<qint64> &ids, ResultFn onResult = {}, ErrorFn onError = {});
+    // num: the devices before this one in getDevices' order.
+    void numDevicesBefore(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {});
+    // The device was picked or sent a command: it is the most recently used.
+    void markDeviceUsed(qint64 device_id, ResultFn onResult = {}, ErrorFn onError = {});
     void getRelays(const QString &device_id, ResultFn onResult = {}, ErrorFn onError = {});
     void getRelay(const QString &device_id, const QString &relay_id,
         ResultFn onResult = {}, ErrorFn onError = {});

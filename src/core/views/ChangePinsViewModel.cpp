@@ -170,10 +170,16 @@ void ChangePinsViewModel::send()
     }
     // The device may know a code this phone never recorded: it is still sent.
     const bool unknownCode = command() == ChangeCode && !m_code.isEmpty() && !codeStored(storedCode());
-    if (confirm(c) && unknownCode && lastStoreOk())
-        showMessage(QStringLiteral("Sent. This phone had no record of PIN %1, so its list "
-                                   "is unchanged")
-                        .arg(checkedCode(m_code).value));
+    if (unknownCode) {
+        const QString code = checkedCode(m_code).value;
+        c.handedOff = [this, code] {
+            if (lastStoreOk())
+                showMessage(QStringLiteral("Sent. This phone had no record of PIN %1, so its list "
+                                           "is unchanged")
+                                .arg(code));
+        };
+    }
+    confirm(c);
 }
 
 void ChangePinsViewModel::selectCode(int index)

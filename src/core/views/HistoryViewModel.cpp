@@ -85,10 +85,9 @@ bool HistoryViewModel::sendAgain(int row)
     const QString text = entry.sms;
     Command command;
     command.compose = [text] { return text; };
+    command.handedOff = [this] { reload(); };
     m_resentScreen = entry.screen;
     const bool handedOff = confirm(command);
     m_resentScreen.clear();
-    if (handedOff)
-        reload();
     return handedOff;
 }

@@ -4,6 +4,8 @@
 #include "utils/Variables.h"
 #include "TypedNumber.h"
 
+#include <QLocale>
+
 MainViewModel::MainViewModel(QObject *parent) : ViewModelBase(parent)
 {
     setState(QStringLiteral("AddFirstDevice"));
@@ -74,6 +76,7 @@ void MainViewModel::start()
 {
     openStore();
     setState(QStringLiteral("AddFirstDevice"));
+    m_order = DeviceSearch::Order(qBound(0, DeviceSelected::listOrder(), int(DeviceSearch::Order::Recent)));
     // An open failure is shown already: a read would only say it again.
     if (!db()->openError().isEmpty())
         return;
@@ -91,12 +94,93 @@ void MainViewModel::loadDevices()
     store()->numDevices([this](const StatementResult &result) {
         const int count = result.rows.isEmpty() ? 0 : result.rows.first().value("num").toInt();
         clearSelection();
-        m_devices.setPaged(count, pagesOf(DeviceRow::table(), 0));
+        m_total = count;
+        showDevices();
+        emit searchChanged();
         if (count == 0)
             showFirstForm();
         else
             setState(QStringLiteral("SelectDevice"));
     }, storeError());
+}
+
+void MainViewModel::showDevices()
+{
+    if (m_query.isEmpty() && m_order == DeviceSearch::Order::Stored) {
+        m_devices.setStored(m_total, pagesOf(DeviceRow::table(), 0));
+    } else {
+        // Devices written since the last search (or by another version) get
+        // their search text first.
+        store()->makeSearchTexts(storeError());
+        QList<qint64> ids;
+        store()->findDevices(m_query, m_order, [&ids](const StatementResult &result) {
+            ids.reserve(result.rows.size());
+            for (const StoreRow &row : result.rows)
+                ids << row.id(QLatin1String("device_id"));
+        }, storeError());
+        m_devices.setFound(ids, m_query, [this](const QList<qint64> &page) {
+            QList<StoreRow> rows;
+            store()->getDevicesById(page, [&rows](const StatementResult &r) { rows = r.rows; }, storeError());
+            return rows;
+        });
+    }
+}
+
+void MainViewModel::keepSelection()
+{
+    if (state() != QLatin1String("DeviceSelected"))
+        return;
+    const int row = selectedRow();
+    if (row != m_selectedIndex) {
+        m_selectedIndex = row;
+        emit selectionChanged();
+    }
+}
+
+int MainViewModel::selectedRow()
+{
+    const qint64 id = Variables::getInstance()->device_id();
+    if (m_devices.listsFound())
+        return m_devices.indexOfFound(id);
+    int row = -1;
+    store()->numDevicesBefore(id, [&row](const StatementResult &r) {
+        row = r.rows.value(0).value(QStringLiteral("num")).toInt();
+    }, storeError());
+    return m_devices.row(row).id(QLatin1String("device_id")) == id ? row : -1;
+}
+
+void MainViewModel::setSearch(const QString &text)
+{
+    if (text == m_search)
+        return;
+    m_search = text;
+    const DeviceSearch::Query query = DeviceSearch::query(text);
+    if (query.text == m_query.text)
+        return emit searchChanged();
+    m_query = query;
+    showDevices();
+    keepSelection();
+    emit searchChanged();
+}
+
+void MainViewModel::setOrder(int order)
+{
+    const auto o = DeviceSearch::Order(qBound(0, order, int(DeviceSearch::Order::Recent)));
+    if (o == m_order)
+        return;
+    m_order = o;
+    DeviceSelected::writeListOrder(int(o), storeError());
+    showDevices();
+    keepSelection();
+    emit searchChanged();
+}
+
+QString MainViewModel::searchCount() const
+{
+    if (m_query.isEmpty())
+        return {};
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    return tr("%1 of %2").arg(locale.toString(m_devices.count()), locale.toString(m_total));
 }
 
 QString MainViewModel::validate() const
@@ -187,6 +271,9 @@ void MainViewModel::selectDevice(int index)
                            {QStringLiteral("phone"), vars->phone()},
                            {QStringLiteral("serial"), vars->serial()},
                            {QStringLiteral("sms"), vars->sms()}}, storeError());
+
+    // Only an order hint: a store that can not take it is no reason to warn.
+    store()->markDeviceUsed(vars->device_id());
 
     m_selectedIndex = index;
     m_selectedName = vars->name();

@@ -20,6 +20,12 @@ class MainViewModel : public ViewModelBase
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedPhone READ selectedPhone NOTIFY selectionChanged)
     Q_PROPERTY(bool next2Enabled READ next2Enabled NOTIFY selectionChanged)
+    // What the list is narrowed to, as typed; and its order (0 stored, 1 by
+    // name, 2 recently used first), remembered.
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(int order READ order WRITE setOrder NOTIFY searchChanged)
+    // "12 of 2,000" while searching, else empty.
+    Q_PROPERTY(QString searchCount READ searchCount NOTIFY searchChanged)
 
 public:
     explicit MainViewModel(QObject *parent = nullptr);
@@ -38,6 +44,11 @@ public:
     QString selectedName() const { return m_selectedName; }
     QString selectedPhone() const { return m_selectedPhone; }
     bool next2Enabled() const { return m_next2Enabled; }
+    QString search() const { return m_search; }
+    void setSearch(const QString &text);
+    int order() const { return int(m_order); }
+    void setOrder(int order);
+    QString searchCount() const;
 
     // Counts the devices and shows the first form or the list.
     Q_INVOKABLE void start() override;
@@ -60,10 +71,16 @@ public:
 signals:
     void formChanged();
     void selectionChanged();
+    void searchChanged();
 
 private:
     QString validate() const;
     void loadDevices();
+    // The list for the search and order.
+    void showDevices();
+    // The selected device stays selected, highlighted where it is listed.
+    void keepSelection();
+    int selectedRow();
     void showFirstForm();
     void clearForm();
     void setForm(const QString &name, const QString &serial, const QString &phone);
@@ -79,4 +96,8 @@ private:
     QString m_selectedName;
     QString m_selectedPhone;
     bool m_next2Enabled = false;
+    QString m_search;
+    DeviceSearch::Query m_query;
+    DeviceSearch::Order m_order = DeviceSearch::Order::Stored;
+    int m_total = 0;
 };

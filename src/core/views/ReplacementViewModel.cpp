@@ -460,13 +460,17 @@ bool ReplacementViewModel::send(bool checked)
     }
     const int index = m_position;
     Command c;
-    c.compose = [this, index] { return m_items[index].text; };
-    if (!confirm(c))
-        return false;
-    m_handedOff = true;
-    recordStep(m_items[index].text, QStringLiteral("sent"));
-    advance(QStringLiteral("sent"));
-    return true;
+    const QString text = m_items[index].text;
+    c.compose = [text] { return text; };
+    // Only a command really handed off moves the run on.
+    c.handedOff = [this, index, text] {
+        m_handedOff = true;
+        if (m_position != index)
+            return;
+        recordStep(text, QStringLiteral("sent"));
+        advance(QStringLiteral("sent"));
+    };
+    return confirm(c);
 }
 
 void ReplacementViewModel::skip()

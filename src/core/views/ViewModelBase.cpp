@@ -13,6 +13,8 @@ const QString ViewModelBase::kSavedNote = QStringLiteral(
     "Saved on this phone. It takes effect on the device when you send the message.");
 const QString ViewModelBase::kSendNote =
     QStringLiteral("It takes effect on the device when you send the message.");
+const QString ViewModelBase::kCancelled = QStringLiteral(
+    "Nothing was sent or saved: the message was closed without DONE. The form keeps what you entered.");
 
 ViewModelBase::ViewModelBase(QObject *parent) : QObject(parent) {}
 
@@ -187,6 +189,7 @@ void ViewModelBase::settleHandOff(qint64 entry, bool handedOff)
         return;
     }
     store()->update(row, {QStringLiteral("pending")}, row, {QStringLiteral("sms_id")}, {}, onError);
+    store()->markDeviceUsed(Variables::getInstance()->device_id());
 }
 
 QString ViewModelBase::shown(const QString &text, const QString &caption)
@@ -195,6 +198,13 @@ QString ViewModelBase::shown(const QString &text, const QString &caption)
         return text;
     if (!m_cutNotes.contains(caption))
         m_cutNotes << caption;
+    return shownPart(text);
+}
+
+QString ViewModelBase::shownPart(const QString &text)
+{
+    if (text.size() <= kShownLimit)
+        return text;
     int end = kShownLimit;
     if (text.at(end - 1).isHighSurrogate())
         --end;
@@ -261,7 +271,8 @@ bool ViewModelBase::confirm(const Command &command)
     m_historyError.clear();
     m_lastStoreOk = true;
     const qint64 entry = recordHandOff(text);
-    const QString failure = SmsAne::getInstance()->openSMS(recipient(), text);
+    SmsAne *sms = SmsAne::getInstance();
+    const QString failure = sms->openSMS(recipient(), text);
     if (!failure.isEmpty()) {
         settleHandOff(entry, false);
         m_historyError.clear();
@@ -269,7 +280,30 @@ bool ViewModelBase::confirm(const Command &command)
                        .arg(failure));
         return false;
     }
+    const quint64 ticket = sms->lastTicket();
+    if (!sms->handOffPending(ticket)) {
+        finishHandOff(command, entry, true);
+        return true;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(sms, &SmsAne::handOffSettled, this,
+                          [this, command, entry, ticket, connection](quint64 settled, bool handedOff) {
+                              if (settled != ticket)
+                                  return;
+                              QObject::disconnect(*connection);
+                              finishHandOff(command, entry, handedOff);
+                          });
+    return true;
+}
 
+void ViewModelBase::finishHandOff(const Command &command, qint64 entry, bool handedOff)
+{
+    if (!handedOff) {
+        settleHandOff(entry, false);
+        m_historyError.clear();
+        showMessage(kCancelled);
+        return;
+    }
     if (!command.store) {
         settleHandOff(entry, true);
         showHandedOff({}, kSendNote);
@@ -279,7 +313,7 @@ bool ViewModelBase::confirm(const Command &command)
         // The write and its history entry's settling reach the file together,
         // in one sync; until the commit holds, nothing is reported as stored.
         const bool together = !UtilDB::inTransaction() && UtilDB::begin();
-        command.store(*m_db, [&](const StatementResult &result) {
+        command.store(*store(), [&](const StatementResult &result) {
             settleHandOff(entry, true);
             QString error;
             if (together && !UtilDB::commit(&error)) {
@@ -300,11 +334,14 @@ bool ViewModelBase::confirm(const Command &command)
         // A failed write keeps the form as typed so nothing is lost.
         if (!stored) {
             showHistoryError();
-            return true;
+            if (command.handedOff)
+                command.handedOff();
+            return;
         }
     }
     showHistoryError();
     if (command.reset)
         command.reset();
-    return true;
+    if (command.handedOff)
+        command.handedOff();
 }

@@ -54,10 +54,14 @@ public:
         std::function<void()> reload;           // optional, after a row was affected
         QString confirmation;                   // optional, after a row was affected
         std::function<void()> reset;            // optional
+        // optional: last, once the command was handed off (stored or not)
+        std::function<void()> handedOff;
     };
-    // True when the command was handed off. A failed hand-off shows its
-    // reason, stores nothing and keeps the form. The confirmation waits until
-    // the in-app composer sheet is closed.
+    // False when the command was refused or could not be handed off: a
+    // failed hand-off shows its reason, stores nothing and keeps the form.
+    // True otherwise, though with the in-app composer sheet the store write
+    // and what follows wait for the sheet: DONE confirms, closing it any
+    // other way cancels (nothing stored, the form kept).
     bool confirm(const Command &command);
 
     // What `send` would do with the form as it stands, without handing off
@@ -72,6 +76,7 @@ public:
 
     static const QString kSavedNote;   // a row was stored
     static const QString kSendNote;    // the screen stores nothing
+    static const QString kCancelled;   // the composer sheet was closed without DONE
 
     // The detail text of a failed statement, in the warning callout.
     UtilDB::ErrorFn storeError();
@@ -97,6 +102,8 @@ public:
     // The stored text, cut to kShownLimit; a cut is noted under the field's
     // caption for showCutNotes().
     QString shown(const QString &text, const QString &caption);
+    // The text's first kShownLimit characters, a surrogate pair never split.
+    static QString shownPart(const QString &text);
     // One warning that names the fields cut since the last call, if any.
     void showCutNotes();
 
@@ -127,6 +134,8 @@ protected:
     UtilDB *store();
 
 private:
+    // The part of confirm() that follows the hand-off's outcome.
+    void finishHandOff(const Command &command, qint64 entry, bool handedOff);
     // Shows a confirmation (or only the note) once the composer sheet is gone.
     void showHandedOff(const QString &confirmation, const QString &note);
 

@@ -1,6 +1,7 @@
 #include "SmsAne.h"
 
 #include "QrCode.h"
+#include "views/ViewModelBase.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 bool g_creating = false;
@@ -61,12 +63,29 @@ void SmsAne::listenTo(SmsComposer *composer)
 {
     connect(composer, &SmsComposer::status, this, &SmsAne::status);
     connect(composer, &SmsComposer::sheetRequested, this,
-            [this](const QString &number, const QString &body) {
+            [this](const QString &number, const QString &body, quint64 ticket) {
+                if (ticket == m_opening)
+                    m_opening = 0;
+                // The face shows one message: one it replaces was not sent.
+                if (m_sheetTicket != ticket)
+                    settle(std::exchange(m_sheetTicket, ticket), false);
+                m_sheetDone = false;
                 m_sheetOpen = true;
                 updateSheetShowing();
                 emit sheetRequested(number, body);
             });
     connect(composer, &SmsComposer::launchingChanged, this, &SmsAne::updateSheetShowing);
+    connect(composer, &SmsComposer::launched, this, [this](quint64 ticket) {
+        if (ticket == m_opening)
+            m_opening = 0;
+    });
+    connect(composer, &SmsComposer::opened, this, [this](quint64 ticket) { settle(ticket, true); });
+}
+
+void SmsAne::settle(quint64 ticket, bool handedOff)
+{
+    if (m_pending.remove(ticket))
+        emit handOffSettled(ticket, handedOff);
 }
 
 void SmsAne::updateSheetShowing()
@@ -78,18 +97,32 @@ void SmsAne::updateSheetShowing()
     emit sheetShowingChanged();
 }
 
+void SmsAne::sheetDone()
+{
+    m_sheetDone = true;
+}
+
 void SmsAne::sheetClosed()
 {
     m_sheetOpen = false;
     updateSheetShowing();
+    settle(std::exchange(m_sheetTicket, 0), std::exchange(m_sheetDone, false));
 }
 
 QString SmsAne::call(const char *function, const QString &number, const QString &content)
 {
     emit handedOff(QString::fromLatin1(function), number, content);
+    const quint64 ticket = ++m_lastTicket;
     if (!m_composer)
         return {};
-    return m_composer->open(number, content);
+    m_pending.insert(ticket);
+    m_opening = ticket;
+    m_composer->setTicket(ticket);
+    const QString failure = m_composer->open(number, content);
+    // Neither the sheet nor a launch took it: its outcome is known now.
+    if (!failure.isEmpty() || std::exchange(m_opening, 0) == ticket)
+        m_pending.remove(ticket);
+    return failure;
 }
 
 QString SmsAne::openSMS(const QString &number, const QString &content)
@@ -111,12 +144,23 @@ QUrl SmsAne::smsUrl(const QString &number, const QString &body)
 
 bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
 {
-    return m_fromSheet.open(number, body).isEmpty();
+    // The launch carries the sheet's hand-off on: closing the sheet now is no cancel.
+    const quint64 ticket = std::exchange(m_sheetTicket, 0);
+    m_fromSheet.setTicket(ticket);
+    if (m_fromSheet.open(number, body).isEmpty())
+        return true;
+    m_sheetTicket = ticket;
+    return false;
 }
 
 QString SmsAne::qrText(const QString &number, const QString &body) const
 {
     return QrCode::smsText(number, body);
+}
+
+QString SmsAne::preview(const QString &body) const
+{
+    return ViewModelBase::shownPart(body);
 }
 
 void SmsAne::copyText(const QString &text)

@@ -3,6 +3,7 @@
 #include "SmsComposer.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -39,16 +40,21 @@ public:
     static SmsAne *getInstance();
     static SmsAne *create(QQmlEngine *, QJSEngine *);
 
-    // Empty when the message was handed off, otherwise why it was not.
+    // Empty when the message was handed off or is in front of the user,
+    // otherwise why it was not. Whether it was handed off may be known only
+    // later: see handOffPending().
     Q_INVOKABLE QString openSMS(const QString &number, const QString &content);
     Q_INVOKABLE QString sendSMS(const QString &number, const QString &content);
 
     // "sms:" + number + "?body=" + percent-encoded body.
     static QUrl smsUrl(const QString &number, const QString &body);
     // From the sheet: false when the launcher cannot start; a launch that
-    // fails later shows the sheet again.
+    // fails later shows the sheet again. The sheet's hand-off goes through
+    // when the app takes the message.
     Q_INVOKABLE bool openInPhoneApp(const QString &number, const QString &body);
     Q_INVOKABLE void copyText(const QString &text);
+    // As much of a body as the sheet lays out (a screen's stored-text limit).
+    Q_INVOKABLE QString preview(const QString &body) const;
     // The text of a QR code that a phone's camera turns into this SMS.
     Q_INVOKABLE QString qrText(const QString &number, const QString &body) const;
 
@@ -60,7 +66,15 @@ public:
     // The in-app sheet is in front of the app (the face reports it closed), or
     // a launch of the SMS app, which falls back to the sheet, has not answered.
     bool sheetShowing() const { return m_sheetShowing; }
+    // DONE on the sheet: its message counts as handed off when it closes.
+    Q_INVOKABLE void sheetDone();
+    // Closed after DONE confirms; closed any other way cancels.
     Q_INVOKABLE void sheetClosed();
+
+    // The last openSMS()/sendSMS() call's hand-off, and whether its outcome
+    // (the sheet closed, the SMS app's answer) is still to come.
+    quint64 lastTicket() const { return m_lastTicket; }
+    bool handOffPending(quint64 ticket) const { return m_pending.contains(ticket); }
 
     // Replaces the back end (tests).
     void setComposer(std::unique_ptr<SmsComposer> composer);
@@ -75,6 +89,8 @@ signals:
     void handedOff(const QString &function, const QString &number, const QString &body);
     // The sheet back end asks the face to show this message.
     void sheetRequested(const QString &number, const QString &body);
+    // A pending hand-off's outcome: false when the sheet was cancelled.
+    void handOffSettled(quint64 ticket, bool handedOff);
     void phoneAppAvailableChanged();
     void sheetShowingChanged();
 
@@ -83,11 +99,18 @@ private:
     void setPhoneApp(bool available);
     void listenTo(SmsComposer *composer);
     void updateSheetShowing();
+    void settle(quint64 ticket, bool handedOff);
 
     std::unique_ptr<SmsComposer> m_composer;
     SystemAppComposer m_fromSheet;
     bool m_phoneApp = false;
     bool m_sheetOpen = false;
     bool m_sheetShowing = false;
+    bool m_sheetDone = false;
+    quint64 m_sheetTicket = 0;
+    quint64 m_lastTicket = 0;
+    // Set while a composer's open() runs, until it shows the sheet or launches.
+    quint64 m_opening = 0;
+    QSet<quint64> m_pending;
     QProcess *m_query = nullptr;
 };

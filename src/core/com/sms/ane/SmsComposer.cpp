@@ -80,7 +80,7 @@ QString OutboxComposer::open(const QString &number, const QString &body)
 
 QString SheetComposer::open(const QString &number, const QString &body)
 {
-    emit sheetRequested(number, body);
+    emit sheetRequested(number, body, ticket());
     return {};
 }
 
@@ -110,16 +110,20 @@ QString SystemAppComposer::open(const QString &number, const QString &body)
         bool over = false;
     };
     auto launch = std::make_shared<Launch>();
-    auto answered = [this, launch] {
-        if (std::exchange(launch->unanswered, false))
-            setUnanswered(-1);
+    const quint64 ticket = this->ticket();
+    auto answered = [this, launch, ticket](bool opened) {
+        if (!std::exchange(launch->unanswered, false))
+            return;
+        setUnanswered(-1);
+        if (opened)
+            emit this->opened(ticket);
     };
-    auto end = [this, launcher, launch, answered, number, body](bool opened) {
+    auto end = [this, launcher, launch, answered, number, body, ticket](bool opened) {
         if (std::exchange(launch->over, true))
             return;
         if (!opened)
-            emit sheetRequested(number, body);
-        answered();
+            emit sheetRequested(number, body, ticket);
+        answered(opened);
         launcher->deleteLater();
     };
     connect(launcher, &QProcess::finished, this, [end](int code, QProcess::ExitStatus status) {
@@ -130,8 +134,9 @@ QString SystemAppComposer::open(const QString &number, const QString &body)
             end(false);
     });
     connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
-    QTimer::singleShot(kAnswerMs, this, answered);
+    QTimer::singleShot(kAnswerMs, this, [answered] { answered(true); });
     setUnanswered(1);
+    emit launched(ticket);
     launcher->start(xdgOpen, {QString::fromLatin1(SmsAne::smsUrl(number, body).toEncoded(QUrl::FullyEncoded))});
     return {};
 }
@@ -141,10 +146,14 @@ DesktopComposer::DesktopComposer(QObject *parent) : SmsComposer(parent)
     connect(&m_sheet, &SmsComposer::sheetRequested, this, &SmsComposer::sheetRequested);
     connect(&m_app, &SmsComposer::sheetRequested, this, &SmsComposer::sheetRequested);
     connect(&m_app, &SmsComposer::launchingChanged, this, &SmsComposer::launchingChanged);
+    connect(&m_app, &SmsComposer::launched, this, &SmsComposer::launched);
+    connect(&m_app, &SmsComposer::opened, this, &SmsComposer::opened);
 }
 
 QString DesktopComposer::open(const QString &number, const QString &body)
 {
+    m_app.setTicket(ticket());
+    m_sheet.setTicket(ticket());
     if (m_appAvailable && m_app.open(number, body).isEmpty())
         return {};
     return m_sheet.open(number, body);

@@ -21,11 +21,22 @@ public:
     // What a started program gets: the app's environment without the backup passphrase.
     static QProcessEnvironment childEnvironment();
 
+    // The hand-off the next open() is for, named in the signals about it.
+    quint64 ticket() const { return m_ticket; }
+    void setTicket(quint64 ticket) { m_ticket = ticket; }
+
 signals:
     void status(const QString &code, const QString &level);
     // The in-app sheet back end asks the face to show the message.
-    void sheetRequested(const QString &number, const QString &body);
+    void sheetRequested(const QString &number, const QString &body, quint64 ticket);
     void launchingChanged();
+    // A launch was started; opened() follows when the app took the message,
+    // sheetRequested() when it did not.
+    void launched(quint64 ticket);
+    void opened(quint64 ticket);
+
+private:
+    quint64 m_ticket = 0;
 };
 
 // Appends {"number": ..., "body": ...} as one JSON line per hand-off. Never
