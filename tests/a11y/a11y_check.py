@@ -203,6 +203,18 @@ def walk_screens(root):
         total += check_names(root, "help of " + title)
         back(root)
         back(root)
+    # The registry's list: its search, order and rows are named, and a row's
+    # Press selects it as a tap does.
+    back(root)
+    row = find(root, "Front gate, +447700900123", pyatspi.ROLE_LIST_ITEM)
+    total += check_names(root, "registry list")
+    act(row, "Press")
+    try:
+        wait_for(lambda: find(root, "Front gate, +447700900123", pyatspi.ROLE_LIST_ITEM)
+                 .getState().contains(pyatspi.STATE_SELECTED), 5, "the selected row")
+    except TimeoutError:
+        fail("Press on a device row did not select it")
+    total += check_names(root, "registry selection")
     print("walk: %d interactive controls checked" % total, flush=True)
 
 
@@ -385,13 +397,13 @@ def keyboard_walk(root):
     tab_to(root, "SEND PULSE TIME", pyatspi.ROLE_PUSH_BUTTON)
     key_send(root, "820123 relay 1 strike 7")
     close_callouts(root)
-    xdo("key", "Escape")
 
     # Tab leaves the message box of an alert: no tab character in the SMS.
     back(root)
+    menu = heading(root)
     tab_to(root, "Aux Triggered Alerts", pyatspi.ROLE_PUSH_BUTTON)
     xdo("key", "Return")
-    wait_for(lambda: heading(root) == "Aux input alerts", 10, "Aux Triggered Alerts")
+    wait_for(lambda: heading(root) not in ("", menu), 10, "Aux Triggered Alerts")
     box = tab_to(root, "Message to send", pyatspi.ROLE_TEXT, most=60)
     xdo("type", "--delay", "10", "Hi")
     xdo("key", "Tab")

@@ -22,6 +22,7 @@ FocusScope {
         const above = A11y.captionFor(root) as Text
         return above ? above.text : prompt
     }
+    property string description: prompt
 
     readonly property alias textDisplay: textDisplay
     readonly property alias promptDisplay: promptDisplay
@@ -73,7 +74,7 @@ FocusScope {
         selectByMouse: true
         Accessible.role: Accessible.EditableText
         Accessible.name: root.caption
-        Accessible.description: root.prompt
+        Accessible.description: root.description
         Accessible.passwordEdit: root.displayAsPassword
         // A value too long for the field shows elided until it is edited.
         opacity: elidedDisplay.visible ? 0.0 : 1.0

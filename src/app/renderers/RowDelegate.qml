@@ -21,6 +21,9 @@ T.ItemDelegate {
     Accessible.onPressAction: control.tap()
     Keys.onReturnPressed: control.tap()
     Keys.onEnterPressed: control.tap()
+    // The arrows step through the rows (and on, as Tab does).
+    Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
     onActiveFocusChanged: if (activeFocus) A11y.showInView(control)
 
     FocusRing { visible: control.visualFocus }
