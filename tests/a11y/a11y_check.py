@@ -183,6 +183,30 @@ MENU = ["Call Buttons", "PIN Codes", "Authorised Calls", "Time Profiles", "Trade
         "Rename Relays"]
 
 
+def check_picker(root):
+    """A time field opens its wheels: spin boxes named by their captions whose
+    steps turn them, and OK writes the time to the field."""
+    act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    field = find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON)
+    before = field.description
+    act(field, "Press")
+    # Qt 6.4.2 reports the wheel (a Tumbler) as a filler whatever its role.
+    hours = find(root, "Hours")
+    check_names(root, "time picker")
+    shown = hours.description
+    act(hours, "Increase")
+    try:
+        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
+    except TimeoutError:
+        fail("Increase on the hours wheel did not turn it")
+    press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
+    except TimeoutError:
+        fail("the picked time did not reach the field (still %r)" % before)
+    act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
+
+
 def walk_screens(root):
     total = check_names(root, "registry")
     add_device(root)
@@ -191,6 +215,8 @@ def walk_screens(root):
     for entry in MENU:
         title = open_screen(root, entry)
         total += check_names(root, title)
+        if entry == "Time Profiles":
+            check_picker(root)
         print("screen:", title, flush=True)
         if os.environ.get("A11Y_DUMP") == entry:
             dump(root)
