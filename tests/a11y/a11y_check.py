@@ -241,6 +241,14 @@ def walk_screens(root):
     except TimeoutError:
         fail("Press on a device row did not select it")
     total += check_names(root, "registry selection")
+    # Export and Import, from the backup menu.
+    for item in ("Export…", "Import…"):
+        press(root, "Backup and hand-over", pyatspi.ROLE_PUSH_BUTTON)
+        before = heading(root)
+        act(find(root, item, pyatspi.ROLE_MENU_ITEM), "Press")
+        title = wait_for(lambda: heading(root) not in ("", before) and heading(root), 10, item)
+        total += check_names(root, title)
+        back(root)
     print("walk: %d interactive controls checked" % total, flush=True)
 
 

@@ -74,6 +74,7 @@ FocusScope {
         selectByMouse: true
         Accessible.role: Accessible.EditableText
         Accessible.name: root.caption
+        property string accessibleName: root.caption
         Accessible.description: root.description
         Accessible.passwordEdit: root.displayAsPassword
         // A value too long for the field shows elided until it is edited.

@@ -64,7 +64,14 @@ public:
     {
         const QObject *a = attached(item());
         switch (t) {
-        case QAccessible::Name: return a ? a->property("name").toString() : QString();
+        case QAccessible::Name: {
+            // Qt clears the attached name of a password field: a name of the
+            // item's own comes first.
+            const QVariant own = item()->property("accessibleName");
+            if (own.isValid())
+                return own.toString();
+            return a ? a->property("name").toString() : QString();
+        }
         case QAccessible::Description: return a ? a->property("description").toString() : QString();
         case QAccessible::Value: return shown();
         default: return QString();
