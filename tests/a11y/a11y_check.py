@@ -417,7 +417,7 @@ def keyboard_walk(root):
                         ("Phone Number", "+447700900123")):
         tab_to(root, field, pyatspi.ROLE_TEXT)
         xdo("type", "--delay", "10", text)
-    tab_to(root, "ADD DEVICE", pyatspi.ROLE_PUSH_BUTTON)
+    # Enter in the last field adds the device: the form has one action.
     xdo("key", "Return")
     find(root, "System Settings", pyatspi.ROLE_PUSH_BUTTON)
 

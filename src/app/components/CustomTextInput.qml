@@ -77,6 +77,9 @@ FocusScope {
         property string accessibleName: root.caption
         Accessible.description: root.description
         Accessible.passwordEdit: root.displayAsPassword
+        // Enter sends a form that has a single action.
+        Keys.onReturnPressed: function (event) { event.accepted = A11y.submit(root) }
+        Keys.onEnterPressed: function (event) { event.accepted = A11y.submit(root) }
         // A value too long for the field shows elided until it is edited.
         opacity: elidedDisplay.visible ? 0.0 : 1.0
         echoMode: root.displayAsPassword ? TextInput.Password : TextInput.Normal

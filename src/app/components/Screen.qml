@@ -32,6 +32,8 @@ FocusScope {
     default property alias content: body.data
     // Room kept free at the foot, under the content, for a passing note.
     property real noteRoom: 0
+    // The one button Enter in a field presses, on a form with a single action.
+    property TapButton submitButton: null
 
     // A screen reader hears the screen's name as it comes on top: the
     // keyboard focus moves into it.

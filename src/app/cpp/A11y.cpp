@@ -49,3 +49,17 @@ void A11y::showInView(QQuickItem *item) const
         return;
     }
 }
+
+bool A11y::submit(QQuickItem *field) const
+{
+    for (QQuickItem *p = field ? field->parentItem() : nullptr; p; p = p->parentItem()) {
+        const QVariant button = p->property("submitButton");
+        if (!button.isValid())
+            continue;
+        auto *item = button.value<QQuickItem *>();
+        if (!item || !item->isVisible() || !item->isEnabled())
+            return false;
+        return QMetaObject::invokeMethod(item, "tap");
+    }
+    return false;
+}

@@ -20,4 +20,7 @@ public:
     Q_INVOKABLE QQuickItem *captionFor(QQuickItem *field) const;
     // Scrolls the nearest Flickable around the item as little as shows it.
     Q_INVOKABLE void showInView(QQuickItem *item) const;
+    // Presses the submitButton of the nearest container that names one
+    // (a form with a single action); false where none is there to press.
+    Q_INVOKABLE bool submit(QQuickItem *field) const;
 };
