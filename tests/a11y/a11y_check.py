@@ -4,6 +4,7 @@ every screen, one command per feature screen sent with accessible actions
 and text, validation alerts, and a keyboard-only walk."""
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -153,8 +154,11 @@ def check_names(root, where):
     seen = 0
     for c in controls(root):
         seen += 1
-        if not c.name.strip():
+        name = c.name.strip()
+        if not name:
             fail("%s: a %s has no name" % (where, c.getRoleName()))
+        elif len(name) == 1 or re.fullmatch(r"[\d:/ .]+", name):
+            fail("%s: a %s is named by a value or a glyph, %r" % (where, c.getRoleName(), name))
     return seen
 
 
