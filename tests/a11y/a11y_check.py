@@ -219,6 +219,11 @@ def walk_screens(root):
     for entry in MENU:
         title = open_screen(root, entry)
         total += check_names(root, title)
+        frame = root.getChildAtIndex(0)
+        try:
+            wait_for(lambda: frame.name.startswith(entry), 3, "the window title")
+        except TimeoutError:
+            fail("the window of %s is named %r" % (entry, frame.name))
         if entry == "Time Profiles":
             check_picker(root)
         print("screen:", title, flush=True)

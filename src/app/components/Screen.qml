@@ -39,7 +39,12 @@ FocusScope {
     // keyboard focus moves into it.
     Accessible.role: Accessible.Pane
     Accessible.name: title.length > 0 ? title : Screens.title(objectName)
-    StackView.onActivated: forceActiveFocus(Qt.OtherFocusReason)
+    // The window's title follows, for the task switcher and screen readers.
+    StackView.onActivated: {
+        forceActiveFocus(Qt.OtherFocusReason)
+        if (Window.window)
+            Window.window.title = Accessible.name.length > 0 ? qsTr("%1 – Quorvel").arg(Accessible.name) : "Quorvel"
+    }
 
     signal pushRequested(string screenName, var data)
     signal popRequested()
