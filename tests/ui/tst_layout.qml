@@ -13,7 +13,7 @@ UiTest {
     readonly property string seed: "
         INSERT INTO devices VALUES (1, 'Front gate', '820123', '+447700900123', 1);
         INSERT INTO devices VALUES (2, 'Yard door', '710001', '07700900456', 1);
-        INSERT INTO relays VALUES (1, 1, 'Gate'), (1, 2, 'Pedestrian door'), (1, 3, 'Courtyard lights');
+        INSERT INTO relays VALUES (1, 1, 'Gate'), (1, 2, 'Pedestrian door'), (1, 3, 'Main vehicle gate at the north');
         INSERT INTO authorised VALUES (1, '+447700900111', 'Ann Example', 1, '', '', '', 0, 0, 0, 0);
         INSERT INTO pin_codes (device_id, pin_code, relay1, relay2, relay3) VALUES (1, '1234', 'pulse', '', '')
     "
@@ -117,5 +117,14 @@ UiTest {
         tryVerify(function() { return label.visible })
         compare(label.text, "Pedestrian door")
         verify(!label.truncated, "cut to " + label.width + " px, " + label.lineCount + " lines, h " + label.height + " of " + label.implicitHeight)
+        // A name of the full 30 characters wraps, on the PIN screen.
+        leave()
+        open("ChangePinsView")
+        mouseClick(control("btnAddNewDevice"))
+        var named = control("lblRelay3")
+        tryVerify(function() { return named.visible })
+        compare(named.text, "Main vehicle gate at the north")
+        verify(!named.truncated && named.height >= named.implicitHeight - 1,
+               "cut to " + named.lineCount + " lines, h " + named.height + " of " + named.implicitHeight)
     }
 }

@@ -44,12 +44,9 @@ ColumnLayout {
                 text: root.selection ? root.selection.relayNames[relayRow.index] : ""
                 color: Theme.text
                 font.pixelSize: Theme.fontSize
-                // Two lines in the row's height rather than cut off.
-                Layout.fillHeight: true
-                verticalAlignment: Text.AlignVCenter
+                // A long name wraps and the row grows with it, rather than being cut.
+                Layout.alignment: Qt.AlignVCenter
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 opacity: enabled ? 1.0 : Theme.disabledOpacity
             }
             DropDownList {
