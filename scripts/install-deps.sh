@@ -18,7 +18,8 @@ for extra in ${QUORVEL_EXTRA:-}; do
         sanitize|fuzz) packages="$packages clang libclang-rt-14-dev" ;;
         bench) packages="$packages valgrind time" ;;
         gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
-        test) packages="$packages zbar-tools dbus-daemon evolution-data-server" ;;
+        test) packages="$packages zbar-tools dbus-daemon evolution-data-server
+            xvfb xdotool at-spi2-core python3-pyatspi strace" ;;
         package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream help2man lintian" ;;
         package-arm64) packages="$packages crossbuild-essential-arm64 qemu-user-static qt6-base-dev:arm64
             qt6-declarative-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libsodium-dev:arm64

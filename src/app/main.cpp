@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "AccessibleTextInput.h"
 #include "BackupCli.h"
 #include "state/AppSetup.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char *argv[])
     if (const int rc = BackupCli::run(argc, argv); rc >= 0)
         return rc;
     QGuiApplication app(argc, argv);
+    AccessibleTextInput::install();
     AppSetup::configureApplication();
     QCommandLineParser parser;
     describe(parser);

@@ -120,7 +120,7 @@ UiTest {
         compare(list().count, 404)
         keySequence("Ctrl+F")
         tryVerify(function() { return control("txtDeviceSearch").textDisplay.activeFocus })
-        compare(control("txtDeviceSearch").Accessible.name, "Find a device")
+        compare(control("txtDeviceSearch").textDisplay.Accessible.name, "Find a device")
         keys("site 321")
         tryCompare(list(), "count", 1)
         waitForRendering(list())

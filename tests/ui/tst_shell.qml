@@ -60,7 +60,9 @@ Item {
             var form = createTemporaryObject(inputComponent, root)
             compare(form.first.border.border.color, "#bdc3c7")
             mouseClick(form.first)
-            compare(form.first.border.border.color, "#7f8c8d")
+            // The focus ring: 2 px in the ring colour.
+            compare(form.first.border.border.color, "#2980b9")
+            compare(form.first.border.border.width, 2)
             mouseClick(form.second)
             compare(form.first.border.border.color, "#bdc3c7")
         }

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // The address-book image beside a number field.
-T.AbstractButton {
+TapButton {
     id: control
 
     implicitWidth: Theme.touch

@@ -69,10 +69,18 @@ ColumnLayout {
             text: root.form ? root.form.message : ""
             onTextChanged: if (root.form && text !== root.form.message) root.form.message = text
             onActiveFocusChanged: Qt.callLater(root.revealMessage) // qmllint disable type
+            // Tab moves on: a tab character would only turn the SMS into UCS-2.
+            Keys.onTabPressed: message.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: message.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            Accessible.name: {
+                const above = A11y.captionFor(messageGroup) as Text
+                return above ? above.text : placeholderText
+            }
+            Accessible.description: placeholderText
             background: Rectangle {
                 color: Theme.inputFill
-                border.width: Theme.hairline
-                border.color: message.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+                border.width: message.activeFocus ? Theme.focusRingWidth : Theme.hairline
+                border.color: message.activeFocus ? Theme.focusRing : Theme.inputBorder
             }
         }
 

@@ -33,6 +33,7 @@ Menu {
         rightPadding: Theme.margin
         font.pixelSize: Theme.fontSize
         opacity: enabled ? 1.0 : Theme.disabledOpacity
+        Accessible.onPressAction: if (enabled) triggered()
         contentItem: Text {
             text: entry.text
             font: entry.font

@@ -1,15 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // A round-touch icon control of the action bar: "back" or "help".
-T.AbstractButton {
+TapButton {
     id: control
     property string kind: "back"
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
     hoverEnabled: Qt.styleHints.useHoverEffects // qmllint disable type
+    focusRingColor: Theme.actionBarText
     Accessible.name: kind === "back" ? qsTr("Back") : qsTr("Help")
 
     background: Rectangle {

@@ -42,6 +42,9 @@ Popup {
     contentItem: Loader { // qmllint disable deferred-property-id
         active: callout.built
         sourceComponent: Item {
+            // A screen reader announces the callout's text as it opens.
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: callout.text // qmllint disable unqualified
             implicitWidth: 320
             implicitHeight: message.implicitHeight + (closeButton.visible ? Theme.spacing + closeButton.implicitHeight : 0)
             Flickable {
@@ -62,6 +65,8 @@ Popup {
                     Text {
                         id: msgText
                         objectName: "msgText"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         text: callout.text // qmllint disable unqualified
                         visible: text.length > 0

@@ -17,6 +17,12 @@ FocusScope {
     property bool displayAsPassword: false
     property int maxChars: 0
     property string autoCapitalize: "none"
+    // The spoken name; by default the caption above the field, else the prompt.
+    property string caption: {
+        const above = A11y.captionFor(root) as Text
+        return above ? above.text : prompt
+    }
+    property string description: prompt
 
     readonly property alias textDisplay: textDisplay
     readonly property alias promptDisplay: promptDisplay
@@ -50,8 +56,8 @@ FocusScope {
         id: border
         anchors.fill: parent
         color: "transparent"
-        border.width: Theme.hairline
-        border.color: textDisplay.activeFocus ? Theme.inputBorderFocused : Theme.inputBorder
+        border.width: textDisplay.activeFocus ? Theme.focusRingWidth : Theme.hairline
+        border.color: textDisplay.activeFocus ? Theme.focusRing : Theme.inputBorder
     }
 
     TextInput {
@@ -66,6 +72,14 @@ FocusScope {
         font.pixelSize: Theme.fontSize
         color: Theme.text
         selectByMouse: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.caption
+        property string accessibleName: root.caption
+        Accessible.description: root.description
+        Accessible.passwordEdit: root.displayAsPassword
+        // Enter sends a form that has a single action.
+        Keys.onReturnPressed: function (event) { event.accepted = A11y.submit(root) }
+        Keys.onEnterPressed: function (event) { event.accepted = A11y.submit(root) }
         // A value too long for the field shows elided until it is edited.
         opacity: elidedDisplay.visible ? 0.0 : 1.0
         echoMode: root.displayAsPassword ? TextInput.Password : TextInput.Normal

@@ -15,6 +15,7 @@ PickerField {
     property int month: 1
     property int day: 1
     property string title: ""
+    caption: title
     property int firstYear: 2000
     property int lastYear: 2099
 

@@ -16,6 +16,7 @@ PickerField {
     property int seconds: 0
     property int hoursCount: 24
     property string title: ""
+    caption: title
 
     readonly property alias sheet: sheet
     readonly property alias hoursWheel: hoursWheel

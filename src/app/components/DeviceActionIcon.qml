@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // The registry's image controls: "help" (a ringed ?), "modify" (a pencil)
 // and "delete" (a bin), drawn so they stay crisp at any density.
-T.AbstractButton {
+TapButton {
     id: control
 
     property string kind: "help"

@@ -9,6 +9,8 @@ FormScroll {
     id: form
 
     property MainViewModel vm: null
+    // Enter in a field adds (or saves) the device.
+    readonly property TapButton submitButton: btnAddDevice
 
     signal helpRequested()
 

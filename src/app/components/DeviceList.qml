@@ -38,9 +38,8 @@ Item {
             prompt: qsTr("Name, serial, number")
             textDisplay.anchors.rightMargin: lblSearchCount.visible ? lblSearchCount.width + 2 * Theme.spacing
                                                                     : Theme.spacing
-            Accessible.role: Accessible.EditableText
-            Accessible.name: qsTr("Find a device")
-            Accessible.description: pane.vm.searchCount
+            caption: qsTr("Find a device")
+            description: pane.vm.searchCount !== "" ? pane.vm.searchCount : prompt
             onTextEdited: pane.vm.search = text
             // Esc empties a search before it goes back.
             Keys.onShortcutOverride: function(event) {

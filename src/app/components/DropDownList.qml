@@ -24,6 +24,25 @@ ComboBox {
     font.pixelSize: Theme.fontSize
     opacity: skin ? skin.hostOpacity : 1.0
 
+    // Named by its caption; a screen reader's steps pick as a user does.
+    property string caption: {
+        const above = A11y.captionFor(control) as Text
+        return above ? above.text : ""
+    }
+    function step(by) {
+        const next = currentIndex + by
+        if (!enabled || next < 0 || next >= count)
+            return
+        currentIndex = next
+        activated(next)
+    }
+    Accessible.name: caption
+    Accessible.description: displayText
+    Accessible.onIncreaseAction: control.step(1)
+    Accessible.onDecreaseAction: control.step(-1)
+
+    FocusRing { visible: control.visualFocus }
+
     delegate: DropDownListRenderer {
         required property var model
         required property var modelData

@@ -4,6 +4,7 @@ import Quorvel
 
 // The caption above a form field.
 Text {
+    readonly property bool fieldCaption: true
     Layout.fillWidth: true
     color: Theme.textMuted
     font.pixelSize: Theme.fontSizeSmall

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // A flat push button: "default", "green" or "red" fills, square corners. The
 // look is the flat button skin of its tint; twoLines lets the label wrap.
 // On the template, not the style's button: its face is replaced anyway.
-T.Button {
+TapButton {
     id: control
+    drawsFocusRing: false
 
     property string tint: "default"
     property bool twoLines: false

@@ -17,6 +17,20 @@ CheckBox {
     font.pixelSize: Theme.fontSize
     opacity: skin ? skin.hostOpacity : 1.0
 
+    // A screen reader's Toggle and Enter do what a tap does.
+    function tap() {
+        if (!enabled)
+            return
+        toggle()
+        toggled()
+        clicked()
+    }
+    Accessible.name: text
+    Accessible.onToggleAction: control.tap()
+    Accessible.onPressAction: control.tap()
+    Keys.onReturnPressed: control.tap()
+    Keys.onEnterPressed: control.tap()
+
     indicator: Item { }
     contentItem: Item { }
     background: CheckBoxSkin { host: control }

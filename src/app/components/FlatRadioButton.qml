@@ -15,6 +15,23 @@ RadioButton {
     font.pixelSize: Theme.fontSize
     opacity: skin ? skin.hostOpacity : 1.0
 
+    // A screen reader's Toggle and Enter do what a tap does: a choice
+    // already made is only clicked again.
+    function tap() {
+        if (!enabled)
+            return
+        if (!checked) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
+    Accessible.name: text
+    Accessible.onToggleAction: control.tap()
+    Accessible.onPressAction: control.tap()
+    Keys.onReturnPressed: control.tap()
+    Keys.onEnterPressed: control.tap()
+
     indicator: Item { }
     contentItem: Item { }
     background: FlatRadioButtonSkin { host: control }

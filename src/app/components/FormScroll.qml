@@ -76,11 +76,15 @@ Flickable {
         return false
     }
 
+    // A control reached with the keyboard comes into sight as well.
+    function follows(item) {
+        return (isTextField(item) || (!!item && item.visualFocus === true)) && inForm(item)
+    }
     // Waits for the layouts to settle (a resize reflows the column) first.
     function followFocus() {
-        if (visible && isTextField(focusedItem) && inForm(focusedItem))
+        if (visible && follows(focusedItem))
             Qt.callLater(function () { // qmllint disable type
-                if (root.isTextField(root.focusedItem) && root.inForm(root.focusedItem))
+                if (root.follows(root.focusedItem))
                     root.ensureVisible(root.focusedItem)
             })
     }

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // A link of the help screen: opens its address in the system browser and
 // leaves the screen stack as it is.
-T.AbstractButton {
+TapButton {
     id: control
 
     property string url: ""

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // A screen's name that shows only that screen's commands while ticked.
-T.AbstractButton {
+TapButton {
     id: chip
 
     property string caption: ""
@@ -12,6 +11,9 @@ T.AbstractButton {
     implicitHeight: Theme.touch
     implicitWidth: (contentItem ? contentItem.implicitWidth : 0) + 2 * Theme.spacing
     Accessible.name: caption
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: ticked
 
     background: Rectangle {
         anchors.fill: parent

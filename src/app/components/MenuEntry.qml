@@ -22,14 +22,21 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: caption
     Accessible.onPressAction: root.tapped()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    Keys.onSpacePressed: root.tapped()
+    Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+    onActiveFocusChanged: if (activeFocus) A11y.showInView(root)
 
     Rectangle {
         id: card
         anchors.fill: parent
         radius: Theme.menuCardRadius
         color: root.pressedPicture ? Theme.menuCardPressed : Theme.menuCard
-        border.color: root.pressedPicture ? Theme.menuCardPressed : Theme.divider
-        border.width: Theme.hairline
+        border.color: root.activeFocus ? Theme.focusRing : root.pressedPicture ? Theme.menuCardPressed : Theme.divider
+        border.width: root.activeFocus ? Theme.focusRingWidth : Theme.hairline
 
         Rectangle {
             id: tile

@@ -70,6 +70,8 @@ Item {
     Rectangle {
         id: calloutHandedOff
         objectName: "calloutHandedOff"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.note
         parent: root.screen ? root.screen : root
         visible: opacity > 0
         opacity: 0

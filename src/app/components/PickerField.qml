@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Quorvel
 
 // The face shared by the time and date fields: an input-like box with the
 // value and a small glyph ("time" or "date"); a press opens the field's sheet.
-T.AbstractButton {
+TapButton {
     id: control
 
     property string valueText: ""
@@ -16,6 +15,16 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     font.pixelSize: Theme.fontSize
     text: valueText
+    // The spoken name: the field's own title where it has one, else the
+    // caption above it; the value is its description.
+    property string caption: ""
+    Accessible.name: {
+        if (caption.length > 0)
+            return caption
+        const above = A11y.captionFor(control) as Text
+        return above ? above.text : ""
+    }
+    Accessible.description: valueText
 
     // The wheel labels from one number to another, two digits at least.
     function numbers(from, to) {

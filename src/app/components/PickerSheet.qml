@@ -24,6 +24,23 @@ Popup {
 
     signal accepted()
 
+    // Each wheel takes its caption as its name, for a screen reader.
+    function wheelsUnder(item, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if ("labels" in child && "caption" in child)
+                found.push(child)
+            else
+                wheelsUnder(child, found)
+        }
+        return found
+    }
+    onAboutToShow: {
+        const found = wheelsUnder(wheelRow, [])
+        for (let i = 0; i < found.length && i < captions.length; ++i)
+            found[i].caption = captions[i]
+    }
+
     function accept() {
         accepted()
         close()

@@ -60,6 +60,18 @@ Tumbler {
         border.color: Theme.focusRing
     }
 
+    // A spin box to a screen reader: the picked row is its value, and its
+    // steps turn the wheel.
+    property string caption: ""
+    readonly property string currentLabel: currentIndex >= 0 && currentIndex < labels.length ? String(labels[currentIndex]) : ""
+    // What the value interface reads.
+    readonly property int value: isNaN(parseInt(currentLabel, 10)) ? currentIndex : parseInt(currentLabel, 10)
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: caption
+    Accessible.description: currentLabel
+    Accessible.onIncreaseAction: step(1)
+    Accessible.onDecreaseAction: step(-1)
+
     Keys.onUpPressed: step(-1)
     Keys.onDownPressed: step(1)
 

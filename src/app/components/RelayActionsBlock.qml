@@ -54,6 +54,7 @@ ColumnLayout {
             }
             DropDownList {
                 objectName: "listRelay" + (relayRow.index + 1)
+                caption: root.selection ? root.selection.relayNames[relayRow.index] : ""
                 Layout.fillWidth: true
                 model: root.actionLabels
                 currentIndex: root.selection ? root.selection.actions[relayRow.index] : -1

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Quorvel
 import Quorvel.Core
 
@@ -31,6 +32,19 @@ FocusScope {
     default property alias content: body.data
     // Room kept free at the foot, under the content, for a passing note.
     property real noteRoom: 0
+    // The one button Enter in a field presses, on a form with a single action.
+    property TapButton submitButton: null
+
+    // A screen reader hears the screen's name as it comes on top: the
+    // keyboard focus moves into it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title.length > 0 ? title : Screens.title(objectName)
+    // The window's title follows, for the task switcher and screen readers.
+    StackView.onActivated: {
+        forceActiveFocus(Qt.OtherFocusReason)
+        if (Window.window)
+            Window.window.title = Accessible.name.length > 0 ? qsTr("%1 – Quorvel").arg(Accessible.name) : "Quorvel"
+    }
 
     signal pushRequested(string screenName, var data)
     signal popRequested()

@@ -14,6 +14,7 @@ PickerField {
     property int hours: 0
     property int minutes: 0
     property string title: ""
+    caption: title
 
     // The sheet and its wheels exist from the first press on (null before).
     readonly property var sheet: sheetLoader.item

@@ -9,6 +9,8 @@ Text {
     property string screenName: ""
 
     text: screenName.length > 0 ? Screens.title(screenName) : ""
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
     color: Theme.actionBarText
     font.pixelSize: Theme.fontSizeLarge
     font.bold: true

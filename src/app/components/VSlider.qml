@@ -25,6 +25,25 @@ Slider {
     implicitHeight: Theme.sliderLength
     opacity: skin ? skin.hostOpacity : 1.0
 
+    // A screen reader's steps move the thumb as a user does (onMoved).
+    function step(up) {
+        if (!enabled)
+            return
+        if (up)
+            increase()
+        else
+            decrease()
+        moved()
+    }
+    Accessible.name: {
+        const above = A11y.captionFor(control) as Text
+        return above ? above.text : ""
+    }
+    Accessible.onIncreaseAction: control.step(true)
+    Accessible.onDecreaseAction: control.step(false)
+
+    FocusRing { visible: control.visualFocus }
+
     background: VSliderSkin {
         host: control
         tipVisible: control.pressed || control.tipAlwaysVisible

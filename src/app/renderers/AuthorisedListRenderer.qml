@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
 
 // One row of listAuthorised: name and number, the mode's caption and, for
 // the modes that trigger relays, one line per relay with its action.
-ItemDelegate {
+RowDelegate {
     id: root
 
     required property int index
@@ -19,6 +18,7 @@ ItemDelegate {
     required property var actions
     property var relayNames: Relays.defaultNames
     property bool selected: false
+    Accessible.selected: selected
 
     readonly property color mainColor: state === "normal" ? Theme.text : Theme.rowHighlightText
     readonly property color mutedColor: state === "normal" ? Theme.textMuted : Theme.rowHighlightText

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Quorvel
 
 // One row of the device list: name and SIM number on the left, the serial
 // number on the right, a divider under the row.
-T.ItemDelegate {
+RowDelegate {
     id: root
 
     required property int index
@@ -18,6 +17,7 @@ T.ItemDelegate {
     required property string serialMarked
     required property string phoneMarked
     property bool selected: false
+    Accessible.selected: selected
 
     width: ListView.view ? ListView.view.width : implicitWidth
     // A long name wraps: the row grows to hold it.

@@ -17,6 +17,7 @@ ItemDelegate {
     topPadding: maximumLines > 1 ? Theme.spacing / 2 : 0
     bottomPadding: topPadding
     hoverEnabled: true
+    Accessible.onPressAction: root.clicked()
     state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
 
     states: [

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // One history entry: time and number above the start of its text, each
 // space shown as a dot.
-ItemDelegate {
+RowDelegate {
     id: row
 
     required property int index

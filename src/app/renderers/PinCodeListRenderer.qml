@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
 
 // One row of listPinCodes: the code and, per relay, its name and action.
-ItemDelegate {
+RowDelegate {
     id: root
 
     required property int index
@@ -15,6 +14,7 @@ ItemDelegate {
     required property var actions
     property var relayNames: Relays.defaultNames
     property bool selected: false
+    Accessible.selected: selected
 
     readonly property color mainColor: state === "normal" ? Theme.text : Theme.rowHighlightText
     readonly property color mutedColor: state === "normal" ? Theme.textMuted : Theme.rowHighlightText

@@ -80,14 +80,16 @@ Item {
     Rectangle { id: fill_down; anchors.fill: parent; visible: false; radius: skin.fillRadius; color: skin.downColor }
     Rectangle { id: fill_disabled; anchors.fill: parent; visible: false; radius: skin.fillRadius; color: skin.disabledColor }
 
-    // A keyboard focus shows as a ring inside the edges.
+    // A keyboard focus shows as a ring just outside the edges, where it
+    // stands against the surface rather than the fill.
     Rectangle {
         id: focusOutline
         anchors.fill: parent
+        anchors.margins: -(Theme.focusRingWidth + Theme.hairline)
         visible: !!skin.host && skin.host.visualFocus
         color: "transparent"
         border.width: Theme.focusRingWidth
-        border.color: Theme.focusRing
+        border.color: (skin.host as TapButton)?.focusRingColor ?? Theme.focusRing
     }
 
     Text {

@@ -11,6 +11,7 @@ ListFormScreen {
     objectName: "ChangePinsView"
 
     viewModel: vm
+    submitButton: btnSendCommand
     state: vm.state
     titleContent: Component { TitleText { screenName: "ChangePinsView" } }
 

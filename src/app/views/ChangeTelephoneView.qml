@@ -90,6 +90,7 @@ Screen {
                     id: rings
                     value: card.slot.rings
                     objectName: "txt" + card.ordinal + "Ring"
+                    caption: qsTr("Rings")
                     Layout.preferredWidth: Theme.narrowField
                     softKeyboardType: "number"
                     restrict: "0-9"
@@ -104,6 +105,7 @@ Screen {
                         objectName: "chk" + card.position + "_" + (index + 1) // qmllint disable unqualified
                         Layout.minimumWidth: Theme.touch + Theme.spacing
                         text: String(index + 1)
+                        Accessible.name: qsTr("Profile %1").arg(index + 1)
                         checked: index === 0 ? card.slot.period1 // qmllint disable unqualified
                                : index === 1 ? card.slot.period2 : card.slot.period3
                         onToggled: card.slot.setPeriod(index + 1, checked) // qmllint disable unqualified

@@ -22,6 +22,8 @@ Screen {
                 id: btnBackupMenu
                 objectName: "btnBackupMenu"
                 text: "\u22EE"
+                Accessible.name: qsTr("Backup and hand-over")
+                focusRingColor: Theme.actionBarText
                 // By address and on the first press: the menu's types cost
                 // their loading even when it is never opened.
                 property var menu: null

@@ -9,6 +9,7 @@ Screen {
     objectName: "RenameRelaysView"
 
     viewModel: vm
+    submitButton: btnRename
     titleContent: Component { TitleText { screenName: "RenameRelaysView" } }
     state: vm.state
 

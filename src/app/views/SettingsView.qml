@@ -9,6 +9,7 @@ Screen {
     objectName: "SettingsView"
 
     viewModel: vm
+    submitButton: btnSendCommand
     titleContent: Component { TitleText { screenName: "SettingsView" } }
     state: vm.state
 

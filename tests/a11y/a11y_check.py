@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""Drives the app through AT-SPI only: names and roles of every control on
+every screen, one command per feature screen sent with accessible actions
+and text, validation alerts, and a keyboard-only walk."""
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DIR = os.environ["A11Y_DIR"]
+OUTBOX = os.path.join(DIR, "outbox")
+INTERACTIVE = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM,
+    pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_PAGE_TAB,
+}
+failures = []
+
+
+def fail(msg):
+    failures.append(msg)
+    print("FAIL:", msg, flush=True)
+
+
+def wait_for(pred, timeout=10.0, what="condition"):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            r = pred()
+        except Exception:  # the tree changes under us while a screen is pushed
+            r = None
+        if r:
+            return r
+        time.sleep(0.05)
+    raise TimeoutError(what)
+
+
+def app_root():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and a.name.lower().startswith("quorvel"):
+            return a
+    return None
+
+
+def showing(acc):
+    try:
+        # Visible, not showing: a control scrolled out of the form is still there.
+        return acc.getState().contains(pyatspi.STATE_VISIBLE)
+    except Exception:
+        return False
+
+
+def walk(acc, depth=0):
+    """Every visible descendant, depth first; of the screens on the stack only
+    the top one (the last)."""
+    try:
+        kids = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    except Exception:
+        return
+    kids = [c for c in kids if c is not None and showing(c)]
+    panels = [c for c in kids if c.getRole() == pyatspi.ROLE_PANEL]
+    for c in kids:
+        if c.getRole() == pyatspi.ROLE_PANEL and c != panels[-1]:
+            continue
+        yield c, depth
+        yield from walk(c, depth + 1)
+
+
+def controls(root):
+    return [c for c, _ in walk(root) if c.getRole() in INTERACTIVE]
+
+
+def dump(root):
+    for c, d in walk(root):
+        try:
+            acts = c.queryAction()
+            names = [acts.getName(i) for i in range(acts.nActions)]
+        except NotImplementedError:
+            names = []
+        print("  " * d + "%s %r %r %s" % (c.getRoleName(), c.name, c.description, names))
+
+
+def find(root, name=None, role=None, timeout=10.0):
+    """The first showing control with that name (and role), waiting for it."""
+    def look():
+        for c, _ in walk(root):
+            if (name is None or c.name == name) and (role is None or c.getRole() == role):
+                return c
+        return None
+    return wait_for(look, timeout, "%s %s" % (name, role))
+
+
+def act(acc, action="Press"):
+    a = acc.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == action:
+            a.doAction(i)
+            return
+    raise AssertionError("%r has no %s action" % (acc.name, action))
+
+
+def reveal(root, name, role=None):
+    """Finds a control, scrolling the form with its scroll bar's Increase
+    where it is below the fold (Qt leaves a clipped control out)."""
+    for _ in range(12):
+        try:
+            return find(root, name, role, timeout=0.5)
+        except TimeoutError:
+            bars = [c for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+            if not bars:
+                break
+            for _ in range(3):
+                act(bars[-1], "Increase")
+            time.sleep(0.1)
+    return find(root, name, role, timeout=1)
+
+
+def press(root, name, role=None):
+    act(reveal(root, name, role))
+
+
+def set_text(root, name, text):
+    field = find(root, name, pyatspi.ROLE_TEXT)
+    field.queryEditableText().setTextContents(text)
+    got = field.queryText().getText(0, -1)
+    if field.getRole() != pyatspi.ROLE_PASSWORD_TEXT and got != text:
+        fail("field %r holds %r after setting %r" % (name, got, text))
+
+
+def add_device(root):
+    set_text(root, "Name", "Front gate")
+    set_text(root, "Serial Number", "820123")
+    set_text(root, "Phone Number", "+447700900123")
+    press(root, "ADD DEVICE")
+
+
+def heading(root):
+    h = [c.name for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_HEADING]
+    return h[0] if h else ""
+
+
+def check_names(root, where):
+    """Every showing interactive control has a role and a name."""
+    seen = 0
+    for c in controls(root):
+        seen += 1
+        name = c.name.strip()
+        if not name:
+            fail("%s: a %s has no name" % (where, c.getRoleName()))
+        elif len(name) == 1 or re.fullmatch(r"[\d:/ .]+", name):
+            fail("%s: a %s is named by a value or a glyph, %r" % (where, c.getRoleName(), name))
+    return seen
+
+
+def open_screen(root, entry):
+    """Presses a menu entry and waits for its screen's heading."""
+    before = heading(root)
+    press(root, entry, pyatspi.ROLE_PUSH_BUTTON)
+    return wait_for(lambda: heading(root) != before and heading(root), 10, "the screen of " + entry)
+
+
+def back(root):
+    """Back until the screen is left (a list form first returns to its list)."""
+    before = heading(root)
+    for _ in range(3):
+        press(root, "Back", pyatspi.ROLE_PUSH_BUTTON)
+        try:
+            wait_for(lambda: heading(root) != before, 2, "back from " + before)
+            return
+        except TimeoutError:
+            pass
+    raise TimeoutError("back from " + before)
+
+
+MENU = ["Call Buttons", "PIN Codes", "Authorised Calls", "Time Profiles", "Trade Button",
+        "Aux Triggered Alerts", "Recurring Alerts", "PAYG Balance Alerts", "System Settings",
+        "Rename Relays"]
+
+
+def check_picker(root):
+    """A time field opens its wheels: spin boxes named by their captions whose
+    steps turn them, and OK writes the time to the field."""
+    act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    field = find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON)
+    before = field.description
+    act(field, "Press")
+    # Qt 6.4.2 reports the wheel (a Tumbler) as a filler whatever its role.
+    hours = find(root, "Hours")
+    check_names(root, "time picker")
+    shown = hours.description
+    act(hours, "Increase")
+    try:
+        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
+    except TimeoutError:
+        fail("Increase on the hours wheel did not turn it")
+    press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
+    except TimeoutError:
+        fail("the picked time did not reach the field (still %r)" % before)
+    act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
+
+
+def walk_screens(root):
+    total = check_names(root, "registry")
+    add_device(root)
+    find(root, MENU[0], pyatspi.ROLE_PUSH_BUTTON)
+    total += check_names(root, "menu")
+    for entry in MENU:
+        title = open_screen(root, entry)
+        total += check_names(root, title)
+        frame = root.getChildAtIndex(0)
+        try:
+            wait_for(lambda: frame.name.startswith(entry), 3, "the window title")
+        except TimeoutError:
+            fail("the window of %s is named %r" % (entry, frame.name))
+        if entry == "Time Profiles":
+            check_picker(root)
+        print("screen:", title, flush=True)
+        if os.environ.get("A11Y_DUMP") == entry:
+            dump(root)
+        press(root, "Command history", pyatspi.ROLE_PUSH_BUTTON)
+        wait_for(lambda: heading(root) != title, 10, "history")
+        total += check_names(root, "history of " + title)
+        back(root)
+        press(root, "Help", pyatspi.ROLE_PUSH_BUTTON)
+        wait_for(lambda: heading(root) != title, 10, "help")
+        total += check_names(root, "help of " + title)
+        back(root)
+        back(root)
+    # The registry's list: its search, order and rows are named, and a row's
+    # Press selects it as a tap does.
+    back(root)
+    row = find(root, "Front gate, +447700900123", pyatspi.ROLE_LIST_ITEM)
+    total += check_names(root, "registry list")
+    act(row, "Press")
+    try:
+        wait_for(lambda: find(root, "Front gate, +447700900123", pyatspi.ROLE_LIST_ITEM)
+                 .getState().contains(pyatspi.STATE_SELECTED), 5, "the selected row")
+    except TimeoutError:
+        fail("Press on a device row did not select it")
+    total += check_names(root, "registry selection")
+    # Export and Import, from the backup menu.
+    for item in ("Export…", "Import…"):
+        press(root, "Backup and hand-over", pyatspi.ROLE_PUSH_BUTTON)
+        before = heading(root)
+        act(find(root, item, pyatspi.ROLE_MENU_ITEM), "Press")
+        title = wait_for(lambda: heading(root) not in ("", before) and heading(root), 10, item)
+        total += check_names(root, title)
+        back(root)
+    print("walk: %d interactive controls checked" % total, flush=True)
+
+
+alerts = []
+
+
+def on_showing(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_ALERT:
+            alerts.append(event.source.name)
+    except Exception:
+        pass
+
+
+def close_callouts(root):
+    """Closes what callouts a send left open (a confirmation)."""
+    for _ in range(3):
+        try:
+            act(find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5))
+            time.sleep(0.2)
+        except TimeoutError:
+            return
+
+
+def check_validation_alert(root):
+    """A refused form announces its message as an alert."""
+    del alerts[:]
+    set_text(root, "Name", "Front gate")
+    press(root, "ADD DEVICE")
+    try:
+        text = wait_for(lambda: [a for a in alerts if a], 5, "an alert")[0]
+        if "mandatory" not in text.lower():
+            fail("the validation alert reads %r" % text)
+    except TimeoutError:
+        fail("a refused form raised no alert")
+    close_callouts(root)
+
+
+def outbox():
+    try:
+        with open(OUTBOX) as f:
+            return [json.loads(line)["body"] for line in f if line.strip()]
+    except FileNotFoundError:
+        return []
+
+
+def send(root, button, expected):
+    before = len(outbox())
+    press(root, button, pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
+    except TimeoutError:
+        fail("%s sent nothing" % button)
+        return
+    if got != expected:
+        fail("%s sent %r, expected %r" % (button, got, expected))
+    close_callouts(root)
+
+
+def set_first(root, name, description, text):
+    """Sets the first field of that name whose prompt is that description."""
+    field = wait_for(lambda: [c for c in controls(root) if c.name == name and c.description == description
+                              and c.getRole() == pyatspi.ROLE_TEXT][0], 10, name)
+    field.queryEditableText().setTextContents(text)
+
+
+# Per feature screen: the steps, with accessible actions and text only, the
+# send button and the text a tap-driven run sends. A step is (action, name)
+# or (action, name, role), ("text", name, value), or ("text", name, prompt,
+# value) for the first of several fields of one caption.
+SENDS = [
+    ("Call Buttons", [("text", "First number", "Phone number", "0711"), ("text", "Rings", "", "5"),
+                      ("Toggle", "Profile 1"), ("Toggle", "Profile 3")],
+     "UPDATE", "820123 button 1 dial 0711 ring 5 periods  1 3"),
+    ("Authorised Calls", [("Toggle", "Authorise only"), ("text", "Phone number", "+447700900123"),
+                          ("Toggle", "Profile 2")],
+     "AUTHORISE", "820123 delete number +447700900123 number +447700900123 allow periods  2"),
+    ("Trade Button", [("Increase", "Relay 3"), ("Toggle", "Profile 2")],
+     "SET TRADE BUTTON", "820123 trade  periods  2 relay 1 pulse relay 3 pulse"),
+    ("Aux Triggered Alerts", [("text", "First number to text (required)", "Phone number", "0722"),
+                              ("text", "Message to send", "Gate open")],
+     "SEND ALERT", "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg Gate open"),
+    ("System Settings", [("Increase", "Relay"), ("Increase", "Pulse time (seconds)", pyatspi.ROLE_SLIDER)],
+     "SEND PULSE TIME", "820123 relay 2 strike 4"),
+    ("Time Profiles", [("Toggle", "Monday"), ("Toggle", "Friday")],
+     "SET PROFILE", "820123 profile 1 days  mo fr"),
+]
+
+
+def send_screens(root):
+    """One command per screen, with accessible actions and text only."""
+    for entry, steps, button, expected in SENDS:
+        open_screen(root, entry)
+        for step in steps:
+            if step[0] == "text" and len(step) == 4:
+                set_first(root, step[1], step[2], step[3])
+            elif step[0] == "text":
+                set_text(root, step[1], step[2])
+            else:
+                act(reveal(root, step[1], step[2] if len(step) > 2 else None), step[0])
+        send(root, button, expected)
+        back(root)
+
+    open_screen(root, "PIN Codes")
+    set_text(root, "PIN", "4821")
+    act(find(root, "Profile 1", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    act(find(root, "Profile 2", pyatspi.ROLE_CHECK_BOX), "Toggle")
+    send(root, "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2")
+    if not [a for a in alerts if a.startswith("Saved on this phone")]:
+        fail("the passing note was not announced")
+    press(root, "4821", pyatspi.ROLE_LIST_ITEM)
+    act(find(root, "Change code", pyatspi.ROLE_RADIO_BUTTON), "Toggle")
+    try:
+        wait_for(lambda: not [c for c in controls(root) if c.name == "ADD PIN"], 5, "the change form")
+    except TimeoutError:
+        fail("the Change code radio left the form adding")
+    back(root)
+
+
+def xdo(*args):
+    subprocess.run(["xdotool"] + list(args), check=True)
+
+
+def focused(root):
+    for c, _ in walk(root):
+        try:
+            if c.getState().contains(pyatspi.STATE_FOCUSED) and c.getRole() in INTERACTIVE:
+                return c
+        except Exception:
+            pass
+    return None
+
+
+def tab_to(root, name, role=None, most=40):
+    """Tabs until that control has the focus."""
+    for _ in range(most):
+        xdo("key", "Tab")
+        time.sleep(0.05)
+        try:
+            c = wait_for(lambda: focused(root), 1, "a focused control")
+        except TimeoutError:
+            continue
+        if c.name == name and (role is None or c.getRole() == role):
+            return c
+    raise AssertionError("Tab never reached %r" % name)
+
+
+def key_send(root, expected):
+    before = len(outbox())
+    xdo("key", "Return")
+    try:
+        got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
+    except TimeoutError:
+        fail("Enter on the focused send button sent nothing")
+        return
+    if got != expected:
+        fail("the keyboard sent %r, expected %r" % (got, expected))
+
+
+def keyboard_walk(root):
+    """From the registry to a screen's send with the keyboard only."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorvel$"], check=True,
+                            capture_output=True, text=True).stdout.split()[0]
+    xdo("windowfocus", "--sync", window)
+    for field, text in (("Name", "Front gate"), ("Serial Number", "820123"),
+                        ("Phone Number", "+447700900123")):
+        tab_to(root, field, pyatspi.ROLE_TEXT)
+        xdo("type", "--delay", "10", text)
+    # Enter in the last field adds the device: the form has one action.
+    xdo("key", "Return")
+    find(root, "System Settings", pyatspi.ROLE_PUSH_BUTTON)
+
+    tab_to(root, "System Settings", pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) == "System Settings", 10, "System Settings")
+    field = tab_to(root, "Pulse time (seconds)", pyatspi.ROLE_TEXT)
+    xdo("key", "ctrl+a")
+    xdo("type", "--delay", "10", "7")
+    wait_for(lambda: field.queryText().getText(0, -1) == "7", 5, "the typed pulse time")
+    tab_to(root, "SEND PULSE TIME", pyatspi.ROLE_PUSH_BUTTON)
+    key_send(root, "820123 relay 1 strike 7")
+    close_callouts(root)
+
+    # Tab leaves the message box of an alert: no tab character in the SMS.
+    back(root)
+    menu = heading(root)
+    tab_to(root, "Aux Triggered Alerts", pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) not in ("", menu), 10, "Aux Triggered Alerts")
+    box = tab_to(root, "Message to send", pyatspi.ROLE_TEXT, most=60)
+    xdo("type", "--delay", "10", "Hi")
+    xdo("key", "Tab")
+    time.sleep(0.2)
+    text = box.queryText().getText(0, -1)
+    if text != "Hi":
+        fail("Tab in the message box left %r" % text)
+    if box.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("Tab did not leave the message box")
+
+
+def main():
+    env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
+    launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = open(os.path.join(DIR, "app.log"), "w")
+    app = subprocess.Popen([os.environ["A11Y_APP"], "--size", "1280x800"], env=env, stdout=log, stderr=log)
+    try:
+        root = wait_for(app_root, 60, "the app on the accessibility bus")
+        wait_for(lambda: len(controls(root)) > 0, 10, "controls")
+        if "--dump" in sys.argv:
+            dump(root)
+            add_device(root)
+            time.sleep(1)
+            dump(root)
+            return 0
+        if "--keyboard" in sys.argv:
+            keyboard_walk(root)
+            print("keyboard: registry to a send, and out of a message box", flush=True)
+            return 0
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        check_validation_alert(root)
+        walk_screens(root)
+        send_screens(root)
+        print("sent: %d commands" % len(outbox()), flush=True)
+        return 0
+    finally:
+        app.terminate()
+        app.wait(10)
+        launcher.terminate()
+        launcher.wait(10)
+
+
+if __name__ == "__main__":
+    rc = main()
+    sys.exit(1 if failures else rc)
