@@ -213,8 +213,8 @@ QList<qint64> BackupService::devicesWithSerial(const QString &serial)
     QList<qint64> ids;
     const SqliteConnection::Result q =
         m_db->exec(QStringLiteral("SELECT device_id FROM devices WHERE serial = ? ORDER BY device_id"), {serial});
-    for (const StoreRow &row : q.rows)
-        ids << row.values().at(0).toLongLong();
+    for (const DeviceRow &row : rowsAs<DeviceRow>(q.rows))
+        ids << row.device_id;
     return ids;
 }
 
