@@ -76,3 +76,15 @@ Cleaned cleanCode(const QString &raw)
 }
 
 } // namespace PhoneNumber
+
+bool PhoneNumber::looksLikeNumber(const QString &text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = true;
+        else if (!QStringLiteral("+-(). ").contains(c))
+            return false;
+    }
+    return digit;
+}

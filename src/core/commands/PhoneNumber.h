@@ -21,4 +21,7 @@ Cleaned cleanNumber(const QString &raw);
 // A keypad code: digits only, spaces, dashes and dots removed.
 Cleaned cleanCode(const QString &raw);
 
+// Only what people type when they search by number: "+44 (0)7700-900".
+bool looksLikeNumber(const QString &text);
+
 } // namespace PhoneNumber

@@ -1,6 +1,7 @@
 #include "ContactListModel.h"
 
 #include "NumberPicking.h"
+#include "commands/PhoneNumber.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -25,19 +26,6 @@ QString digitsOf(const QString &text)
             digits += c;
     }
     return digits;
-}
-
-// Only what people type when they search by number: "+44 (0)7700-900".
-bool looksLikeNumber(const QString &text)
-{
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = true;
-        else if (!QStringLiteral("+-(). ").contains(c))
-            return false;
-    }
-    return digit;
 }
 
 } // namespace
@@ -134,7 +122,7 @@ bool ContactListModel::matches(const Entry &entry, const QStringList &words, con
 void ContactListModel::refilter()
 {
     const QStringList words = folded(m_filter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString digits = looksLikeNumber(m_filter) ? digitsOf(m_filter) : QString();
+    const QString digits = PhoneNumber::looksLikeNumber(m_filter) ? digitsOf(m_filter) : QString();
     m_shown.clear();
     for (int i = 0; i < m_all.size(); ++i) {
         if (matches(m_all.at(i), words, digits))

@@ -35,18 +35,6 @@ Folded fold(const QString &source)
     return out;
 }
 
-bool looksLikeNumber(const QString &text)
-{
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = true;
-        else if (!QStringLiteral("+-(). ").contains(c))
-            return false;
-    }
-    return digit;
-}
-
 // "0044..." is "+44...".
 QString cleaned(const QString &number)
 {
@@ -81,7 +69,7 @@ Query query(const QString &typed)
     Query q;
     const QString text = typed.trimmed();
     q.text = fold(text).text;
-    if (q.text.isEmpty() || !looksLikeNumber(text))
+    if (q.text.isEmpty() || !PhoneNumber::looksLikeNumber(text))
         return q;
     q.number = cleaned(text);
     if (q.number.size() > 1 && q.number.startsWith(QLatin1Char('0')))
