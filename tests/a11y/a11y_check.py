@@ -191,23 +191,7 @@ def check_picker(root):
     """A time field opens its wheels: spin boxes named by their captions whose
     steps turn them, and OK writes the time to the field."""
     act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
-    field = find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON)
-    before = field.description
-    act(field, "Press")
-    # Qt 6.4.2 reports the wheel (a Tumbler) as a filler whatever its role.
-    hours = find(root, "Hours")
-    check_names(root, "time picker")
-    shown = hours.description
-    act(hours, "Increase")
-    try:
-        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
-    except TimeoutError:
-        fail("Increase on the hours wheel did not turn it")
-    press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
-    try:
-        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
-    except TimeoutError:
-        fail("the picked time did not reach the field (still %r)" % before)
+    pick_start(root, "time picker")
     act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
 
 
@@ -347,6 +331,83 @@ SENDS = [
 ]
 
 
+def pick_start(root, where=None):
+    """Turns the start time's hours once with its wheel, as a user would, and
+    returns the date and time the fields then show."""
+    field = reveal(root, "Start time", pyatspi.ROLE_PUSH_BUTTON)
+    before = field.description
+    act(field, "Press")
+    # Qt 6.4.2 reports the wheel (a Tumbler) as a filler whatever its role.
+    hours = find(root, "Hours")
+    if where:
+        check_names(root, where)
+    shown = hours.description
+    act(hours, "Increase")
+    try:
+        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
+    except TimeoutError:
+        fail("Increase on the hours wheel did not turn it")
+    press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
+    except TimeoutError:
+        fail("the picked time did not reach the field (still %r)" % before)
+    return (find(root, "Start date", pyatspi.ROLE_PUSH_BUTTON).description,
+            find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description)
+
+
+def send_schedules(root):
+    """The two scheduled alerts: the sent start is what the fields show."""
+    open_screen(root, "Recurring Alerts")
+    set_text(root, "Every … months", "03")
+    date, time_ = pick_start(root)
+    set_first(root, "First number to text (required)", "Phone number", "0722")
+    set_text(root, "Message to send", "Hi")
+    send(root, "SEND ALERT", "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"
+         % (date, time_))
+    back(root)
+
+    open_screen(root, "PAYG Balance Alerts")
+    network = find(root, "Network of the device's SIM", pyatspi.ROLE_COMBO_BOX)
+    for _ in range(3):
+        act(network, "Increase")
+    try:
+        wait_for(lambda: network.description == "EE", 5, "the network")
+    except TimeoutError:
+        fail("three steps on the network list show %r" % network.description)
+    date, time_ = pick_start(root)
+    set_first(root, "First number to text (required)", "Phone number", "0722")
+    send(root, "SEND ALERT", "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"
+         % (date, time_))
+    back(root)
+
+
+def rename_relays(root):
+    """Relay names stay on the phone: saved with an announcement, nothing
+    sent, and the Trade Button screen shows them."""
+    open_screen(root, "Rename Relays")
+    for relay, name in ((1, "Gate"), (2, "Door"), (3, "Garage light")):
+        set_text(root, "Relay %d" % relay, name)
+    before = len(outbox())
+    del alerts[:]
+    press(root, "SAVE NAMES", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        wait_for(lambda: [a for a in alerts if a.startswith("Relays saved")], 5, "the saved note")
+    except TimeoutError:
+        fail("saving the relay names was not announced (alerts %r)" % alerts)
+    close_callouts(root)
+    if outbox()[before:]:
+        fail("saving relay names sent %r" % outbox()[before:])
+    back(root)
+    open_screen(root, "Trade Button")
+    for name in ("Gate", "Door", "Garage light"):
+        try:
+            find(root, name, timeout=3)
+        except TimeoutError:
+            fail("the Trade Button screen has no relay named %r" % name)
+    back(root)
+
+
 def send_screens(root):
     """One command per screen, with accessible actions and text only."""
     for entry, steps, button, expected in SENDS:
@@ -375,6 +436,8 @@ def send_screens(root):
     except TimeoutError:
         fail("the Change code radio left the form adding")
     back(root)
+    send_schedules(root)
+    rename_relays(root)
 
 
 def xdo(*args):
