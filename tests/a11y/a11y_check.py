@@ -454,18 +454,113 @@ def focused(root):
     return None
 
 
-def tab_to(root, name, role=None, most=40):
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        focus_events.append(event.source)
+
+
+def tab_to(root, name, role=None, most=60, key="Tab"):
     """Tabs until that control has the focus."""
     for _ in range(most):
-        xdo("key", "Tab")
-        time.sleep(0.05)
+        del focus_events[:]
+        xdo("key", key)
         try:
-            c = wait_for(lambda: focused(root), 1, "a focused control")
+            c = wait_for(lambda: focus_events and focus_events[-1], 0.5, "a focus event")
         except TimeoutError:
-            continue
-        if c.name == name and (role is None or c.getRole() == role):
-            return c
-    raise AssertionError("Tab never reached %r" % name)
+            c = focused(root)
+        try:
+            if c is not None and c.name == name and (role is None or c.getRole() == role):
+                return c
+        except Exception:
+            pass
+    raise AssertionError("%s never reached %r" % (key, name))
+
+
+def key_type(root, name, text, role=pyatspi.ROLE_TEXT):
+    """Tabs to a field, selects what it holds and types over it."""
+    field = tab_to(root, name, role)
+    xdo("key", "ctrl+a")
+    xdo("type", "--delay", "10", text)
+    try:
+        wait_for(lambda: field.queryText().getText(0, -1) == text, 5, "the typed text")
+    except TimeoutError:
+        fail("%r holds %r after typing %r" % (name, field.queryText().getText(0, -1), text))
+
+
+def key_close_callouts(root):
+    """Esc closes what callouts a send left open."""
+    for _ in range(3):
+        try:
+            find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5)
+        except TimeoutError:
+            return
+        xdo("key", "Escape")
+        time.sleep(0.2)
+    fail("Esc did not close the callout")
+
+
+def key_open(root, entry):
+    menu = heading(root)
+    tab_to(root, entry, pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) not in ("", menu), 10, entry)
+
+
+def key_back(root):
+    before = heading(root)
+    tab_to(root, "Back", pyatspi.ROLE_PUSH_BUTTON, key="shift+Tab")
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) != before, 5, "back from " + before)
+
+
+# Per feature screen, keyboard only: ("type", field, text), ("space", name)
+# for a box or radio, ("down", name, times) for a list, then the send button
+# and the text sent. None as the text: compose it from the start fields.
+KEY_SENDS = [
+    ("Call Buttons", [("type", "First number", "0711"), ("type", "Rings", "5"),
+                      ("space", "Profile 1"), ("space", "Profile 3")],
+     "UPDATE", "820123 button 1 dial 0711 ring 5 periods  1 3"),
+    ("Authorised Calls", [("space", "Authorise only"), ("type", "Phone number", "+447700900123"),
+                          ("space", "Profile 2")],
+     "AUTHORISE", "820123 delete number +447700900123 number +447700900123 allow periods  2"),
+    ("Trade Button", [("down", "Relay 3", 1), ("space", "Profile 2")],
+     "SET TRADE BUTTON", "820123 trade  periods  2 relay 1 pulse relay 3 pulse"),
+    ("Aux Triggered Alerts", [("type", "First number to text (required)", "0722"),
+                              ("type", "Message to send", "Gate open")],
+     "SEND ALERT", "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg Gate open"),
+    ("Time Profiles", [("space", "Monday"), ("space", "Friday")],
+     "SET PROFILE", "820123 profile 1 days  mo fr"),
+    ("PIN Codes", [("type", "PIN", "4821"), ("space", "Profile 1"), ("space", "Profile 2")],
+     "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2"),
+    ("Recurring Alerts", [("type", "Every … months", "03"),
+                          ("type", "First number to text (required)", "0722"),
+                          ("type", "Message to send", "Hi")],
+     "SEND ALERT", "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"),
+    ("PAYG Balance Alerts", [("down", "Network of the device's SIM", 3),
+                             ("type", "First number to text (required)", "0722")],
+     "SEND ALERT", "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"),
+]
+
+
+def key_steps(root, steps):
+    for step in steps:
+        if step[0] == "type":
+            key_type(root, step[1], step[2])
+        elif step[0] == "space":
+            c = tab_to(root, step[1])
+            xdo("key", "space")
+            try:
+                wait_for(lambda: c.getState().contains(pyatspi.STATE_CHECKED), 3, step[1])
+            except TimeoutError:
+                fail("Space on %r did not check it" % step[1])
+        else:
+            c = tab_to(root, step[1], pyatspi.ROLE_COMBO_BOX)
+            for _ in range(step[2]):
+                xdo("key", "Down")
+            time.sleep(0.2)
 
 
 def key_send(root, expected):
@@ -502,15 +597,41 @@ def keyboard_walk(root):
     wait_for(lambda: field.queryText().getText(0, -1) == "7", 5, "the typed pulse time")
     tab_to(root, "SEND PULSE TIME", pyatspi.ROLE_PUSH_BUTTON)
     key_send(root, "820123 relay 1 strike 7")
-    close_callouts(root)
+
+    key_close_callouts(root)
+    key_back(root)
+
+    for entry, steps, button, expected in KEY_SENDS:
+        key_open(root, entry)
+        key_steps(root, steps)
+        if "%s" in expected:
+            expected %= (find(root, "Start date", pyatspi.ROLE_PUSH_BUTTON).description,
+                         find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description)
+        tab_to(root, button, pyatspi.ROLE_PUSH_BUTTON)
+        key_send(root, expected)
+        key_close_callouts(root)
+        key_back(root)
+        print("keyboard: sent from", entry, flush=True)
+
+    # Relay names are saved, not sent.
+    key_open(root, "Rename Relays")
+    for relay, name in ((1, "Gate"), (2, "Door"), (3, "Garage light")):
+        key_type(root, "Relay %d" % relay, name)
+    before = len(outbox())
+    xdo("key", "Return")
+    try:
+        find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=5)
+    except TimeoutError:
+        fail("Enter in the last relay name saved nothing")
+    key_close_callouts(root)
+    if outbox()[before:]:
+        fail("saving relay names sent %r" % outbox()[before:])
+    key_back(root)
 
     # Tab leaves the message box of an alert: no tab character in the SMS.
-    back(root)
-    menu = heading(root)
-    tab_to(root, "Aux Triggered Alerts", pyatspi.ROLE_PUSH_BUTTON)
-    xdo("key", "Return")
-    wait_for(lambda: heading(root) not in ("", menu), 10, "Aux Triggered Alerts")
+    key_open(root, "Aux Triggered Alerts")
     box = tab_to(root, "Message to send", pyatspi.ROLE_TEXT, most=60)
+    xdo("key", "ctrl+a")
     xdo("type", "--delay", "10", "Hi")
     xdo("key", "Tab")
     time.sleep(0.2)
@@ -537,6 +658,7 @@ def main():
             dump(root)
             return 0
         if "--keyboard" in sys.argv:
+            pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
             keyboard_walk(root)
             print("keyboard: registry to a send, and out of a message box", flush=True)
             return 0
