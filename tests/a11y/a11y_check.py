@@ -518,30 +518,31 @@ def key_back(root):
 
 # Per feature screen, keyboard only: ("type", field, text), ("space", name)
 # for a box or radio, ("down", name, times) for a list, then the send button
-# and the text sent. None as the text: compose it from the start fields.
+# and the text sent ("%s %s": the start the fields show). No button: Enter
+# in the last field sends, on a form with one action.
 KEY_SENDS = [
     ("Call Buttons", [("type", "First number", "0711"), ("type", "Rings", "5"),
                       ("space", "Profile 1"), ("space", "Profile 3")],
      "UPDATE", "820123 button 1 dial 0711 ring 5 periods  1 3"),
-    ("Authorised Calls", [("space", "Authorise only"), ("type", "Phone number", "+447700900123"),
-                          ("space", "Profile 2")],
-     "AUTHORISE", "820123 delete number +447700900123 number +447700900123 allow periods  2"),
+    ("Authorised Calls", [("space", "Authorise only"), ("space", "Profile 2"),
+                          ("type", "Phone number", "+447700900123")],
+     None, "820123 delete number +447700900123 number +447700900123 allow periods  2"),
     ("Trade Button", [("down", "Relay 3", 1), ("space", "Profile 2")],
      "SET TRADE BUTTON", "820123 trade  periods  2 relay 1 pulse relay 3 pulse"),
-    ("Aux Triggered Alerts", [("type", "First number to text (required)", "0722"),
-                              ("type", "Message to send", "Gate open")],
-     "SEND ALERT", "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg Gate open"),
+    ("Aux Triggered Alerts", [("type", "Message to send", "Gate open"),
+                              ("type", "First number to text (required)", "0722")],
+     None, "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg Gate open"),
     ("Time Profiles", [("space", "Monday"), ("space", "Friday")],
      "SET PROFILE", "820123 profile 1 days  mo fr"),
     ("PIN Codes", [("type", "PIN", "4821"), ("space", "Profile 1"), ("space", "Profile 2")],
      "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2"),
     ("Recurring Alerts", [("type", "Every … months", "03"),
-                          ("type", "First number to text (required)", "0722"),
-                          ("type", "Message to send", "Hi")],
-     "SEND ALERT", "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"),
+                          ("type", "Message to send", "Hi"),
+                          ("type", "First number to text (required)", "0722")],
+     None, "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"),
     ("PAYG Balance Alerts", [("down", "Network of the device's SIM", 3),
                              ("type", "First number to text (required)", "0722")],
-     "SEND ALERT", "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"),
+     None, "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"),
 ]
 
 
@@ -569,7 +570,7 @@ def key_send(root, expected):
     try:
         got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
     except TimeoutError:
-        fail("Enter on the focused send button sent nothing")
+        fail("Enter sent nothing")
         return
     if got != expected:
         fail("the keyboard sent %r, expected %r" % (got, expected))
@@ -607,7 +608,8 @@ def keyboard_walk(root):
         if "%s" in expected:
             expected %= (find(root, "Start date", pyatspi.ROLE_PUSH_BUTTON).description,
                          find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description)
-        tab_to(root, button, pyatspi.ROLE_PUSH_BUTTON)
+        if button:
+            tab_to(root, button, pyatspi.ROLE_PUSH_BUTTON)
         key_send(root, expected)
         key_close_callouts(root)
         key_back(root)
