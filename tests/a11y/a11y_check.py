@@ -517,7 +517,8 @@ def key_back(root):
 
 
 # Per feature screen, keyboard only: ("type", field, text), ("space", name)
-# for a box or radio, ("down", name, times) for a list, then the send button
+# for a box or radio, ("down", name, times) for a list, ("pick", field) to
+# turn a picker's first wheel one step, then the send button
 # and the text sent ("%s %s": the start the fields show). No button: Enter
 # in the last field sends, on a form with one action.
 KEY_SENDS = [
@@ -536,11 +537,11 @@ KEY_SENDS = [
      "SET PROFILE", "820123 profile 1 days  mo fr"),
     ("PIN Codes", [("type", "PIN", "4821"), ("space", "Profile 1"), ("space", "Profile 2")],
      "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2"),
-    ("Recurring Alerts", [("type", "Every … months", "03"),
+    ("Recurring Alerts", [("type", "Every … months", "03"), ("pick", "Start time"),
                           ("type", "Message to send", "Hi"),
                           ("type", "First number to text (required)", "0722")],
      None, "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"),
-    ("PAYG Balance Alerts", [("down", "Network of the device's SIM", 3),
+    ("PAYG Balance Alerts", [("down", "Network of the device's SIM", 3), ("pick", "Start date"),
                              ("type", "First number to text (required)", "0722")],
      None, "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"),
 ]
@@ -557,6 +558,22 @@ def key_steps(root, steps):
                 wait_for(lambda: c.getState().contains(pyatspi.STATE_CHECKED), 3, step[1])
             except TimeoutError:
                 fail("Space on %r did not check it" % step[1])
+        elif step[0] == "pick":
+            # Enter opens the wheels with the first focused, Down turns it,
+            # Enter takes the value.
+            field = tab_to(root, step[1], pyatspi.ROLE_PUSH_BUTTON)
+            before = field.description
+            xdo("key", "Return")
+            find(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
+            time.sleep(0.2)
+            xdo("key", "Down")
+            time.sleep(0.2)
+            xdo("key", "Return")
+            try:
+                wait_for(lambda: not [c for c in controls(root) if c.name == "OK"]
+                         and field.description != before, 5, "the picked value")
+            except TimeoutError:
+                fail("the keyboard did not pick a new %s (still %r)" % (step[1], field.description))
         else:
             c = tab_to(root, step[1], pyatspi.ROLE_COMBO_BOX)
             for _ in range(step[2]):
