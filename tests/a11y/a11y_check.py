@@ -191,23 +191,7 @@ def check_picker(root):
     """A time field opens its wheels: spin boxes named by their captions whose
     steps turn them, and OK writes the time to the field."""
     act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
-    field = find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON)
-    before = field.description
-    act(field, "Press")
-    # Qt 6.4.2 reports the wheel (a Tumbler) as a filler whatever its role.
-    hours = find(root, "Hours")
-    check_names(root, "time picker")
-    shown = hours.description
-    act(hours, "Increase")
-    try:
-        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
-    except TimeoutError:
-        fail("Increase on the hours wheel did not turn it")
-    press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
-    try:
-        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
-    except TimeoutError:
-        fail("the picked time did not reach the field (still %r)" % before)
+    pick_start(root, "time picker")
     act(find(root, "From", pyatspi.ROLE_CHECK_BOX), "Toggle")
 
 
@@ -347,6 +331,83 @@ SENDS = [
 ]
 
 
+def pick_start(root, where=None):
+    """Turns the start time's hours once with its wheel, as a user would, and
+    returns the date and time the fields then show."""
+    field = reveal(root, "Start time", pyatspi.ROLE_PUSH_BUTTON)
+    before = field.description
+    act(field, "Press")
+    # Qt 6.4.2 reports the wheel (a Tumbler) as a filler whatever its role.
+    hours = find(root, "Hours")
+    if where:
+        check_names(root, where)
+    shown = hours.description
+    act(hours, "Increase")
+    try:
+        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
+    except TimeoutError:
+        fail("Increase on the hours wheel did not turn it")
+    press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
+    except TimeoutError:
+        fail("the picked time did not reach the field (still %r)" % before)
+    return (find(root, "Start date", pyatspi.ROLE_PUSH_BUTTON).description,
+            find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description)
+
+
+def send_schedules(root):
+    """The two scheduled alerts: the sent start is what the fields show."""
+    open_screen(root, "Recurring Alerts")
+    set_text(root, "Every … months", "03")
+    date, time_ = pick_start(root)
+    set_first(root, "First number to text (required)", "Phone number", "0722")
+    set_text(root, "Message to send", "Hi")
+    send(root, "SEND ALERT", "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"
+         % (date, time_))
+    back(root)
+
+    open_screen(root, "PAYG Balance Alerts")
+    network = find(root, "Network of the device's SIM", pyatspi.ROLE_COMBO_BOX)
+    for _ in range(3):
+        act(network, "Increase")
+    try:
+        wait_for(lambda: network.description == "EE", 5, "the network")
+    except TimeoutError:
+        fail("three steps on the network list show %r" % network.description)
+    date, time_ = pick_start(root)
+    set_first(root, "First number to text (required)", "Phone number", "0722")
+    send(root, "SEND ALERT", "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"
+         % (date, time_))
+    back(root)
+
+
+def rename_relays(root):
+    """Relay names stay on the phone: saved with an announcement, nothing
+    sent, and the Trade Button screen shows them."""
+    open_screen(root, "Rename Relays")
+    for relay, name in ((1, "Gate"), (2, "Door"), (3, "Garage light")):
+        set_text(root, "Relay %d" % relay, name)
+    before = len(outbox())
+    del alerts[:]
+    press(root, "SAVE NAMES", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        wait_for(lambda: [a for a in alerts if a.startswith("Relays saved")], 5, "the saved note")
+    except TimeoutError:
+        fail("saving the relay names was not announced (alerts %r)" % alerts)
+    close_callouts(root)
+    if outbox()[before:]:
+        fail("saving relay names sent %r" % outbox()[before:])
+    back(root)
+    open_screen(root, "Trade Button")
+    for name in ("Gate", "Door", "Garage light"):
+        try:
+            find(root, name, timeout=3)
+        except TimeoutError:
+            fail("the Trade Button screen has no relay named %r" % name)
+    back(root)
+
+
 def send_screens(root):
     """One command per screen, with accessible actions and text only."""
     for entry, steps, button, expected in SENDS:
@@ -375,6 +436,8 @@ def send_screens(root):
     except TimeoutError:
         fail("the Change code radio left the form adding")
     back(root)
+    send_schedules(root)
+    rename_relays(root)
 
 
 def xdo(*args):
@@ -391,18 +454,131 @@ def focused(root):
     return None
 
 
-def tab_to(root, name, role=None, most=40):
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        focus_events.append(event.source)
+
+
+def tab_to(root, name, role=None, most=60, key="Tab"):
     """Tabs until that control has the focus."""
     for _ in range(most):
-        xdo("key", "Tab")
-        time.sleep(0.05)
+        del focus_events[:]
+        xdo("key", key)
         try:
-            c = wait_for(lambda: focused(root), 1, "a focused control")
+            c = wait_for(lambda: focus_events and focus_events[-1], 0.5, "a focus event")
         except TimeoutError:
-            continue
-        if c.name == name and (role is None or c.getRole() == role):
-            return c
-    raise AssertionError("Tab never reached %r" % name)
+            c = focused(root)
+        try:
+            if c is not None and c.name == name and (role is None or c.getRole() == role):
+                return c
+        except Exception:
+            pass
+    raise AssertionError("%s never reached %r" % (key, name))
+
+
+def key_type(root, name, text, role=pyatspi.ROLE_TEXT):
+    """Tabs to a field, selects what it holds and types over it."""
+    field = tab_to(root, name, role)
+    xdo("key", "ctrl+a")
+    xdo("type", "--delay", "10", text)
+    try:
+        wait_for(lambda: field.queryText().getText(0, -1) == text, 5, "the typed text")
+    except TimeoutError:
+        fail("%r holds %r after typing %r" % (name, field.queryText().getText(0, -1), text))
+
+
+def key_close_callouts(root):
+    """Esc closes what callouts a send left open."""
+    for _ in range(3):
+        try:
+            find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5)
+        except TimeoutError:
+            return
+        xdo("key", "Escape")
+        time.sleep(0.2)
+    fail("Esc did not close the callout")
+
+
+def key_open(root, entry):
+    menu = heading(root)
+    tab_to(root, entry, pyatspi.ROLE_PUSH_BUTTON)
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) not in ("", menu), 10, entry)
+
+
+def key_back(root):
+    before = heading(root)
+    tab_to(root, "Back", pyatspi.ROLE_PUSH_BUTTON, key="shift+Tab")
+    xdo("key", "Return")
+    wait_for(lambda: heading(root) != before, 5, "back from " + before)
+
+
+# Per feature screen, keyboard only: ("type", field, text), ("space", name)
+# for a box or radio, ("down", name, times) for a list, ("pick", field) to
+# turn a picker's first wheel one step, then the send button
+# and the text sent ("%s %s": the start the fields show). No button: Enter
+# in the last field sends, on a form with one action.
+KEY_SENDS = [
+    ("Call Buttons", [("type", "First number", "0711"), ("type", "Rings", "5"),
+                      ("space", "Profile 1"), ("space", "Profile 3")],
+     "UPDATE", "820123 button 1 dial 0711 ring 5 periods  1 3"),
+    ("Authorised Calls", [("space", "Authorise only"), ("space", "Profile 2"),
+                          ("type", "Phone number", "+447700900123")],
+     None, "820123 delete number +447700900123 number +447700900123 allow periods  2"),
+    ("Trade Button", [("down", "Relay 3", 1), ("space", "Profile 2")],
+     "SET TRADE BUTTON", "820123 trade  periods  2 relay 1 pulse relay 3 pulse"),
+    ("Aux Triggered Alerts", [("type", "Message to send", "Gate open"),
+                              ("type", "First number to text (required)", "0722")],
+     None, "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg Gate open"),
+    ("Time Profiles", [("space", "Monday"), ("space", "Friday")],
+     "SET PROFILE", "820123 profile 1 days  mo fr"),
+    ("PIN Codes", [("type", "PIN", "4821"), ("space", "Profile 1"), ("space", "Profile 2")],
+     "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2"),
+    ("Recurring Alerts", [("type", "Every … months", "03"), ("pick", "Start time"),
+                          ("type", "Message to send", "Hi"),
+                          ("type", "First number to text (required)", "0722")],
+     None, "820123 alert 5 recur every 03 months  next %s %s send 0722 msg Hi"),
+    ("PAYG Balance Alerts", [("down", "Network of the device's SIM", 3), ("pick", "Start date"),
+                             ("type", "First number to text (required)", "0722")],
+     None, "820123 alert 6 balance every  once %s %s send 0722 msg BALANCE/150"),
+]
+
+
+def key_steps(root, steps):
+    for step in steps:
+        if step[0] == "type":
+            key_type(root, step[1], step[2])
+        elif step[0] == "space":
+            c = tab_to(root, step[1])
+            xdo("key", "space")
+            try:
+                wait_for(lambda: c.getState().contains(pyatspi.STATE_CHECKED), 3, step[1])
+            except TimeoutError:
+                fail("Space on %r did not check it" % step[1])
+        elif step[0] == "pick":
+            # Enter opens the wheels with the first focused, Down turns it,
+            # Enter takes the value.
+            field = tab_to(root, step[1], pyatspi.ROLE_PUSH_BUTTON)
+            before = field.description
+            xdo("key", "Return")
+            find(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
+            time.sleep(0.2)
+            xdo("key", "Down")
+            time.sleep(0.2)
+            xdo("key", "Return")
+            try:
+                wait_for(lambda: not [c for c in controls(root) if c.name == "OK"]
+                         and field.description != before, 5, "the picked value")
+            except TimeoutError:
+                fail("the keyboard did not pick a new %s (still %r)" % (step[1], field.description))
+        else:
+            c = tab_to(root, step[1], pyatspi.ROLE_COMBO_BOX)
+            for _ in range(step[2]):
+                xdo("key", "Down")
+            time.sleep(0.2)
 
 
 def key_send(root, expected):
@@ -411,7 +587,7 @@ def key_send(root, expected):
     try:
         got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
     except TimeoutError:
-        fail("Enter on the focused send button sent nothing")
+        fail("Enter sent nothing")
         return
     if got != expected:
         fail("the keyboard sent %r, expected %r" % (got, expected))
@@ -439,15 +615,42 @@ def keyboard_walk(root):
     wait_for(lambda: field.queryText().getText(0, -1) == "7", 5, "the typed pulse time")
     tab_to(root, "SEND PULSE TIME", pyatspi.ROLE_PUSH_BUTTON)
     key_send(root, "820123 relay 1 strike 7")
-    close_callouts(root)
+
+    key_close_callouts(root)
+    key_back(root)
+
+    for entry, steps, button, expected in KEY_SENDS:
+        key_open(root, entry)
+        key_steps(root, steps)
+        if "%s" in expected:
+            expected %= (find(root, "Start date", pyatspi.ROLE_PUSH_BUTTON).description,
+                         find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description)
+        if button:
+            tab_to(root, button, pyatspi.ROLE_PUSH_BUTTON)
+        key_send(root, expected)
+        key_close_callouts(root)
+        key_back(root)
+        print("keyboard: sent from", entry, flush=True)
+
+    # Relay names are saved, not sent.
+    key_open(root, "Rename Relays")
+    for relay, name in ((1, "Gate"), (2, "Door"), (3, "Garage light")):
+        key_type(root, "Relay %d" % relay, name)
+    before = len(outbox())
+    xdo("key", "Return")
+    try:
+        find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=5)
+    except TimeoutError:
+        fail("Enter in the last relay name saved nothing")
+    key_close_callouts(root)
+    if outbox()[before:]:
+        fail("saving relay names sent %r" % outbox()[before:])
+    key_back(root)
 
     # Tab leaves the message box of an alert: no tab character in the SMS.
-    back(root)
-    menu = heading(root)
-    tab_to(root, "Aux Triggered Alerts", pyatspi.ROLE_PUSH_BUTTON)
-    xdo("key", "Return")
-    wait_for(lambda: heading(root) not in ("", menu), 10, "Aux Triggered Alerts")
+    key_open(root, "Aux Triggered Alerts")
     box = tab_to(root, "Message to send", pyatspi.ROLE_TEXT, most=60)
+    xdo("key", "ctrl+a")
     xdo("type", "--delay", "10", "Hi")
     xdo("key", "Tab")
     time.sleep(0.2)
@@ -474,6 +677,7 @@ def main():
             dump(root)
             return 0
         if "--keyboard" in sys.argv:
+            pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
             keyboard_walk(root)
             print("keyboard: registry to a send, and out of a message box", flush=True)
             return 0

@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     property var form: null
+    // For the screen's submitButton: Enter in a field sends.
+    readonly property TapButton button: btnSendCommand
     signal send()
 
     readonly property bool setting: form ? form.setSelected : true
@@ -52,6 +54,7 @@ Rectangle {
         }
 
         FlatButton {
+            id: btnSendCommand
             objectName: "btnSendCommand"
             Layout.fillWidth: true
             tint: root.setting ? "green" : "red"

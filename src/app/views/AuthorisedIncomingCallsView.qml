@@ -11,6 +11,7 @@ ListFormScreen {
     objectName: "AuthorisedIncomingCallsView"
 
     viewModel: vm
+    submitButton: btnAuthorise
     titleContent: Component { TitleText { screenName: "AuthorisedIncomingCallsView" } }
     state: vm.state
 

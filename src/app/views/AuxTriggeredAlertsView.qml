@@ -9,6 +9,7 @@ Screen {
     id: root
     objectName: "AuxTriggeredAlertsView"
     viewModel: vm
+    submitButton: sendBar.button
     state: vm.state
     titleContent: Component { TitleText { screenName: "AuxTriggeredAlertsView" } }
 

@@ -8,6 +8,7 @@ Screen {
     id: root
     objectName: "RecurringAlertsView"
     viewModel: vm
+    submitButton: sendBar.button
     state: vm.state
     titleContent: Component { TitleText { screenName: "RecurringAlertsView" } }
 
