@@ -10,7 +10,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 DIR = os.environ["A11Y_DIR"]
 OUTBOX = os.path.join(DIR, "outbox")
@@ -661,14 +661,41 @@ def keyboard_walk(root):
         fail("Tab did not leave the message box")
 
 
+def a11y_bus_ready():
+    """The accessibility bus answers on the session bus, and its registry lists a desktop."""
+    try:
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                      Gio.DBusCallFlags.NONE, 2000, None)
+        return pyatspi.Registry.getDesktop(0) is not None
+    except GLib.Error:
+        return False
+
+
+def start_app(env):
+    log = open(os.path.join(DIR, "app.log"), "a")
+    return subprocess.Popen([os.environ["A11Y_APP"], "--size", "1280x800"], env=env, stdout=log, stderr=log)
+
+
 def main():
     env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
     launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    log = open(os.path.join(DIR, "app.log"), "w")
-    app = subprocess.Popen([os.environ["A11Y_APP"], "--size", "1280x800"], env=env, stdout=log, stderr=log)
+    # An app started before the bus is up may never join it.
+    wait_for(a11y_bus_ready, 30, "the accessibility bus")
+    app = start_app(env)
     try:
-        root = wait_for(app_root, 60, "the app on the accessibility bus")
+        try:
+            root = wait_for(app_root, 30, "the app on the accessibility bus")
+        except TimeoutError:
+            # Once more, with what the first start said.
+            with open(os.path.join(DIR, "app.log")) as f:
+                print("the app did not join the accessibility bus (exit %s); its output:\n%s"
+                      % (app.poll(), f.read()[-2000:]), flush=True)
+            app.terminate()
+            app.wait(10)
+            app = start_app(env)
+            root = wait_for(app_root, 60, "the app on the accessibility bus")
         wait_for(lambda: len(controls(root)) > 0, 10, "controls")
         if "--dump" in sys.argv:
             dump(root)
