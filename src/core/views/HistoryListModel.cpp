@@ -100,12 +100,7 @@ void HistoryListModel::rowShown(int row)
 
 QString HistoryListModel::preview(const QString &text)
 {
-    if (text.size() <= kPreviewLimit)
-        return SmsText::visibleSpaces(text);
-    int end = kPreviewLimit;
-    if (text.at(end - 1).isHighSurrogate())
-        --end;
-    return SmsText::visibleSpaces(text.left(end));
+    return SmsText::visibleSpaces(ViewModelBase::shownPart(text));
 }
 
 QString HistoryListModel::cutNote(const QString &text)
