@@ -369,6 +369,8 @@ private slots:
         QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
         if (!stores)
             QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
+        // The note's way back to the text, only where an app has it.
+        QCOMPARE(sms->keptBody(), sheetShown ? QString() : QStringLiteral("S1 pin 1234"));
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
         // The handler ran whenever it could be: a failure is its exit status.
@@ -418,6 +420,8 @@ private slots:
         QCOMPARE(historyCount(), stores ? 1 : 0);
         const QString opened = opens ? QStringLiteral("Opened in Fake SMS.\n") : QString();
         QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
+        QCOMPARE(sms->keptNumber(), opens ? QStringLiteral("+44") : QString());
+        QCOMPARE(sms->keptBody(), opens ? QStringLiteral("S1 pin 1234") : QString());
     }
 
     // The replacement set-up moves on only when its command was handed off.

@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -17,6 +20,21 @@
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+// Stands in for an SMS app that takes each message, reporting its launch as
+// the system's SMS app does.
+class LaunchingComposer : public SmsComposer
+{
+public:
+    QString open(const QString &, const QString &) override
+    {
+        const quint64 handOff = ticket();
+        emit status(QStringLiteral("SMS_APP_OPENED"), QStringLiteral("Opened in Test SMS."));
+        emit launched(handOff);
+        QTimer::singleShot(0, this, [this, handOff] { emit opened(handOff); });
+        return {};
+    }
+};
 
 // What the QML tests need from outside QML: a store of their own and a look
 // at the outbox.
@@ -63,6 +81,27 @@ public:
             SmsAne::getInstance()->setComposer(std::make_unique<SheetComposer>());
         else
             SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(outboxPath()));
+    }
+
+    // Hand-offs go to an SMS app that takes them (back with useSheet(false)).
+    Q_INVOKABLE void useSmsApp() { SmsAne::getInstance()->setComposer(std::make_unique<LaunchingComposer>()); }
+
+    Q_INVOKABLE bool canDecodeQr() const { return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(); }
+    // What zbarimg reads in a picture of a QR code; "" when it reads nothing
+    // or is not installed.
+    Q_INVOKABLE QString decodeQr(const QString &png) const
+    {
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (zbarimg.isEmpty())
+            return {};
+        QProcess zbar;
+        zbar.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+        if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+            return {};
+        QByteArray out = zbar.readAllStandardOutput();
+        if (out.endsWith('\n'))
+            out.chop(1);
+        return QString::fromUtf8(out);
     }
 
     // Runs SQL on data.db through a connection of its own (seeding fixtures).

@@ -68,9 +68,11 @@ void ViewModelBase::showAdvert(const QString &text)
 
 void ViewModelBase::showHandedOff(const QString &confirmation, const QString &note)
 {
-    const QString launch = SmsAne::getInstance()->launchNote();
+    const SmsAne::Launch launch = SmsAne::getInstance()->lastLaunch();
     auto show = [this, confirmation, note, launch] {
-        setMsgNote(launch.isEmpty() ? note : launch + QLatin1Char('\n') + note);
+        // The note's COPY TEXT and SHOW CODE: the text the SMS app got.
+        SmsAne::getInstance()->keep(launch);
+        setMsgNote(launch.note.isEmpty() ? note : launch.note + QLatin1Char('\n') + note);
         if (confirmation.isEmpty()) {
             emit calloutHandedOff();
             return;
