@@ -132,7 +132,8 @@ Item {
             return [
                 { tag: "note strip, CLOSE", screen: "TradeButtonView", send: "btnSendCommand", note: "calloutHandedOff", key: 0 },
                 { tag: "confirmation, Esc", screen: "AuthorisedIncomingCallsView", number: "+447700900123",
-                  send: "btnAuthorise", note: "calloutMessage", key: Qt.Key_Escape }
+                  send: "btnAuthorise", note: "calloutMessage", key: Qt.Key_Escape },
+                { tag: "note strip, Back", screen: "TradeButtonView", send: "btnSendCommand", note: "calloutHandedOff", key: Qt.Key_Back }
             ]
         }
         function test_noteLeadsBackToTheText(data) {
