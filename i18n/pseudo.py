@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Makes the two pseudo-languages from a .ts file of the source texts.
+"""Makes the generated languages from a .ts file of the source texts.
 
-pseudo.py SOURCE.ts OUTDIR writes OUTDIR/quorvel_pseudo.ts and OUTDIR/quorvel_pseudo-rtl.ts:
-every text about 40 % longer, its letters accented, its placeholders (%1, %L1, %n), HTML tags
-and entities left as they are. The right-to-left one starts each text with a right-to-left mark
-and tells Qt to lay the application out right to left.
+pseudo.py SOURCE.ts OUTDIR writes into OUTDIR:
+- quorvel_pseudo.ts and quorvel_pseudo-rtl.ts: every text about 40 % longer, its letters
+  accented, its placeholders (%1, %L1, %n), HTML tags and entities left as they are. The
+  right-to-left one starts each text with a right-to-left mark and tells Qt to lay the
+  application out right to left.
+- quorvel_en.ts: the English singular and plural of every text with %n, written "%n row(s)".
 """
 import math
 import re
@@ -19,6 +21,8 @@ ACCENTS = str.maketrans(
 KEEP = re.compile(r"%L?\d{1,2}|%L?n|%%|</?[A-Za-z][^<>]*>|&#?\w+;")
 FILLER = "ŀöñğéŕ ţéẋţ ẁíđéŕ ţĥáñ ţĥé öŕíğíñáľ".split()
 RLM = "\u200f"
+# English forms of the "(s)" pieces: (singular, plural).
+ENGLISH = {"need(s)": ("needs", "need"), "(s)": ("", "s")}
 
 
 def pseudo(text, rtl=False):
@@ -72,10 +76,35 @@ def write(tree, path, rtl):
     tree.write(path, encoding="utf-8", xml_declaration=True)
 
 
+def english(text, plural):
+    for piece, forms in ENGLISH.items():
+        text = text.replace(piece, forms[plural])
+    return text
+
+
+def write_english(tree, path):
+    root = tree.getroot()
+    root.set("language", "en")
+    for context in list(root.iter("context")):
+        for message in list(context.iter("message")):
+            if message.get("numerus") != "yes":
+                context.remove(message)
+                continue
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            translation.attrib.pop("type", None)
+            for child in list(translation):
+                translation.remove(child)
+            for plural in (0, 1):
+                ET.SubElement(translation, "numerusform").text = english(source, plural)
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+
+
 def main():
     source, outdir = Path(sys.argv[1]), Path(sys.argv[2])
     write(ET.parse(source), outdir / "quorvel_pseudo.ts", rtl=False)
     write(ET.parse(source), outdir / "quorvel_pseudo-rtl.ts", rtl=True)
+    write_english(ET.parse(source), outdir / "quorvel_en.ts")
 
 
 if __name__ == "__main__":

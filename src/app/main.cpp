@@ -40,38 +40,37 @@ void quitAfterFirstFrame(QQuickWindow *window)
     }, Qt::QueuedConnection);
 }
 
-const QCommandLineOption &quitOption()
+QCommandLineOption quitOption()
 {
-    static const QCommandLineOption option(
+    return QCommandLineOption(
         QStringLiteral("quit-after-first-screen"),
-        QStringLiteral("Quit once the first screen is drawn; print its name (or write it to "
-                       "the file QUORVEL_FIRST_SCREEN_FILE names)."));
-    return option;
+        QCoreApplication::translate("main", "Quit once the first screen is drawn; print its name (or write it to "
+                                            "the file QUORVEL_FIRST_SCREEN_FILE names)."));
 }
 
-const QCommandLineOption &sizeOption()
+QCommandLineOption sizeOption()
 {
-    static const QCommandLineOption option(
+    return QCommandLineOption(
         QStringLiteral("size"),
-        QStringLiteral("Open the window at this size in pixels (default 360x640)."),
+        QCoreApplication::translate("main", "Open the window at this size in pixels (default 360x640)."),
         QStringLiteral("WIDTHxHEIGHT"));
-    return option;
 }
 
-const QCommandLineOption &langOption()
+QCommandLineOption langOption()
 {
-    static const QCommandLineOption option(
+    return QCommandLineOption(
         QStringLiteral("lang"),
-        QStringLiteral("Show the app in this language instead of the system's: %1. "
-                       "\"pseudo\" and \"pseudo-rtl\" are made-up languages for checking layouts.")
+        //: %1 lists the language codes
+        QCoreApplication::translate("main", "Show the app in this language instead of the system's: %1. "
+                                            "\"pseudo\" and \"pseudo-rtl\" are made-up languages for checking layouts.")
             .arg(Language::available().join(QStringLiteral(", "))),
         QStringLiteral("CODE"));
-    return option;
 }
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    //: The --help text; the names of the settings stay as they are
+    parser.setApplicationDescription(QCoreApplication::translate("main",
         "Configures an SMS-controlled door and gate controller.\n\n"
         "Settings (environment):\n"
         "  QUORVEL_DATA_DIR     folder of data.db and the selected-device record\n"
@@ -80,7 +79,7 @@ void describe(QCommandLineParser &parser)
         "  QUORVEL_CONTACTS     vCard file of the desktop address book\n"
         "  QUORVEL_THEME        dark or light\n"
         "  QUORVEL_PASSPHRASE   the backup passphrase, instead of asking for it\n\n")
-        + QString::fromUtf8(BackupCli::usageText()));
+        + BackupCli::usageText());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(quitOption());
@@ -97,6 +96,7 @@ void answerWithoutDisplay(int argc, char *argv[])
         if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") {
             QCoreApplication app(argc, argv);
             AppSetup::configureApplication();
+            Language::install(Language::fromArguments(argc, argv)) || Language::install();
             QCommandLineParser parser;
             describe(parser);
             parser.process(app);   // prints and exits

@@ -50,7 +50,29 @@ QLocale localeFor(const QString &code)
     return QLocale(code);
 }
 
+// The source texts are English; the translation adds only the forms of "%n row(s)".
+void installEnglish()
+{
+    auto *english = new QTranslator;
+    if (english->load(kPrefix + QStringLiteral("en"), kDir)) {
+        installed().app = english;
+        QCoreApplication::installTranslator(english);
+    } else {
+        delete english;
+    }
+}
+
+// Before anything is shown, in the app and in every test: plurals read "1 row", "2 rows"
+// even where nobody chose a language.
+void startInEnglish()
+{
+    if (!installed().app)
+        installEnglish();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startInEnglish)
 
 QStringList available()
 {
@@ -58,8 +80,9 @@ QStringList available()
     const QStringList files = QDir(kDir).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
     for (const QString &file : files)
         codes << file.mid(kPrefix.size()).chopped(3);
+    codes << QStringLiteral("en");
+    codes.removeDuplicates();
     codes.sort();
-    codes.prepend(QStringLiteral("en"));
     return codes;
 }
 
@@ -72,8 +95,6 @@ bool install(const QString &code)
     Installed &state = installed();
     const QLocale locale = bySystem ? QLocale::system() : localeFor(code);
     QLocale::setDefault(locale);
-    if (code == QLatin1String("en"))
-        return true;
 
     auto *app = new QTranslator;
     bool loaded = false;
@@ -94,6 +115,7 @@ bool install(const QString &code)
         QCoreApplication::installTranslator(app);
     } else {
         delete app;
+        installEnglish();
     }
     auto *qt = new QTranslator;
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
