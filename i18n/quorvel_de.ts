@@ -254,6 +254,310 @@
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The encryption library could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to derive the key from the passphrase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no backup of this app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to be a backup of this app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of the app. Update the app, then import it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong passphrase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number that is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text of %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a real value that is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blob value that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of an unknown kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 rows, more than can be imported at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged or is no backup of this app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format version is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of the app (format %1; this version reads up to %2). Update the app, then import it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 tables; the store has far fewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table has no usable name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 appears twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 has no usable columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 has a bad column name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 has no rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 of table %2 does not fit its columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 of table %2 holds in %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store could not be read or written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store has no device table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 of table %2 holds in %3 a text that is not valid UTF-8, which a backup cannot keep. Correct or delete that entry, then export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That device is not stored on this phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; name the file itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These devices hold %1 rows (%2 MiB), more than one backup file can bring back (%3 rows, %4 MiB). Export fewer devices at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is encrypted: type its passphrase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file lists %1 devices; at most %2 can be imported at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device in the file has no usable id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two devices in the file share the id %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: table %1 does not say which device its rows belong to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 of table %2 belongs to no device in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 rows of table %2 for device &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1 holds two rows with the same key for device &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 of table %2 cannot be stored: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import was stopped; nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot;, %2 (%3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupCli</name>
+    <message>
+        <source>Backup:
+       quorvel --export FILE [--device SERIAL] [--plain]
+       quorvel --import FILE [--mode replace|merge|new]
+
+  --export FILE    write every stored device (or only SERIAL) to FILE,
+                   encrypted with a passphrase unless --plain is given
+  --import FILE    read FILE into the store, all or nothing; a device whose
+                   serial is already stored is replaced (default), merged
+                   with the stored one, or added as a new device
+  The passphrase is read from QUORVEL_PASSPHRASE, else asked for on the terminal.
+
+Exit codes: 0 done, 1 usage error, 2 wrong or missing passphrase,
+  3 damaged, unsupported or unacceptable file, 4 store error,
+  5 file could not be read or written.
+</source>
+        <extracomment>The --help lines of the backup commands; the options and values stay English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase again: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stored device has the serial %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1 is not encrypted; anyone who gets it can read the door codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two passphrases differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No passphrase: set QUORVEL_PASSPHRASE, run in a terminal, or give --plain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln device(s) written to %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>needs attention: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 added, %L2 replaced, %L3 merged; %Ln row(s) stored</source>
+        <extracomment>%1, %2, %3 count devices</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: the values could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s) need(s) attention and will not be sent by the replacement set-up</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file name is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mode takes replace, merge or new</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupMenu</name>
     <message>
         <source>Export…</source>
@@ -279,14 +583,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 device saved to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 devices saved to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Type the name of the file to import.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -302,40 +598,59 @@
         <source>Serial stored for other devices: added as a new device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln row(s) need(s) attention</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 row</source>
+        <source>; </source>
+        <extracomment>Between the parts of an import summary</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln device(s) saved to %1</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln row(s)</source>
+        <extracomment>%1 is the number of devices, e.g. &quot;2 devices&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln device(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not used by this version: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 rows</source>
+        <source>the values could not be checked: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; not used by this version: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; the values could not be checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 row needs attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows need attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import complete: %1 added, %2 replaced, %3 merged; %4 stored</source>
+        <source>Import complete: %L1 added, %L2 replaced, %L3 merged; %4 stored</source>
+        <extracomment>%1, %2, %3 count devices; %4 is the number of rows, e.g. &quot;3 rows&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -583,9 +898,12 @@
         <source>No name</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 numbers</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%Ln number(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -600,14 +918,6 @@
     </message>
     <message>
         <source>No contact matches “%1”.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” holds one contact, without a phone number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” holds %2 contacts, none with a phone number.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -654,6 +964,14 @@
         <source>The contacts file cannot be used:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” holds %Ln contact(s), none with a phone number.</source>
+        <extracomment>%1 is the file&apos;s name</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ContactPickerSheet</name>
@@ -695,6 +1013,25 @@
     </message>
     <message>
         <source>CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataDir</name>
+    <message>
+        <source>%1 is in a folder that other users can change; it is not opened there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link to another place; it is not opened there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; it is not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1126,6 +1463,13 @@
     </message>
 </context>
 <context>
+    <name>NumberPicking</name>
+    <message>
+        <source>Access to contacts list no allowed by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaygBalanceAlertsView</name>
     <message>
         <source>Network of the device&apos;s SIM</source>
@@ -1157,6 +1501,21 @@
     </message>
     <message>
         <source>Where the command is texted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>A + can only start the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can not be sent in a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number has no digits</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1202,6 +1561,34 @@
     <message>
         <source>%1
 is on its way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RelayAction</name>
+    <message>
+        <source>No action</source>
+        <extracomment>What a relay does: nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <extracomment>What a relay does: closes for the pulse time, then opens</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latch</source>
+        <extracomment>What a relay does: closes and stays closed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlatch</source>
+        <extracomment>What a relay does: opens and stays open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <extracomment>What a relay does: changes to the other position</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1372,23 +1759,26 @@ is on its way.</source>
 <context>
     <name>SmsText</name>
     <message>
-        <source>1 message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 messages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, UCS-2, %2</source>
+        <extracomment>%1 is the number of messages, %2 the characters used; UCS-2 is the encoding that takes every character but holds fewer of them</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>%1 is the number of messages, %2 the characters used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <extracomment>How many text messages the command takes</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <extracomment>Characters used of those a message can hold</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1489,6 +1879,45 @@ is on its way.</source>
     </message>
     <message>
         <source>DELETE SETTING</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>Relay %1</source>
+        <extracomment>The name a relay has until the user renames it; %1 is 1, 2 or 3</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Quit once the first screen is drawn; print its name (or write it to the file QUORVEL_FIRST_SCREEN_FILE names).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the window at this size in pixels (default 360x640).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the app in this language instead of the system&apos;s: %1. &quot;pseudo&quot; and &quot;pseudo-rtl&quot; are made-up languages for checking layouts.</source>
+        <extracomment>%1 lists the language codes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configures an SMS-controlled door and gate controller.
+
+Settings (environment):
+  QUORVEL_DATA_DIR     folder of data.db and the selected-device record
+  QUORVEL_SMS_OUTBOX   append each message as a JSON line to this file
+                       instead of opening a composer
+  QUORVEL_CONTACTS     vCard file of the desktop address book
+  QUORVEL_THEME        dark or light
+  QUORVEL_PASSPHRASE   the backup passphrase, instead of asking for it
+
+</source>
+        <extracomment>The --help text; the names of the settings stay as they are</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -86,6 +85,23 @@ QStringList available()
     return codes;
 }
 
+QString pick(const QStringList &uiLanguages)
+{
+    const QStringList codes = available();
+    for (QString language : uiLanguages) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString base = language.section(QLatin1Char('_'), 0, 0);
+        // English is what the sources are written in: an English preference ends the search.
+        if (base == QLatin1String("en") || base == QLatin1String("C"))
+            break;
+        if (codes.contains(language))
+            return language;
+        if (codes.contains(base))
+            return base;
+    }
+    return QStringLiteral("en");
+}
+
 bool install(const QString &code)
 {
     const bool bySystem = code.isEmpty();
@@ -93,29 +109,18 @@ bool install(const QString &code)
         return false;
     removeInstalled();
     Installed &state = installed();
+    // The system's own formats, whichever of our languages serves its texts.
     const QLocale locale = bySystem ? QLocale::system() : localeFor(code);
     QLocale::setDefault(locale);
 
     auto *app = new QTranslator;
-    bool loaded = false;
-    if (bySystem) {
-        // The first preferred language that we have; English (the source texts) counts too.
-        for (const QString &language : locale.uiLanguages()) {
-            if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
-                break;
-            if ((loaded = app->load(QLocale(language), QStringLiteral("quorvel"), QStringLiteral("_"), kDir)))
-                break;
-        }
-    } else {
-        loaded = app->load(kPrefix + code, kDir);
-    }
-    if (loaded) {
+    const QString chosen = bySystem ? pick(locale.uiLanguages()) : code;
+    if (app->load(kPrefix + chosen, kDir)) {
         state.app = app;
-        state.code = bySystem ? QFileInfo(app->filePath()).completeBaseName().mid(kPrefix.size()) : code;
+        state.code = chosen;
         QCoreApplication::installTranslator(app);
     } else {
         delete app;
-        installEnglish();
     }
     auto *qt = new QTranslator;
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -13,6 +13,10 @@ namespace Language {
 // returns false. Call after the application object exists.
 bool install(const QString &code = {});
 
+// The code of the first of the preferred languages (as in QLocale::uiLanguages()) that the
+// app has, or "en"; an English one ends the search.
+QString pick(const QStringList &uiLanguages);
+
 // The code in use: "en" when no translation matched.
 QString current();
 

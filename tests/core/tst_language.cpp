@@ -22,7 +22,7 @@ QStringList everythingSent(TempStore &store)
 
 } // namespace
 
-class TestSentLanguage : public QObject
+class TestLanguage : public QObject
 {
     Q_OBJECT
     TempStore store;
@@ -74,6 +74,26 @@ private slots:
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
+    void systemLanguages_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+        QTest::newRow("first one we have") << QStringList{"fr-FR", "tlh", "de"} << "de";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "en";
+        QTest::newRow("none we have") << QStringList{"fr-FR", "fr"} << "en";
+        QTest::newRow("C locale") << QStringList{"C"} << "en";
+        QTest::newRow("none") << QStringList{} << "en";
+    }
+
+    void systemLanguages()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, code);
+        QCOMPARE(Language::pick(preferred), code);
+    }
+
     void unknownLanguageChangesNothing()
     {
         QVERIFY(Language::install(QStringLiteral("de")));
@@ -84,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSentLanguage)
-#include "tst_sentlanguage.moc"
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
