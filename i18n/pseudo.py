@@ -16,7 +16,7 @@ from pathlib import Path
 
 ACCENTS = str.maketrans(
     "abcdeghiklnoprstuwyzABCDEGHIKLNOPRSTUWYZ",
-    "áƀçđéğĥíķľñöþŕšţüŵýžÁßÇĐÉĜĤÍĶĽÑÖÞŘŠŢÜŴÝŽ")
+    "áƀçđéğĥíķľñöþŕšţüŵýžÁƁÇĐÉĜĤÍĶĽÑÖÞŘŠŢÜŴÝŽ")
 # Kept as they are: placeholders, HTML tags and entities.
 KEEP = re.compile(r"%L?\d{1,2}|%L?n|%%|</?[A-Za-z][^<>]*>|&#?\w+;")
 FILLER = "ŀöñğéŕ ţéẋţ ẁíđéŕ ţĥáñ ţĥé öŕíğíñáľ".split()
