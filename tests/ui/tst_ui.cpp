@@ -16,6 +16,7 @@
 
 #include "sms/SmsAne.h"
 #include "state/AppSetup.h"
+#include "state/Language.h"
 #include "state/Variables.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
@@ -146,6 +147,18 @@ public:
 
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
 
+    // Shows what is made from now on in this language ("en", "de", "pseudo", "pseudo-rtl"),
+    // as --lang does; false for a code the app does not know.
+    Q_INVOKABLE bool setLanguage(const QString &code)
+    {
+        if (!Language::install(code))
+            return false;
+        if (m_engine)
+            m_engine->retranslate();
+        return true;
+    }
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+
     // Where pictures taken for looking at go: the folder GALLERY_DIR names,
     // created on demand, or "" (take none) when it is not set.
     Q_INVOKABLE QString shotDir() const
@@ -158,18 +171,27 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QQmlEngine *m_engine = nullptr;
 };
 
 class Setup : public QObject
 {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { AppSetup::configureApplication(); }
+    void applicationAvailable()
+    {
+        AppSetup::configureApplication();
+        // QUORVEL_LANG: the language of the whole run (the gallery's pictures in German).
+        const QString language = qEnvironmentVariable("QUORVEL_LANG");
+        if (!language.isEmpty() && !Language::install(language))
+            qFatal("QUORVEL_LANG names no language of the app");
+    }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral(QUORVEL_TEST_IMPORTS)); // QuorvelTest
         engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
+        m_support.setEngine(engine);
     }
 
 private:
