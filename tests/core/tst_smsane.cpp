@@ -366,9 +366,9 @@ private slots:
         QCOMPARE(note.size(), stores ? 1 : 0);
         // The note names the app only when it really opened.
         const QString opened = sheetShown ? QString() : QStringLiteral("Opened in Fake SMS.\n");
-        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::savedNote() : QString());
         if (!stores)
-            QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
+            QCOMPARE(vm.msgText(), ViewModelBase::cancelledNote());
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
         // The handler ran whenever it could be: a failure is its exit status.
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
         const QString opened = opens ? QStringLiteral("Opened in Fake SMS.\n") : QString();
-        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::savedNote() : QString());
     }
 
     // The replacement set-up moves on only when its command was handed off.
