@@ -81,7 +81,7 @@
     <message>
         <source>&lt;b&gt;When.&lt;/b&gt; With months and days both 0 (or empty) the alert is sent once, at the start date and time. Otherwise it repeats every so many months (at most 24) or, with months 0, every so many days, the next one at the start date and time. When months are given, the days are kept on this phone but not sent.</source>
         <extracomment>Help, shared by several topics: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Wann.&lt;/b&gt; Sind Monate und Tage beide 0 (oder leer), wird die Meldung einmal gesendet, zum Startdatum und zur Startzeit. Sonst wiederholt sie sich alle so und so viele Monate (höchstens 24) oder, bei 0 Monaten, alle so und so viele Tage, die nächste jeweils zum Startdatum und zur Startzeit. Sind Monate angegeben, bleiben die Tage auf diesem Telefon und werden nicht gesendet.</translation>
+        <translation>&lt;b&gt;Wann.&lt;/b&gt; Sind Monate und Tage beide 0 (oder leer), wird die Meldung einmal gesendet, zum Startdatum und zur Startzeit. Sonst wiederholt sie sich im Abstand der angegebenen Monate (höchstens 24) oder, bei 0 Monaten, der angegebenen Tage; die nächste kommt jeweils zum Startdatum und zur Startzeit. Sind Monate angegeben, bleiben die Tage auf diesem Telefon und werden nicht gesendet.</translation>
     </message>
     <message>
         <source>Adding a device</source>
@@ -151,7 +151,7 @@
     <message>
         <source>Each add first deletes the number on the device and then adds it again, so sending a number that is already there replaces its old setting. This phone keeps up to 100 numbers for the answer choice.</source>
         <extracomment>Help &quot;Authorised callers&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Jedes Hinzufügen löscht die Nummer zuerst auf dem Gerät und fügt sie dann neu hinzu. Senden Sie eine Nummer, die schon vorhanden ist, ersetzt das ihre alte Einstellung. Dieses Telefon speichert bis zu 100 Nummern für die Auswahl Annehmen.</translation>
+        <translation>Jedes Hinzufügen löscht die Nummer zuerst auf dem Gerät und fügt sie dann neu hinzu. Senden Sie eine Nummer, die schon vorhanden ist, ersetzt das ihre alte Einstellung. Dieses Telefon speichert bis zu 100 Nummern für die Auswahl „Annehmen“.</translation>
     </message>
     <message>
         <source>Authorised callers list</source>
@@ -181,7 +181,7 @@
     <message>
         <source>The list is this phone&apos;s record of what it composed. It does not read the device: numbers added from another phone are not shown, and a message you did not send still appears here.</source>
         <extracomment>Help &quot;Authorised callers list&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Die Liste ist die Aufzeichnung dieses Telefons über das, was es erstellt hat. Sie liest nicht das Gerät aus: Von einem anderen Telefon hinzugefügte Nummern fehlen, und eine Nachricht, die Sie nicht gesendet haben, steht trotzdem hier.</translation>
+        <translation>Die Liste zeigt, was dieses Telefon erstellt hat; sie wird nicht vom Gerät gelesen: Von einem anderen Telefon hinzugefügte Nummern fehlen, und eine Nachricht, die Sie nicht gesendet haben, steht trotzdem hier.</translation>
     </message>
     <message>
         <source>Call buttons</source>
@@ -351,7 +351,7 @@
     <message>
         <source>The list is this phone&apos;s record of what it composed; codes set from another phone are not shown.</source>
         <extracomment>Help &quot;PIN codes list&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Die Liste ist die Aufzeichnung dieses Telefons über das, was es erstellt hat; von einem anderen Telefon eingerichtete Codes fehlen.</translation>
+        <translation>Die Liste zeigt, was dieses Telefon erstellt hat; von einem anderen Telefon eingerichtete Codes fehlen.</translation>
     </message>
     <message>
         <source>Your devices</source>
@@ -596,7 +596,7 @@
     <message>
         <source>Reads a file made with &lt;i&gt;Export&lt;/i&gt;, shows the devices it holds and how many rows each brings, and stores them only when you press &lt;i&gt;Import&lt;/i&gt;: all of it, or nothing when anything in the file is wrong.</source>
         <extracomment>Help &quot;Importing devices&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Liest eine mit &lt;i&gt;Exportieren&lt;/i&gt; erstellte Datei, zeigt die darin enthaltenen Geräte und wie viele Zeilen jedes mitbringt, und speichert sie erst, wenn Sie auf &lt;i&gt;Importieren&lt;/i&gt; tippen: alles oder nichts, wenn etwas in der Datei fehlerhaft ist.</translation>
+        <translation>Liest eine mit &lt;i&gt;Exportieren&lt;/i&gt; erstellte Datei, zeigt die darin enthaltenen Geräte und wie viele Zeilen jedes mitbringt, und speichert sie erst, wenn Sie auf &lt;i&gt;Importieren&lt;/i&gt; tippen: alles, oder gar nichts, wenn etwas in der Datei fehlerhaft ist.</translation>
     </message>
     <message>
         <source>&lt;b&gt;A device already on this phone&lt;/b&gt; (same serial number) is replaced by the file&apos;s settings, merged (the file&apos;s rows are added and win where they overlap), or added as a second device.</source>

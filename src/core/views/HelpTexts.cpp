@@ -61,7 +61,8 @@ const Pieces kRelayActions = {
     {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "<b>Pulse</b>: the relay switches on for its "
         "pulse time, then off again (the usual choice for a gate or door release).")},
     //: Help, shared by several topics: keep tags, command words, command examples.
-    {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "<b>Latch</b>: the relay switches on and stays on.")},
+    {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "<b>Latch</b>: the relay switches on and stays "
+        "on.")},
     //: Help, shared by several topics: keep tags, command words, command examples.
     {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "<b>Unlatch</b>: the relay switches off.")},
     //: Help, shared by several topics: keep tags, command words, command examples.
@@ -173,7 +174,8 @@ QHash<QString, Topic> buildTopics()
             Pieces{
                 //: Help "Authorised callers": keep tags, command words, command examples.
                 {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "Decide which phone numbers the "
-                    "device accepts and what it does when one of them calls. Choose what to send:")},
+                    "device accepts and what it does when one of them calls. Choose what to "
+                    "send:")},
                 //: Help "Authorised callers": keep tags, command words, command examples.
                 {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "<b>Authorise only</b>: the number is "
                     "allowed to call.")},
@@ -310,7 +312,8 @@ QHash<QString, Topic> buildTopics()
                     "new details with nothing selected: select the device again to work with "
                     "them. The settings you stored for the device stay with it.")},
                 //: Help "Modifying a device": keep tags, command words, command examples.
-                {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "Back leaves the form without saving.")},
+                {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "Back leaves the form without "
+                    "saving.")},
             },
         })});
 
@@ -373,7 +376,8 @@ QHash<QString, Topic> buildTopics()
                 {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "Tap a code to open it: change its "
                     "relay actions and send it again, change it into another code, or delete it.")},
                 //: Help "PIN codes list": keep tags, command words, command examples.
-                {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "Press the add button for a new code.")},
+                {Kind::Item, QT_TRANSLATE_NOOP("HelpTexts", "Press the add button for a new "
+                    "code.")},
                 //: Help "PIN codes list": keep tags, command words, command examples.
                 {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "The list is this phone's record of "
                     "what it composed; codes set from another phone are not shown.")},
