@@ -31,7 +31,10 @@ RowDelegate {
     topPadding: Theme.spacing / 2
     bottomPadding: Theme.spacing / 2
     state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
-    Accessible.name: (name.length > 0 ? name + ", " : "") + phone + ", " + modeCaption
+    //: A row read out: %1 the caller's name, %2 the number, %3 what the device does with the call
+    Accessible.name: name.length > 0 ? qsTr("%1, %2, %3").arg(name).arg(phone).arg(modeCaption)
+                                     //: A row read out: %1 the number, %2 what the device does with the call
+                                     : qsTr("%1, %2").arg(phone).arg(modeCaption)
 
     states: [
         State { name: "normal" },
@@ -42,9 +45,15 @@ RowDelegate {
     background: RowFill { highlighted: root.state !== "normal" }
 
     contentItem: RowLines {
-        RowLayout {
+        // The number beside the name, or under it where both would be cut.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
+            columns: {
+                var name = children[0], number = children[1]
+                return !number.visible || name.implicitWidth + columnSpacing + number.implicitWidth <= width ? 2 : 1
+            }
+            columnSpacing: Theme.spacing
+            rowSpacing: 0
             Text {
                 objectName: "lblName"
                 Layout.fillWidth: true
@@ -53,11 +62,14 @@ RowDelegate {
                 color: root.mainColor
                 font.pixelSize: Theme.fontSize
                 font.bold: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
                 objectName: "lblNumber"
-                Layout.maximumWidth: root.availableWidth * 0.5
+                Layout.fillWidth: (parent as GridLayout).columns === 1
+                Layout.maximumWidth: parent.width
                 visible: root.name.length > 0
                 text: root.phone
                 color: root.mutedColor
@@ -79,10 +91,11 @@ RowDelegate {
                 required property int index
                 objectName: "lblRelayAction" + (index + 1)
                 Layout.fillWidth: true
+                //: %1 a relay's name, %2 what the call does with it (Pulse, Latch, ...)
                 text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
                 color: root.mutedColor
                 font.pixelSize: Theme.fontSizeSmall
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
     }

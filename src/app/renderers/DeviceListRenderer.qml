@@ -28,7 +28,8 @@ RowDelegate {
     leftPadding: Theme.margin
     rightPadding: Theme.margin
     state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
-    Accessible.name: name + ", " + phone
+    //: A row read out: %1 the device's name, %2 its phone number
+    Accessible.name: qsTr("%1, %2").arg(name).arg(phone)
 
     states: [
         State { name: "normal" },
@@ -66,6 +67,7 @@ RowDelegate {
         Text {
             objectName: "lblSerial"
             Layout.maximumWidth: root.width * 0.4
+            //: S/N: short for serial number; %1 is the number
             text: qsTr("S/N %1").arg(root.serialMarked !== "" ? root.serialMarked : root.serial)
             textFormat: root.serialMarked !== "" ? Text.StyledText : Text.PlainText
             color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText

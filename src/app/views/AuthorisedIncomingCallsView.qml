@@ -39,12 +39,17 @@ ListFormScreen {
     addText: qsTr("ADD NUMBER")
 
     formContent: [
-        FieldCaption { text: qsTr("Command") },
-        GridLayout {
+        FieldCaption {
+            wrapMode: Text.Wrap
+            //: Caption above the choice of command to send (a noun)
+            text: qsTr("Command")
+        },
+        FitGrid {
             id: commands
             objectName: "commands"
             Layout.fillWidth: true
-            columns: 2
+            wideColumns: 2
+            lines: 2
             columnSpacing: Theme.spacing
             rowSpacing: 0
 
@@ -76,12 +81,13 @@ ListFormScreen {
                 objectName: "command4"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: delete the number from the device
                 text: qsTr("Delete")
                 checked: vm.command === AuthorisedIncomingCallsViewModel.Delete
                 onClicked: vm.command = AuthorisedIncomingCallsViewModel.Delete
             }
         },
-        FieldCaption { Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") },
+        FieldCaption { wrapMode: Text.Wrap; Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") },
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing / 2
@@ -90,6 +96,7 @@ ListFormScreen {
                 value: vm.number
                 objectName: "txtNumber"
                 Layout.fillWidth: true
+                //: An example phone number in international form
                 prompt: qsTr("e.g. +447700900123")
                 softKeyboardType: "phone"
                 onTextEdited: vm.number = text
@@ -101,7 +108,7 @@ ListFormScreen {
                 onClicked: vm.picking.pick()
             }
         },
-        FieldCaption { id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown },
+        FieldCaption { wrapMode: Text.Wrap; id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown },
         CustomTextInput {
             id: txtName
             value: vm.name
@@ -112,7 +119,7 @@ ListFormScreen {
             autoCapitalize: "word"
             onTextEdited: vm.name = text
         },
-        FieldCaption { id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown },
+        FieldCaption { wrapMode: Text.Wrap; id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown },
         CustomTextInput {
             id: txtDelay
             value: vm.delay
@@ -145,7 +152,7 @@ ListFormScreen {
 
     MessageCallouts {
         viewModel: vm
-        memoryText: qsTr("This phone keeps up to 100 authorised numbers. Delete one before adding a number that answers.")
+        memoryText: qsTr("This phone keeps up to %L1 authorised numbers. Delete one before adding a number that answers.").arg(100)
     }
     ContactCallouts { picking: vm.picking }
 

@@ -38,17 +38,25 @@ ListFormScreen {
     addText: qsTr("ADD PIN CODE")
 
     formContent: [
-        FieldCaption { text: qsTr("Command") },
-        RowLayout {
+        FieldCaption {
+            wrapMode: Text.Wrap
+            //: Caption above the choice of command to send (a noun)
+            text: qsTr("Command")
+        },
+        FitGrid {
             id: commands
             objectName: "commands"
             Layout.fillWidth: true
-            spacing: Theme.spacing / 2
+            wideColumns: 3
+            lines: 2
+            columnSpacing: Theme.spacing / 2
+            rowSpacing: 0
 
             FlatRadioButton {
                 objectName: "command1"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: add a PIN code to the device
                 text: qsTr("Add")
                 checked: vm.command === ChangePinsViewModel.Add
                 onClicked: vm.command = ChangePinsViewModel.Add
@@ -57,6 +65,7 @@ ListFormScreen {
                 objectName: "command2"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: replace a PIN code with another
                 text: qsTr("Change code")
                 checked: vm.command === ChangePinsViewModel.ChangeCode
                 onClicked: vm.command = ChangePinsViewModel.ChangeCode
@@ -65,12 +74,13 @@ ListFormScreen {
                 objectName: "command3"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: delete the PIN code from the device
                 text: qsTr("Delete")
                 checked: vm.command === ChangePinsViewModel.Delete
                 onClicked: vm.command = ChangePinsViewModel.Delete
             }
         },
-        FieldCaption { id: lblCode; Layout.topMargin: Theme.spacing / 2; text: qsTr("PIN") },
+        FieldCaption { wrapMode: Text.Wrap; id: lblCode; Layout.topMargin: Theme.spacing / 2; text: qsTr("PIN") },
         CustomTextInput {
             id: txtCode
             value: vm.code
@@ -80,7 +90,7 @@ ListFormScreen {
             softKeyboardType: "number"
             onTextEdited: vm.code = text
         },
-        FieldCaption { id: lblNewCode; text: qsTr("New code"); visible: root.newCodeShown },
+        FieldCaption { wrapMode: Text.Wrap; id: lblNewCode; text: qsTr("New code"); visible: root.newCodeShown },
         CustomTextInput {
             id: txtNewCode
             value: vm.newCode
@@ -121,7 +131,7 @@ ListFormScreen {
 
     MessageCallouts {
         viewModel: vm
-        memoryText: qsTr("This phone keeps up to 100 PIN codes. Delete one before adding another.")
+        memoryText: qsTr("This phone keeps up to %L1 PIN codes. Delete one before adding another.").arg(100)
     }
 
     states: [

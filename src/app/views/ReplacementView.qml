@@ -54,6 +54,7 @@ Screen {
             visible: root.state !== "Empty"
             FieldCaption {
                 Layout.fillWidth: true
+                //: %1 is the current device's serial number
                 text: qsTr("New device's serial (empty: keep %1)").arg(Variables.serial)
                 visible: root.state !== "Empty"
                 wrapMode: Text.Wrap
@@ -90,9 +91,13 @@ Screen {
             Layout.rowSpan: root.wide ? 2 : 1
             spacing: Theme.spacing
 
-            RowLayout {
+            // START OVER goes under the count where the count would be squeezed.
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                columns: !btnReplacementRestart.visible || width - btnReplacementRestart.implicitWidth - columnSpacing
+                         >= Math.min(lblReplacementCount.implicitWidth, 10 * Theme.fontSizeSmall) ? 2 : 1
+                columnSpacing: Theme.spacing
+                rowSpacing: Theme.spacing / 2
                 Text {
                     id: lblReplacementCount
                     objectName: "lblReplacementCount"
@@ -173,14 +178,18 @@ Screen {
                 font.bold: true
             }
 
-            RowLayout {
+            FitGrid {
+                id: sendButtons
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                wideColumns: 3
+                columnSpacing: Theme.spacing
+                rowSpacing: Theme.spacing / 2
                 visible: root.state === "Review" || root.state === "Sending"
                 FlatButton {
                     id: btnReplacementStop
                     objectName: "btnReplacementStop"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     tint: "red"
                     text: qsTr("STOP")
                     onClicked: vm.stop()
@@ -189,6 +198,7 @@ Screen {
                     id: btnReplacementSkip
                     objectName: "btnReplacementSkip"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: qsTr("SKIP")
                     onClicked: vm.skip()
                 }
@@ -196,6 +206,9 @@ Screen {
                     id: btnReplacementSend
                     objectName: "btnReplacementSend"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    // Under STOP and SKIP: as wide as both.
+                    Layout.columnSpan: sendButtons.columns === 2 ? 2 : 1
                     tint: "green"
                     text: qsTr("SEND")
                     enabled: !vm.nextRefused && (vm.nextAttention === "" || chkReplacementChecked.checked)

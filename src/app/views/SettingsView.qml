@@ -22,7 +22,11 @@ Screen {
         id: form
         anchors.fill: parent
 
-        FieldCaption { text: qsTr("Relay") }
+        FieldCaption {
+            wrapMode: Text.Wrap
+            //: Caption above the choice of relay
+            text: qsTr("Relay")
+        }
         DropDownList {
             id: listRelays
             objectName: "listRelays"
@@ -34,7 +38,7 @@ Screen {
         }
 
         Item { Layout.preferredHeight: Theme.spacing / 2 }
-        FieldCaption { text: qsTr("Pulse time (seconds)") }
+        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Pulse time (seconds)") }
 
         RowLayout {
             Layout.fillWidth: true
@@ -51,7 +55,7 @@ Screen {
                     value: vm.time
                     objectName: "txtTime"
                     Layout.fillWidth: true
-                    prompt: qsTr("1 to 240")
+                    prompt: qsTr("%L1 to %L2").arg(1).arg(240)
                     softKeyboardType: "number"
                     maxChars: 6
                     onTextEdited: vm.typeTime(text)
@@ -59,7 +63,7 @@ Screen {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTr("From 1 to 240 seconds. The slider sets up to %1; type a longer time.").arg(vm.sliderMaximum)
+                    text: qsTr("From %L1 to %L2 seconds. The slider sets up to %L3; type a longer time.").arg(1).arg(240).arg(vm.sliderMaximum)
                     wrapMode: Text.Wrap
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSizeSmall

@@ -26,7 +26,11 @@ Screen {
         id: form
         anchors.fill: parent
 
-        FieldCaption { text: qsTr("Command") }
+        FieldCaption {
+            wrapMode: Text.Wrap
+            //: Caption above the choice of command to send (a noun)
+            text: qsTr("Command")
+        }
         FlatRadioButton {
             id: commandSet
             objectName: "commandSet"
