@@ -76,16 +76,27 @@ UiTest {
             verify(!control(button).skin.labelDisplay.truncated, button + " cut")
     }
 
-    // A row's name, number and relay lines are shown whole.
-    function test_authorisedRowWhole() {
-        start(240, 427)
+    // A row's number and relay lines are shown whole, beside the name or under it.
+    function test_authorisedRowsWhole_data() {
+        return [ { tag: "360x640", w: 360, h: 640 } ].concat(sizes())
+    }
+
+    function test_authorisedRowsWhole(data) {
+        start(data.w, data.h)
+        compare(testSupport.execSql("INSERT INTO authorised VALUES (1, '+4477009004441234567890', 'Caretaker', 2, 'latch', 'unlatch', '', 0, 0, 1, 0)"), "")
         var s = open("AuthorisedIncomingCallsView")
-        var row = control("listAuthorised").itemAtIndex(0)
-        shot("narrow-authorised-list")
-        for (var name of ["lblNumber", "lblRelayAction3"]) {
-            var label = child(row, name)
-            verify(!label.truncated, name + " cut: " + label.text)
-            verify(inWidth(label), name + " outside the window")
+        var list = control("listAuthorised")
+        tryCompare(list, "count", 2)
+        shot("narrow-authorised-list-" + data.tag)
+        for (var i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            waitForRendering(list)
+            var row = list.itemAtIndex(i)
+            for (var name of ["lblNumber", "lblRelayAction3"]) {
+                var label = child(row, name)
+                verify(!label.truncated, name + " cut: " + label.text)
+                verify(inWidth(label), name + " outside the window")
+            }
         }
     }
 

@@ -44,19 +44,26 @@ RowDelegate {
 
     background: RowFill { highlighted: root.state !== "normal" }
 
+    // The number beside the name where both are whole there, else under it.
+    FontMetrics { id: nameMetrics; font.pixelSize: Theme.fontSize; font.bold: true }
+    FontMetrics { id: numberMetrics; font.pixelSize: Theme.fontSizeSmall }
+    readonly property real numberWidth: Math.ceil(numberMetrics.advanceWidth(phone)) + 1
+    readonly property bool numberBeside: name.length === 0
+        || nameMetrics.advanceWidth(name) + Theme.spacing + numberWidth <= availableWidth
+
     contentItem: RowLines {
         // The number beside the name, or under it where both would be cut.
-        GridLayout {
+        Item {
             Layout.fillWidth: true
-            columns: {
-                var name = children[0], number = children[1]
-                return !number.visible || name.implicitWidth + columnSpacing + number.implicitWidth <= width ? 2 : 1
-            }
-            columnSpacing: Theme.spacing
-            rowSpacing: 0
+            implicitHeight: root.numberBeside || !children[1].visible
+                            ? Math.max(children[0].implicitHeight, children[1].visible ? children[1].implicitHeight : 0)
+                            : children[0].implicitHeight + children[1].implicitHeight
+            // Anchored, so that a right-to-left layout mirrors them.
             Text {
                 objectName: "lblName"
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                width: root.numberBeside && root.name.length > 0 ? parent.width - root.numberWidth - Theme.spacing
+                                                                 : parent.width
                 // Without a name the number heads the row.
                 text: root.name.length > 0 ? root.name : root.phone
                 color: root.mainColor
@@ -68,13 +75,16 @@ RowDelegate {
             }
             Text {
                 objectName: "lblNumber"
-                Layout.fillWidth: (parent as GridLayout).columns === 1
-                Layout.maximumWidth: parent.width
+                anchors.left: root.numberBeside ? undefined : parent.left
+                anchors.right: root.numberBeside ? parent.right : undefined
+                y: root.numberBeside ? (parent.children[0].height - height) / 2 : parent.children[0].height
+                width: root.numberBeside ? root.numberWidth : parent.width
+                // Longer than a line under the name, it breaks rather than is cut.
+                wrapMode: root.numberBeside ? Text.NoWrap : Text.WrapAnywhere
                 visible: root.name.length > 0
                 text: root.phone
                 color: root.mutedColor
                 font.pixelSize: Theme.fontSizeSmall
-                elide: Text.ElideLeft
             }
         }
         Text {
