@@ -100,13 +100,19 @@ UiTest {
         }
     }
 
-    function test_replacementButtonsWhole_data() { return sizes().slice(0, 1) }
+    function test_replacementButtonsWhole_data() { return sizes() }
 
     function test_replacementButtonsWhole(data) {
         start(data.w, data.h)
         var s = open("ReplacementView")
         tryVerify(function() { return s.state === "Review" })
         shot("narrow-replacement-" + data.tag)
+        // A short window scrolls the page to them.
+        var page = control("btnReplacementSend")
+        while (page && page.contentHeight === undefined)
+            page = page.parent
+        page.contentY = page.contentHeight - page.height
+        waitForRendering(s)
         for (var button of ["btnReplacementStop", "btnReplacementSkip", "btnReplacementSend"]) {
             var b = control(button)
             verify(!b.skin.labelDisplay.truncated, button + " cut")

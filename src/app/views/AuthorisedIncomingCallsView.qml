@@ -40,7 +40,6 @@ ListFormScreen {
 
     formContent: [
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of command to send (a noun)
             text: qsTr("Command")
         },
@@ -87,7 +86,7 @@ ListFormScreen {
                 onClicked: vm.command = AuthorisedIncomingCallsViewModel.Delete
             }
         },
-        FieldCaption { wrapMode: Text.Wrap; Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") },
+        FieldCaption { Layout.topMargin: Theme.spacing / 2; text: qsTr("Phone number") },
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing / 2
@@ -108,7 +107,7 @@ ListFormScreen {
                 onClicked: vm.picking.pick()
             }
         },
-        FieldCaption { wrapMode: Text.Wrap; id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown },
+        FieldCaption { id: lblName; text: qsTr("Name (kept on this phone only)"); visible: root.nameShown },
         CustomTextInput {
             id: txtName
             value: vm.name
@@ -119,7 +118,7 @@ ListFormScreen {
             autoCapitalize: "word"
             onTextEdited: vm.name = text
         },
-        FieldCaption { wrapMode: Text.Wrap; id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown },
+        FieldCaption { id: lblDelay; text: qsTr("Answer delay (seconds)"); visible: root.delayShown },
         CustomTextInput {
             id: txtDelay
             value: vm.delay

@@ -26,7 +26,6 @@ Screen {
         anchors.bottom: sendBar.top
 
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of the device's aux input
             text: qsTr("Input")
         }
@@ -47,7 +46,6 @@ Screen {
         }
 
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of the input change that sends the alert
             text: qsTr("Send the alert")
             Layout.topMargin: Theme.spacing / 2
@@ -65,7 +63,6 @@ Screen {
         }
 
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the delay picker: how long the input's contacts must stay changed
             text: qsTr("After the contacts have changed for")
             Layout.topMargin: Theme.spacing / 2

@@ -39,7 +39,6 @@ ListFormScreen {
 
     formContent: [
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of command to send (a noun)
             text: qsTr("Command")
         },
@@ -80,7 +79,7 @@ ListFormScreen {
                 onClicked: vm.command = ChangePinsViewModel.Delete
             }
         },
-        FieldCaption { wrapMode: Text.Wrap; id: lblCode; Layout.topMargin: Theme.spacing / 2; text: qsTr("PIN") },
+        FieldCaption { id: lblCode; Layout.topMargin: Theme.spacing / 2; text: qsTr("PIN") },
         CustomTextInput {
             id: txtCode
             value: vm.code
@@ -90,7 +89,7 @@ ListFormScreen {
             softKeyboardType: "number"
             onTextEdited: vm.code = text
         },
-        FieldCaption { wrapMode: Text.Wrap; id: lblNewCode; text: qsTr("New code"); visible: root.newCodeShown },
+        FieldCaption { id: lblNewCode; text: qsTr("New code"); visible: root.newCodeShown },
         CustomTextInput {
             id: txtNewCode
             value: vm.newCode

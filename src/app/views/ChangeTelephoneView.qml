@@ -42,7 +42,7 @@ Screen {
             anchors.margins: card.width < 2 * Theme.sidePaneWidth / 3 ? Theme.spacing / 2 : Theme.spacing
             spacing: Theme.spacing / 2
 
-            FieldCaption { wrapMode: Text.Wrap; text: card.caption }
+            FieldCaption { text: card.caption }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacing / 2
@@ -87,7 +87,6 @@ Screen {
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacing / 2
                     FieldCaption {
-                        wrapMode: Text.Wrap
                         //: How many times the device rings this number before it dials the next
                         text: qsTr("Rings")
                     }
@@ -108,7 +107,6 @@ Screen {
                     Layout.alignment: Qt.AlignTop
                     spacing: Theme.spacing / 2
                     FieldCaption {
-                        wrapMode: Text.Wrap
                         horizontalAlignment: ringsAndProfiles.besides ? Text.AlignRight : Text.AlignLeft
                         text: qsTr("In time profiles")
                     }
@@ -145,7 +143,7 @@ Screen {
         objectName: "form"
         anchors.fill: parent
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Call button") }
+        FieldCaption { text: qsTr("Call button") }
         DropDownList {
             id: listButtons
             objectName: "listButtons"

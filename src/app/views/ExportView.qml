@@ -54,7 +54,7 @@ Screen {
         }
         ButtonGroup { id: scope }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("File") }
+        FieldCaption { text: qsTr("File") }
         FilePathField {
             Layout.fillWidth: true
             value: vm.exportPath
@@ -65,7 +65,7 @@ Screen {
             onPicked: (file) => vm.exportPath = vm.pathOf(file)
         }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Passphrase"); visible: !vm.plain }
+        FieldCaption { text: qsTr("Passphrase"); visible: !vm.plain }
         CustomTextInput {
             id: txtPassphrase
             objectName: "txtPassphrase"
@@ -76,7 +76,7 @@ Screen {
             onTextEdited: vm.passphrase = text
             onActiveFocusChanged: if (activeFocus) form.ensureVisible(txtPassphrase)
         }
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Passphrase again"); visible: !vm.plain }
+        FieldCaption { text: qsTr("Passphrase again"); visible: !vm.plain }
         CustomTextInput {
             id: txtPassphrase2
             objectName: "txtPassphrase2"

@@ -46,7 +46,7 @@ Screen {
             color: Theme.textMuted
             font.pixelSize: Theme.fontSizeSmall
         }
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("File") }
+        FieldCaption { text: qsTr("File") }
         FilePathField {
             Layout.fillWidth: true
             value: vm.importPath
@@ -55,7 +55,7 @@ Screen {
             onEdited: (path) => vm.importPath = path
             onPicked: (file) => vm.importPath = vm.pathOf(file)
         }
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Passphrase") }
+        FieldCaption { text: qsTr("Passphrase") }
         CustomTextInput {
             id: txtPassphrase
             objectName: "txtPassphrase"
@@ -160,7 +160,7 @@ Screen {
             visible: (root.state === "Preview" || root.state === "Imported") && vm.importAttention.length > 0
             spacing: Theme.spacingTight
             readonly property int shown: 20
-            FieldCaption { wrapMode: Text.Wrap; text: qsTr("Needs attention") }
+            FieldCaption { text: qsTr("Needs attention") }
             Repeater {
                 model: Math.min(vm.importAttention.length, attention.shown)
                 delegate: Text {
@@ -191,7 +191,7 @@ Screen {
             Layout.fillWidth: true
             visible: root.state === "Preview" && vm.importConflicts > 0
             spacing: Theme.spacingTight
-            FieldCaption { wrapMode: Text.Wrap; text: qsTr("Devices already on this phone") }
+            FieldCaption { text: qsTr("Devices already on this phone") }
             ButtonGroup { id: modes }
             FlatRadioButton {
                 objectName: "modeReplace"

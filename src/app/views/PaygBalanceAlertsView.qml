@@ -25,7 +25,7 @@ Screen {
 
         AlertOperation { form: vm.form }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Network of the device's SIM") }
+        FieldCaption { text: qsTr("Network of the device's SIM") }
         DropDownList {
             objectName: "listNetworks"
             Layout.fillWidth: true
@@ -36,7 +36,7 @@ Screen {
             onActivated: function(index) { vm.pickNetwork(index) }
         }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Balance command"); Layout.topMargin: Theme.spacing / 2 }
+        FieldCaption { text: qsTr("Balance command"); Layout.topMargin: Theme.spacing / 2 }
         CustomTextInput {
             id: txtBalanceCommand
             value: vm.balanceCommand

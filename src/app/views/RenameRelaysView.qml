@@ -43,7 +43,7 @@ Screen {
                 Layout.fillWidth: true
                 spacing: Theme.spacing / 4
 
-                FieldCaption { wrapMode: Text.Wrap; text: Relays.defaultNames[relayRow.index] }
+                FieldCaption { text: Relays.defaultNames[relayRow.index] }
                 CustomTextInput {
                     id: field
                     objectName: "txtRelay" + relayRow.relay

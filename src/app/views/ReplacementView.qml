@@ -36,9 +36,24 @@ Screen {
         State { name: "Done" }
     ]
 
-    GridLayout {
+    // A window too short for the whole page (large type) scrolls it; the
+    // list keeps two rows then.
+    Flickable {
+        id: page
         anchors.fill: parent
-        anchors.margins: Theme.margin
+        contentWidth: width
+        contentHeight: Math.max(height, grid.implicitHeight + 2 * Theme.margin)
+        interactive: contentHeight > height + 1
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: FlatScrollIndicator { }
+
+    GridLayout {
+        id: grid
+        x: Theme.margin
+        y: Theme.margin
+        width: page.width - 2 * Theme.margin
+        height: page.contentHeight - 2 * Theme.margin
         columns: root.wide ? 2 : 1
         columnSpacing: Theme.margin
         rowSpacing: Theme.spacing
@@ -122,7 +137,7 @@ Screen {
                 objectName: "listReplacement"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumHeight: Theme.rowHeight
+                Layout.minimumHeight: 2 * Theme.rowHeight
                 clip: true
                 model: vm.items
                 currentIndex: vm.position
@@ -216,6 +231,8 @@ Screen {
                 }
             }
         }
+    }
+
     }
 
     Callout {

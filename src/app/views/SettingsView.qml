@@ -23,7 +23,6 @@ Screen {
         anchors.fill: parent
 
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of relay
             text: qsTr("Relay")
         }
@@ -38,7 +37,7 @@ Screen {
         }
 
         Item { Layout.preferredHeight: Theme.spacing / 2 }
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Pulse time (seconds)") }
+        FieldCaption { text: qsTr("Pulse time (seconds)") }
 
         RowLayout {
             Layout.fillWidth: true

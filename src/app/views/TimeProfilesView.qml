@@ -34,7 +34,6 @@ Screen {
         anchors.fill: parent
 
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of time profile, 1 to 3
             text: qsTr("Profile")
         }
@@ -48,7 +47,7 @@ Screen {
             onActivated: function (index) { vm.pickProfile(index) }
         }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Hours (24-hour clock, midnight is 24)") }
+        FieldCaption { text: qsTr("Hours (24-hour clock, midnight is 24)") }
         GridLayout {
             Layout.fillWidth: true
             columns: root.stacked ? 1 : 2
@@ -102,7 +101,7 @@ Screen {
             }
         }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Dates") }
+        FieldCaption { text: qsTr("Dates") }
         GridLayout {
             Layout.fillWidth: true
             columns: root.stacked ? 1 : 2
@@ -158,7 +157,7 @@ Screen {
             }
         }
 
-        FieldCaption { wrapMode: Text.Wrap; text: qsTr("Weekdays") }
+        FieldCaption { text: qsTr("Weekdays") }
         FitGrid {
             Layout.fillWidth: true
             columnSpacing: Theme.spacing

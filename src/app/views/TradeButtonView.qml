@@ -27,7 +27,6 @@ Screen {
         anchors.fill: parent
 
         FieldCaption {
-            wrapMode: Text.Wrap
             //: Caption above the choice of command to send (a noun)
             text: qsTr("Command")
         }
