@@ -40,6 +40,26 @@ UiTest {
         return p.x >= -0.5 && p.x + item.width <= app.width + 0.5
     }
 
+    // The registry's rows keep a long serial number whole.
+    function test_registrySerialWhole_data() { return sizes() }
+
+    function test_registrySerialWhole(data) {
+        testSupport.clear()
+        makeApp({ width: data.w, height: data.h })
+        app.destroy()
+        wait(20)
+        compare(testSupport.execSql("INSERT INTO devices VALUES (1, 'Warehouse loading bay roller shutter', '8200001234567', '+353 87 123 4567', 1)"), "")
+        makeApp({ width: data.w, height: data.h })
+        var list = control("listDevices")
+        tryVerify(function() { return list.itemAtIndex(0) !== null })
+        waitForRendering(list)
+        shot("narrow-registry-" + data.tag)
+        for (var name of ["lblSerial", "lblPhone"]) {
+            var label = child(list.itemAtIndex(0), name)
+            verify(!label.truncated, name + " cut: " + label.text)
+        }
+    }
+
     function test_callButtonCardsFitTheWindow_data() { return sizes() }
 
     function test_callButtonCardsFitTheWindow(data) {
