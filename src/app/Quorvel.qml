@@ -20,6 +20,9 @@ ApplicationWindow {
     visible: true
     title: "Quorvel"
     color: Theme.window
+    // A right-to-left language mirrors every layout.
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // These come back from their start whenever they are uncovered.
     readonly property var rebuiltScreens: ["MainView", "CommandListView", "HelpView"]

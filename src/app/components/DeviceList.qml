@@ -150,7 +150,7 @@ Item {
                         color: Theme.text
                         font.pixelSize: Theme.fontSizeLarge
                         font.bold: true
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                     Text {
                         id: txtPhoneSelected
@@ -159,6 +159,8 @@ Item {
                         text: pane.vm.selectedPhone
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontSize
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
                         elide: Text.ElideRight
                     }
                 }

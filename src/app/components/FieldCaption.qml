@@ -9,5 +9,5 @@ Text {
     color: Theme.textMuted
     font.pixelSize: Theme.fontSizeSmall
     font.bold: true
-    elide: Text.ElideRight
+    wrapMode: Text.Wrap
 }

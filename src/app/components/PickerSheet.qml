@@ -111,7 +111,7 @@ Popup {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
 
             Text {
@@ -121,6 +121,8 @@ Popup {
                 color: Theme.text
                 font.pixelSize: Theme.fontSizeLarge * 1.4
                 font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSize
                 horizontalAlignment: Text.AlignHCenter
             }
         }
@@ -134,6 +136,10 @@ Popup {
             Layout.rowSpan: sheet.sideBySide ? 2 : 1
             Layout.preferredWidth: sheet.sideBySide ? (sheet.availableWidth - grid.columnSpacing) * sheet.wheelShare : -1
             spacing: Theme.spacing
+            // The wheels stand in the order the value reads, left to right,
+            // in a mirrored layout too.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             RowLayout {
                 id: captionRow

@@ -37,16 +37,13 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: root.relaysVisible
             spacing: Theme.spacing
-            Text {
+            SkinLabel {
                 objectName: "lblRelay" + (relayRow.index + 1)
                 Layout.preferredWidth: root.labelWidth
                 Layout.maximumWidth: root.labelWidth
                 text: root.selection ? root.selection.relayNames[relayRow.index] : ""
-                color: Theme.text
-                font.pixelSize: Theme.fontSize
                 // A long name wraps and the row grows with it, rather than being cut.
                 Layout.alignment: Qt.AlignVCenter
-                wrapMode: Text.Wrap
                 opacity: enabled ? 1.0 : Theme.disabledOpacity
             }
             DropDownList {

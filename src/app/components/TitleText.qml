@@ -3,7 +3,8 @@ import Quorvel
 import Quorvel.Core
 
 // A screen's heading, as title content of the action bar. A long one wraps
-// to a second line, in a smaller type where it must, rather than being cut.
+// between words, and its type shrinks until the widest word and all its
+// lines fit the bar, rather than being cut.
 // Given a screen name, it reads that screen's menu caption.
 Text {
     property string screenName: ""
@@ -14,11 +15,9 @@ Text {
     color: Theme.actionBarText
     font.pixelSize: Theme.fontSizeLarge
     font.bold: true
-    wrapMode: Text.Wrap
-    maximumLineCount: 2
+    wrapMode: Text.WordWrap
     lineHeight: 0.95
-    fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Theme.fontSize
-    elide: Text.ElideRight
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
     verticalAlignment: Text.AlignVCenter
 }

@@ -47,7 +47,7 @@ Item {
 
     implicitWidth: Math.max(Theme.buttonMinimumWidth, labelDisplay.implicitWidth + 2 * horizontalPadding)
     implicitHeight: Math.max(Theme.buttonHeight,
-                             maximumLines > 1 ? labelDisplay.implicitHeight + 2 * Theme.buttonPaddingTwoLines : 0)
+                             maximumLines > 1 ? twoLines.implicitHeight + 2 * Theme.buttonPaddingTwoLines : 0)
 
     state: !host ? "up"
          : !host.enabled ? "disabled"
@@ -103,9 +103,22 @@ Item {
         color: Theme.buttonText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: skin.maximumLines > 1 ? Text.WordWrap : Text.NoWrap
-        maximumLineCount: skin.maximumLines
-        elide: Text.ElideRight
+        // The whole label always: it breaks between words and its type
+        // shrinks until the widest word and every line fit the button.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
+    }
+
+    // The label at full size in two lines: how tall a two-line button grows.
+    Text {
+        id: twoLines
+        visible: false
+        width: labelDisplay.width
+        text: labelDisplay.text
+        font: labelDisplay.font
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
     }
 
     // A pointer over the button shows the hand.
