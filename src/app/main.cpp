@@ -9,6 +9,7 @@
 #include "AccessibleTextInput.h"
 #include "BackupCli.h"
 #include "state/AppSetup.h"
+#include "state/Language.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -57,6 +58,17 @@ const QCommandLineOption &sizeOption()
     return option;
 }
 
+const QCommandLineOption &langOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the app in this language instead of the system's: %1. "
+                       "\"pseudo\" and \"pseudo-rtl\" are made-up languages for checking layouts.")
+            .arg(Language::available().join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
+    return option;
+}
+
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
@@ -73,6 +85,7 @@ void describe(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOption(quitOption());
     parser.addOption(sizeOption());
+    parser.addOption(langOption());
 }
 
 // Help and version need no display, so they are answered before the GUI
@@ -104,6 +117,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    if (!Language::install(parser.value(langOption()))) {
+        qCritical("quorvel: --lang takes one of %s",
+                  qPrintable(Language::available().join(QStringLiteral(", "))));
+        return 1;
+    }
     // Wayland app id: lets the shell match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvel"));
 
