@@ -35,6 +35,7 @@ Item {
             objectName: "txtDeviceSearch"
             Layout.fillWidth: true
             value: pane.vm.search
+            //: Placeholder of the device search: a device's name, serial number or phone number
             prompt: qsTr("Name, serial, number")
             textDisplay.anchors.rightMargin: lblSearchCount.visible ? lblSearchCount.width + 2 * Theme.spacing
                                                                     : Theme.spacing
@@ -64,6 +65,7 @@ Item {
             objectName: "listDeviceOrder"
             Layout.preferredWidth: Theme.dp(270)
             Layout.preferredHeight: Theme.inputHeight
+            //: Orders of the device list: as added, by name, last used first
             model: [qsTr("Added"), qsTr("Name"), qsTr("Recent")]
             currentIndex: pane.vm.order
             Accessible.name: qsTr("Order of the devices")

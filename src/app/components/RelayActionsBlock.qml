@@ -71,6 +71,7 @@ ColumnLayout {
         FlatCheckBox {
             objectName: "chk1"
             Layout.fillWidth: true
+            //: Time profile 1 (a check box)
             text: qsTr("Profile 1")
             checked: root.selection ? root.selection.chk1 : false
             onToggled: root.selection.chk1 = checked
