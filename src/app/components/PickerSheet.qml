@@ -111,7 +111,9 @@ Popup {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
-                wrapMode: Text.Wrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
+                elide: Text.ElideRight
             }
 
             Text {
