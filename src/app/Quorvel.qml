@@ -21,7 +21,8 @@ ApplicationWindow {
     title: "Quorvel"
     color: Theme.window
     // A right-to-left language mirrors every layout.
-    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+    property bool mirrored: Application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
 
     // These come back from their start whenever they are uncovered.

@@ -44,6 +44,8 @@ Item {
     }
 
     readonly property real horizontalPadding: maximumLines > 1 ? Theme.buttonPaddingTwoLines : Theme.buttonPadding
+    // A narrow button gives its label part of the padding.
+    readonly property real labelPadding: Math.min(horizontalPadding, Math.max(Theme.dp(8), width * 0.08))
 
     implicitWidth: Math.max(Theme.buttonMinimumWidth, labelDisplay.implicitWidth + 2 * horizontalPadding)
     implicitHeight: Math.max(Theme.buttonHeight,
@@ -96,8 +98,8 @@ Item {
         id: labelDisplay
         objectName: "labelDisplay"
         anchors.fill: parent
-        anchors.leftMargin: skin.horizontalPadding
-        anchors.rightMargin: skin.horizontalPadding
+        anchors.leftMargin: skin.labelPadding
+        anchors.rightMargin: skin.labelPadding
         text: skin.host ? skin.host.text : ""
         font: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
         color: Theme.buttonText
