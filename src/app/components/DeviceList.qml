@@ -144,15 +144,12 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingTight
-                    Text {
+                    SkinLabel {
                         id: txtNameSelected
                         objectName: "txtNameSelected"
                         Layout.fillWidth: true
                         text: pane.vm.selectedName
-                        color: Theme.text
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.bold: true
-                        wrapMode: Text.Wrap
+                        baseFont: Qt.font({ pixelSize: Theme.fontSizeLarge, bold: true })
                     }
                     Text {
                         id: txtPhoneSelected
