@@ -26,10 +26,12 @@ Text {
 
     font.family: baseFont.family
     font.bold: baseFont.bold
+    readonly property real smallestPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
     font.pixelSize: width > 0 && widestWord > width
-                    ? Math.max(Math.round(Theme.fontSizeSmall * 0.75), Math.floor(fullPixelSize * width / widestWord))
+                    ? Math.max(smallestPixelSize, Math.floor(fullPixelSize * width / widestWord))
                     : fullPixelSize
     color: Theme.text
     verticalAlignment: Text.AlignVCenter
-    wrapMode: Text.WordWrap
+    // A word too wide even in the smallest type breaks where it must.
+    wrapMode: width > 0 && widestWord * smallestPixelSize / fullPixelSize > width ? Text.Wrap : Text.WordWrap
 }
