@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
 
@@ -8,6 +9,9 @@ import Quorvel.Core
 // Given a screen name, it reads that screen's menu caption.
 Text {
     property string screenName: ""
+
+    // In a row layout of the bar it takes the bar's height to fit into.
+    Layout.fillHeight: true
 
     text: screenName.length > 0 ? Screens.title(screenName) : ""
     Accessible.role: Accessible.Heading

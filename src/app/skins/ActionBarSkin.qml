@@ -22,8 +22,10 @@ Item {
 
     // In a window too narrow for a readable title beside the controls, the
     // title takes a row of its own under them.
-    readonly property bool titleBelow: !!titleContent
-        && width - navigationGroup.width - actionGroup.width - 2 * Theme.margin < 2 * Theme.touch
+    readonly property real titleWidthBeside: width
+        - (hasNavigation ? Theme.dp(8) + navigationGroup.width + Theme.spacing / 2 : Theme.margin)
+        - (hasAction ? Theme.dp(8) + actionGroup.width + Theme.spacing / 2 : Theme.margin)
+    readonly property bool titleBelow: !!titleContent && titleWidthBeside < 1.5 * Theme.touch
     implicitHeight: titleBelow ? 2 * Theme.actionBarHeight : Theme.actionBarHeight
 
     state: (titleContent ? "titleContent" : "title")
