@@ -5,18 +5,18 @@
     <name>AddressBookButton</name>
     <message>
         <source>Pick from address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Adressbuch wählen</translation>
     </message>
 </context>
 <context>
     <name>AlertContactFields</name>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished">Telefonnummer</translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Name (not sent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (wird nicht gesendet)</translation>
     </message>
 </context>
 <context>
@@ -134,99 +134,109 @@
     <name>AlertMessageBlock</name>
     <message>
         <source>Daily quota (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageshöchstzahl (optional)</translation>
     </message>
     <message>
         <source>Most alerts a day, e.g. 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen pro Tag höchstens, z. B. 5</translation>
     </message>
     <message>
         <source>Message to send</source>
-        <translation type="unfinished">Zu sendende Nachricht</translation>
+        <translation>Zu sendende Nachricht</translation>
     </message>
     <message>
         <source>What the alert says</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Meldung</translation>
     </message>
     <message>
         <source>Some characters are not in the SMS alphabet: the whole command goes as UCS-2, 70 characters to a message, and the device may not read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zeichen gehören nicht zum SMS-Alphabet: Der ganze Befehl wird als UCS-2 gesendet, 70 Zeichen pro Nachricht, und das Gerät kann sie eventuell nicht lesen.</translation>
     </message>
 </context>
 <context>
     <name>AlertOperation</name>
     <message>
         <source>Set alert</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Choice: send the alert&apos;s settings to the device</extracomment>
+        <translation>Meldung einrichten</translation>
     </message>
     <message>
         <source>Delete alert</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Choice: remove the alert from the device</extracomment>
+        <translation>Meldung löschen</translation>
     </message>
 </context>
 <context>
     <name>AlertRecipients</name>
     <message>
         <source>First number to text (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Nummer für die SMS (Pflicht)</translation>
     </message>
     <message>
         <source>Second number (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Nummer (optional)</translation>
     </message>
     <message>
         <source>Third number (optional, after the second)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritte Nummer (optional, nach der zweiten)</translation>
     </message>
 </context>
 <context>
     <name>AlertSchedule</name>
     <message>
         <source>Every … months</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption over a field with a number of months between two alerts</extracomment>
+        <translation>Alle … Monate</translation>
     </message>
     <message>
         <source>0 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 24</translation>
     </message>
     <message>
         <source>or every … days</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption over a field with a number of days between two alerts</extracomment>
+        <translation>oder alle … Tage</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished">Anfangsdatum</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished">Anfangszeit</translation>
+        <translation>Startzeit</translation>
     </message>
 </context>
 <context>
     <name>AlertSendBar</name>
     <message>
-        <source>%1 too many</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the command&apos;s length (&quot;125 / 160&quot;): what the figures count</extracomment>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>%1, UCS-2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the hint before (&quot;characters&quot;, &quot;11 too many&quot;); UCS-2 is the SMS encoding</extracomment>
+        <translation>%1, UCS-2</translation>
     </message>
     <message>
         <source>SEND ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>MELDUNG SENDEN</translation>
     </message>
     <message>
         <source>SEND DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN SENDEN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln too many</source>
+        <extracomment>Under the command&apos;s length (&quot;171 / 160&quot;): characters beyond what one SMS holds</extracomment>
+        <translation>
+            <numerusform>%Ln zu viel</numerusform>
+            <numerusform>%Ln zu viele</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -747,11 +757,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>BackupMenu</name>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren…</translation>
     </message>
 </context>
 <context>
@@ -844,11 +854,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>BarIcon</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1171,19 +1181,20 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ContactCallouts</name>
     <message>
         <source>This contact has several numbers. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kontakt hat mehrere Nummern. Wählen Sie eine:</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished">ABBRECHEN</translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: take the number chosen in the list</extracomment>
+        <translation>AUSWÄHLEN</translation>
     </message>
     <message>
         <source>Quorvel may not read your contacts. To pick numbers from your address book, allow access to contacts for Quorvel in your phone&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel darf Ihre Kontakte nicht lesen. Um Nummern aus Ihrem Adressbuch zu wählen, erlauben Sie Quorvel in den Einstellungen Ihres Telefons den Zugriff auf die Kontakte.</translation>
     </message>
 </context>
 <context>
@@ -1271,43 +1282,46 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ContactPickerSheet</name>
     <message>
         <source>Choose a contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt wählen</translation>
     </message>
     <message>
         <source>Reading contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte werden gelesen…</translation>
     </message>
     <message>
         <source>Search name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Nummer suchen</translation>
     </message>
     <message>
         <source>OTHER FILE</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: read the contacts from another vCard file</extracomment>
+        <translation>ANDERE DATEI</translation>
     </message>
     <message>
         <source>vCard file (.vcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Datei (.vcf)</translation>
     </message>
     <message>
         <source>~/contacts.vcf</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Placeholder: an example path of a vCard file</extracomment>
+        <translation>~/kontakte.vcf</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished">ÖFFNEN</translation>
+        <extracomment>Button: read the vCard file named in the field</extracomment>
+        <translation>ÖFFNEN</translation>
     </message>
     <message>
         <source>vCard files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene vCard-Dateien</translation>
     </message>
     <message>
         <source>None in your home folder, Downloads, Documents or Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine in Ihrem persönlichen Ordner, in Downloads, Dokumente oder Schreibtisch.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished">ABBRECHEN</translation>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -1333,45 +1347,47 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>DatePickerField</name>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Captions over the date picker&apos;s wheels</extracomment>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
 </context>
 <context>
     <name>DelayPickerField</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Captions over the delay picker&apos;s wheels</extracomment>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>
     <name>DeviceActionIcon</name>
     <message>
         <source>Where is the serial number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo steht die Seriennummer?</translation>
     </message>
     <message>
         <source>Modify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät bearbeiten</translation>
     </message>
     <message>
         <source>Delete device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät löschen</translation>
     </message>
 </context>
 <context>
@@ -1382,7 +1398,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>e.g. Front gate</source>
@@ -1422,7 +1438,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>ADD DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GERÄT HINZUFÜGEN</translation>
     </message>
     <message>
         <source>MODIFY</source>
@@ -1430,42 +1446,44 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">WEITER</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Name, serial, number</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Placeholder of the device search: a device&apos;s name, serial number or phone number</extracomment>
+        <translation>Name, Seriennr., Nummer</translation>
     </message>
     <message>
         <source>Find a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät suchen</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Orders of the device list: as added, by name, last used first</extracomment>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Order of the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Geräte</translation>
     </message>
     <message>
         <source>ADD DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>GERÄT HINZUFÜGEN</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEITER</translation>
     </message>
 </context>
 <context>
@@ -1544,15 +1562,16 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>FilePathField</name>
     <message>
         <source>CHOOSE</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: opens the file dialog</extracomment>
+        <translation>WÄHLEN</translation>
     </message>
     <message>
         <source>Backups (*.qvbk *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen (*.qvbk *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2242,7 +2261,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>HistoryBarIcon</name>
     <message>
         <source>Command history</source>
-        <translation type="unfinished">Befehlsverlauf</translation>
+        <translation>Befehlsverlauf</translation>
     </message>
 </context>
 <context>
@@ -2389,7 +2408,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>Logo</name>
     <message>
         <source>Door and gate controller set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung der Tür- und Torsteuerung</translation>
     </message>
 </context>
 <context>
@@ -2580,11 +2599,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>PickerSheet</name>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished">ABBRECHEN</translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2616,7 +2635,9 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>%1
 is on its way.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the name of a screen not built yet</extracomment>
+        <translation>%1
+folgt in Kürze.</translation>
     </message>
 </context>
 <context>
@@ -2661,23 +2682,24 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>RelayActionsBlock</name>
     <message>
         <source>Relay actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais-Aktionen</translation>
     </message>
     <message>
         <source>Works in time profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt in den Zeitprofilen</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Time profile 1 (a check box)</extracomment>
+        <translation>Profil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 3</translation>
     </message>
 </context>
 <context>
@@ -2899,7 +2921,8 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>Screen</name>
     <message>
         <source>%1 – Quorvel</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title: %1 is the screen&apos;s name, Quorvel the app&apos;s</extracomment>
+        <translation>%1 – Quorvel</translation>
     </message>
 </context>
 <context>
@@ -3055,7 +3078,7 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>SmsLengthLine</name>
     <message>
         <source>Some characters are not in the SMS alphabet: the message goes as UCS-2 and the device may not read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zeichen gehören nicht zum SMS-Alphabet: Die Nachricht wird als UCS-2 gesendet, und das Gerät kann sie eventuell nicht lesen.</translation>
     </message>
 </context>
 <context>
@@ -3113,11 +3136,12 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>TimePickerField</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Captions over the time picker&apos;s wheels</extracomment>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
