@@ -2735,8 +2735,8 @@ Relay action: the relay changes to the other state.</extracomment>
         <source>%L1 of %Ln character(s): the most a name can have</source>
         <extracomment>%L1 characters typed of the most, %Ln, a relay name can have</extracomment>
         <translation>
-            <numerusform>%L1 von %Ln Zeichen: mehr hat ein Name nicht</numerusform>
-            <numerusform>%L1 von %Ln Zeichen: mehr hat ein Name nicht</numerusform>
+            <numerusform>%L1 von %Ln Zeichen: mehr geht nicht</numerusform>
+            <numerusform>%L1 von %Ln Zeichen: mehr geht nicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3283,7 +3283,7 @@ A time profile applies until the picked date</extracomment>
     </message>
     <message>
         <source>SET TRADE BUTTON</source>
-        <translation>HANDWERKERTASTE EINRICHTEN</translation>
+        <translation>TASTE EINRICHTEN</translation>
     </message>
     <message>
         <source>DELETE SETTING</source>
