@@ -3259,7 +3259,7 @@ A time profile applies until the picked date</extracomment>
     <message>
         <source>The stored %1 of time profile %2 could not be read; shown as not set</source>
         <extracomment>%1 lists the fields, e.g. &quot;start time, end date&quot;; %2 the profile&apos;s number.</extracomment>
-        <translation>In Zeitprofil %2 gespeichert, aber nicht lesbar: %1; als nicht gesetzt angezeigt</translation>
+        <translation>In Zeitprofil %2 gespeichert, aber nicht lesbar: %1; als nicht eingerichtet angezeigt</translation>
     </message>
     <message>
         <source>Profile number is mandatory</source>
