@@ -678,6 +678,9 @@ def start_app(env):
 
 
 def main():
+    # A busy app answers late: the default of under a second fails a call
+    # (a screen pushed by an action) that is only slow.
+    pyatspi.setTimeout(30000, 60000)
     env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
     launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
