@@ -2,6 +2,7 @@
 """Drives the app through AT-SPI only: names and roles of every control on
 every screen, one command per feature screen sent with accessible actions
 and text, validation alerts, and a keyboard-only walk."""
+import contextlib
 import json
 import os
 import re
@@ -76,8 +77,14 @@ def walk(acc, depth=0):
         yield from walk(c, depth + 1)
 
 
+def steady(read):
+    """What read() gives, read again where the tree changed under it (a screen
+    torn down while it was walked)."""
+    return wait_for(lambda: (read(),), 30, "a steady tree")[0]
+
+
 def controls(root):
-    return [c for c, _ in walk(root) if c.getRole() in INTERACTIVE]
+    return steady(lambda: [c for c, _ in walk(root) if c.getRole() in INTERACTIVE])
 
 
 def dump(root):
@@ -116,7 +123,7 @@ def reveal(root, name, role=None):
         try:
             return find(root, name, role, timeout=0.5)
         except TimeoutError:
-            bars = [c for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+            bars = steady(lambda: [c for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_SCROLL_BAR])
             if not bars:
                 break
             for _ in range(3):
@@ -145,20 +152,19 @@ def add_device(root):
 
 
 def heading(root):
-    h = [c.name for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_HEADING]
+    h = steady(lambda: [c.name for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_HEADING])
     return h[0] if h else ""
 
 
 def check_names(root, where):
     """Every showing interactive control has a role and a name."""
     seen = 0
-    for c in controls(root):
+    for role, name in steady(lambda: [(c.getRoleName(), c.name.strip()) for c in controls(root)]):
         seen += 1
-        name = c.name.strip()
         if not name:
-            fail("%s: a %s has no name" % (where, c.getRoleName()))
+            fail("%s: a %s has no name" % (where, role))
         elif len(name) == 1 or re.fullmatch(r"[\d:/ .]+", name):
-            fail("%s: a %s is named by a value or a glyph, %r" % (where, c.getRoleName(), name))
+            fail("%s: a %s is named by a value or a glyph, %r" % (where, role, name))
     return seen
 
 
@@ -169,16 +175,22 @@ def open_screen(root, entry):
     return wait_for(lambda: heading(root) != before and heading(root), 10, "the screen of " + entry)
 
 
+def buttons(root):
+    """The heading and the buttons showing, callouts' aside: what a Back changes."""
+    return heading(root), steady(lambda: sorted(c.name for c in controls(root)
+                                                if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name != "CLOSE"))
+
+
 def back(root):
-    """Back until the screen is left (a list form first returns to its list)."""
+    """Back until the screen is left (a list form first returns to its list).
+    Each press waits for its own effect, so a slow one is not pressed twice."""
     before = heading(root)
     for _ in range(3):
+        shown = buttons(root)
         press(root, "Back", pyatspi.ROLE_PUSH_BUTTON)
-        try:
-            wait_for(lambda: heading(root) != before, 2, "back from " + before)
+        wait_for(lambda: buttons(root) != shown, 30, "back from " + before)
+        if heading(root) != before:
             return
-        except TimeoutError:
-            pass
     raise TimeoutError("back from " + before)
 
 
@@ -445,9 +457,9 @@ def xdo(*args):
 
 
 def focused(root):
-    for c, _ in walk(root):
+    for c in controls(root):
         try:
-            if c.getState().contains(pyatspi.STATE_FOCUSED) and c.getRole() in INTERACTIVE:
+            if c.getState().contains(pyatspi.STATE_FOCUSED):
                 return c
         except Exception:
             pass
@@ -662,11 +674,12 @@ def keyboard_walk(root):
 
 
 def a11y_bus_ready():
-    """The accessibility bus answers on the session bus, and its registry lists a desktop."""
+    """Our launcher owns the accessibility bus name (asked without starting
+    another from the session's service file), and its registry lists a desktop."""
     try:
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-                      Gio.DBusCallFlags.NONE, 2000, None)
+                      Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
         return pyatspi.Registry.getDesktop(0) is not None
     except GLib.Error:
         return False
@@ -677,29 +690,50 @@ def start_app(env):
     return subprocess.Popen([os.environ["A11Y_APP"], "--size", "1280x800"], env=env, stdout=log, stderr=log)
 
 
-def main():
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+@contextlib.contextmanager
+def running_app(env):
+    """The accessibility bus and the app on it; yields the app's root and
+    stops both after."""
     # A busy app answers late: the default of under a second fails a call
     # (a screen pushed by an action) that is only slow.
     pyatspi.setTimeout(30000, 60000)
-    env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
     launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # An app started before the bus is up may never join it.
-    wait_for(a11y_bus_ready, 30, "the accessibility bus")
-    app = start_app(env)
+    app = None
     try:
+        # An app started before the bus is up may never join it.
+        wait_for(a11y_bus_ready, 60, "the accessibility bus")
+        app = start_app(env)
         try:
-            root = wait_for(app_root, 30, "the app on the accessibility bus")
+            root = wait_for(app_root, 60, "the app on the accessibility bus")
         except TimeoutError:
             # Once more, with what the first start said.
             with open(os.path.join(DIR, "app.log")) as f:
                 print("the app did not join the accessibility bus (exit %s); its output:\n%s"
                       % (app.poll(), f.read()[-2000:]), flush=True)
-            app.terminate()
-            app.wait(10)
+            stop(app)
             app = start_app(env)
             root = wait_for(app_root, 60, "the app on the accessibility bus")
-        wait_for(lambda: len(controls(root)) > 0, 10, "controls")
+        wait_for(lambda: len(controls(root)) > 0, 30, "controls")
+        yield root
+    finally:
+        if app is not None:
+            stop(app)
+        stop(launcher)
+
+
+def main():
+    env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
+    with running_app(env) as root:
         if "--dump" in sys.argv:
             dump(root)
             add_device(root)
@@ -717,11 +751,6 @@ def main():
         send_screens(root)
         print("sent: %d commands" % len(outbox()), flush=True)
         return 0
-    finally:
-        app.terminate()
-        app.wait(10)
-        launcher.terminate()
-        launcher.wait(10)
 
 
 if __name__ == "__main__":
