@@ -5,18 +5,18 @@
     <name>AddressBookButton</name>
     <message>
         <source>Pick from address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Adressbuch wählen</translation>
     </message>
 </context>
 <context>
     <name>AlertContactFields</name>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished">Telefonnummer</translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Name (not sent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (wird nicht gesendet)</translation>
     </message>
 </context>
 <context>
@@ -134,166 +134,179 @@
     <name>AlertMessageBlock</name>
     <message>
         <source>Daily quota (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageshöchstzahl (optional)</translation>
     </message>
     <message>
         <source>Most alerts a day, e.g. 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen pro Tag höchstens, z. B. 5</translation>
     </message>
     <message>
         <source>Message to send</source>
-        <translation type="unfinished">Zu sendende Nachricht</translation>
+        <translation>Zu sendende Nachricht</translation>
     </message>
     <message>
         <source>What the alert says</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Meldung</translation>
     </message>
     <message>
         <source>Some characters are not in the SMS alphabet: the whole command goes as UCS-2, 70 characters to a message, and the device may not read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zeichen gehören nicht zum SMS-Alphabet: Der ganze Befehl wird als UCS-2 gesendet, 70 Zeichen pro Nachricht, und das Gerät kann sie eventuell nicht lesen.</translation>
     </message>
 </context>
 <context>
     <name>AlertOperation</name>
     <message>
         <source>Set alert</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Choice: send the alert&apos;s settings to the device</extracomment>
+        <translation>Meldung einrichten</translation>
     </message>
     <message>
         <source>Delete alert</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Choice: remove the alert from the device</extracomment>
+        <translation>Meldung löschen</translation>
     </message>
 </context>
 <context>
     <name>AlertRecipients</name>
     <message>
         <source>First number to text (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Nummer für die SMS (Pflicht)</translation>
     </message>
     <message>
         <source>Second number (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Nummer (optional)</translation>
     </message>
     <message>
         <source>Third number (optional, after the second)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritte Nummer (optional, nach der zweiten)</translation>
     </message>
 </context>
 <context>
     <name>AlertSchedule</name>
     <message>
         <source>Every … months</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption over a field with a number of months between two alerts</extracomment>
+        <translation>Alle … Monate</translation>
     </message>
     <message>
         <source>0 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 24</translation>
     </message>
     <message>
         <source>or every … days</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption over a field with a number of days between two alerts</extracomment>
+        <translation>oder alle … Tage</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
 </context>
 <context>
     <name>AlertSendBar</name>
     <message>
-        <source>%1 too many</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the command&apos;s length (&quot;125 / 160&quot;): what the figures count</extracomment>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>%1, UCS-2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the hint before (&quot;characters&quot;, &quot;11 too many&quot;); UCS-2 is the SMS encoding</extracomment>
+        <translation>%1, UCS-2</translation>
     </message>
     <message>
         <source>SEND ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>MELDUNG SENDEN</translation>
     </message>
     <message>
         <source>SEND DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN SENDEN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln too many</source>
+        <extracomment>Under the command&apos;s length (&quot;171 / 160&quot;): characters beyond what one SMS holds</extracomment>
+        <translation>
+            <numerusform>%Ln zu viel</numerusform>
+            <numerusform>%Ln zu viele</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>AuthorisedIncomingCallsView</name>
     <message>
         <source>No authorised numbers on this phone yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Telefon sind noch keine berechtigten Nummern gespeichert.</translation>
     </message>
     <message>
         <source>ADD NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMMER HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of command to send (a noun)</extracomment>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Authorise only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur berechtigen</translation>
     </message>
     <message>
         <source>Reject call, trigger relays</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf abweisen, Relais schalten</translation>
     </message>
     <message>
         <source>Answer after a delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Verzögerung annehmen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A command: delete the number from the device</extracomment>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished">Telefonnummer</translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>e.g. +447700900123</source>
-        <translation type="unfinished"></translation>
+        <extracomment>An example phone number in international form</extracomment>
+        <translation>z. B. +491701234567</translation>
     </message>
     <message>
         <source>Name (kept on this phone only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (nur auf diesem Telefon gespeichert)</translation>
     </message>
     <message>
         <source>Who is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer anruft</translation>
     </message>
     <message>
         <source>Answer delay (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahmeverzögerung (Sekunden)</translation>
     </message>
     <message>
         <source>e.g. 10</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 10</translation>
     </message>
     <message>
         <source>AUTHORISE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This phone keeps up to 100 authorised numbers. Delete one before adding a number that answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>BERECHTIGEN</translation>
     </message>
     <message>
         <source>DELETE NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMMER LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>This phone keeps up to %L1 authorised numbers. Delete one before adding a number that answers.</source>
+        <translation>Dieses Telefon speichert bis zu %L1 berechtigte Nummern. Löschen Sie eine, bevor Sie eine Nummer hinzufügen, die angenommen wird.</translation>
     </message>
 </context>
 <context>
@@ -340,42 +353,61 @@
     <name>AuthorisedListRenderer</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <extracomment>%1 a relay&apos;s name, %2 what the call does with it (Pulse, Latch, ...)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row read out: %1 the caller&apos;s name, %2 the number, %3 what the device does with the call</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row read out: %1 the number, %2 what the device does with the call</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>AuxTriggeredAlertsView</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of the device&apos;s aux input</extracomment>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Set alert %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the alert&apos;s number, 1 to 4 (one per aux input)</extracomment>
+        <translation>Meldung %1 setzen</translation>
     </message>
     <message>
         <source>Delete alert %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the alert&apos;s number, 1 to 4 (one per aux input)</extracomment>
+        <translation>Meldung %1 löschen</translation>
     </message>
     <message>
         <source>Send the alert</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of the input change that sends the alert</extracomment>
+        <translation>Meldung senden</translation>
     </message>
     <message>
         <source>After the contacts have changed for</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the delay picker: how long the input&apos;s contacts must stay changed</extracomment>
+        <translation>Nachdem die Kontakte so lange gewechselt haben</translation>
     </message>
     <message>
         <source>Trigger delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöseverzögerung</translation>
     </message>
     <message>
         <source>No delay: pick at least one second</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verzögerung: Wählen Sie mindestens eine Sekunde</translation>
     </message>
-    <message>
-        <source>Delay: %1 seconds</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delay: %Ln second(s)</source>
+        <translation>
+            <numerusform>Verzögerung: %Ln Sekunde</numerusform>
+            <numerusform>Verzögerung: %Ln Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -725,11 +757,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>BackupMenu</name>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren…</translation>
     </message>
 </context>
 <context>
@@ -822,11 +854,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>BarIcon</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -840,67 +872,71 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ChangePinsView</name>
     <message>
         <source>No PIN codes on this phone yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Telefon sind noch keine PIN-Codes gespeichert.</translation>
     </message>
     <message>
         <source>ADD PIN CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-CODE HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of command to send (a noun)</extracomment>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A command: add a PIN code to the device</extracomment>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Change code</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A command: replace a PIN code with another</extracomment>
+        <translation>Code ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A command: delete the PIN code from the device</extracomment>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished">PIN</translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Keypad code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code am Tastenfeld</translation>
     </message>
     <message>
         <source>New code</source>
-        <translation type="unfinished">Neuer Code</translation>
+        <translation>Neuer Code</translation>
     </message>
     <message>
         <source>The code that replaces it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code, der ihn ersetzt</translation>
     </message>
     <message>
         <source>This phone did not record this code&apos;s time profiles: tick the ones it should have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Telefon hat die Zeitprofile dieses Codes nicht gespeichert: Haken Sie die an, die er haben soll.</translation>
     </message>
     <message>
         <source>ADD PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This phone keeps up to 100 PIN codes. Delete one before adding another.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN HINZUFÜGEN</translation>
     </message>
     <message>
         <source>PIN in use</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN in Gebrauch</translation>
     </message>
     <message>
         <source>CHANGE CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE ÄNDERN</translation>
     </message>
     <message>
         <source>DELETE PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>This phone keeps up to %L1 PIN codes. Delete one before adding another.</source>
+        <translation>Dieses Telefon speichert bis zu %L1 PIN-Codes. Löschen Sie einen, bevor Sie einen weiteren hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -936,67 +972,76 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ChangeTelephoneView</name>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished">Telefonnummer</translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Name (kept on this phone only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (nur auf diesem Telefon gespeichert)</translation>
     </message>
     <message>
         <source>Rings</source>
-        <translation type="unfinished"></translation>
+        <extracomment>How many times the device rings this number before it dials the next</extracomment>
+        <translation>Klingelzeichen</translation>
     </message>
     <message>
         <source>In time profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeitprofilen</translation>
     </message>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the time profile&apos;s number, 1 to 3</extracomment>
+        <translation>Profil %1</translation>
     </message>
     <message>
         <source>Call button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruftaste</translation>
     </message>
     <message>
         <source>Choose a button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste wählen</translation>
     </message>
     <message>
         <source>First number</source>
-        <translation type="unfinished">Erste Nummer</translation>
+        <translation>Erste Nummer</translation>
     </message>
     <message>
         <source>Second number</source>
-        <translation type="unfinished">Zweite Nummer</translation>
+        <translation>Zweite Nummer</translation>
     </message>
     <message>
         <source>Third number</source>
-        <translation type="unfinished">Dritte Nummer</translation>
+        <translation>Dritte Nummer</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTUALISIEREN</translation>
     </message>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <source>Button names</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A number up to 30000 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastennamen</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished">Taste %1</translation>
+        <extracomment>%1 is the call button&apos;s position, 1 to 10</extracomment>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>SAVE NAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>NAMEN SPEICHERN</translation>
+    </message>
+    <message>
+        <source>A number up to %L1 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.</source>
+        <extracomment>A call button&apos;s name is a number and a letter, e.g. 101A; the letters are A to Z</extracomment>
+        <translation>Eine Zahl bis %L1 und wahlweise ein Buchstabe. Eine leere oder größere Zahl gibt der Taste ihre Position. Die Namen müssen sich unterscheiden: Ein doppelter Name bleibt bei der ersten Taste; eine spätere erhält ihre Position, mit dem ersten freien Buchstaben (A, B, ...), wenn diese vergeben ist.</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>An example letter of a button name: keep one of the letters A to Z</extracomment>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -1136,19 +1181,20 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ContactCallouts</name>
     <message>
         <source>This contact has several numbers. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kontakt hat mehrere Nummern. Wählen Sie eine:</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>SELECT</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: take the number chosen in the list</extracomment>
+        <translation>AUSWÄHLEN</translation>
     </message>
     <message>
         <source>Quorvel may not read your contacts. To pick numbers from your address book, allow access to contacts for Quorvel in your phone&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel darf Ihre Kontakte nicht lesen. Um Nummern aus Ihrem Adressbuch zu wählen, erlauben Sie Quorvel in den Einstellungen Ihres Telefons den Zugriff auf die Kontakte.</translation>
     </message>
 </context>
 <context>
@@ -1236,43 +1282,46 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ContactPickerSheet</name>
     <message>
         <source>Choose a contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt wählen</translation>
     </message>
     <message>
         <source>Reading contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte werden gelesen…</translation>
     </message>
     <message>
         <source>Search name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Nummer suchen</translation>
     </message>
     <message>
         <source>OTHER FILE</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: read the contacts from another vCard file</extracomment>
+        <translation>ANDERE DATEI</translation>
     </message>
     <message>
         <source>vCard file (.vcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Datei (.vcf)</translation>
     </message>
     <message>
         <source>~/contacts.vcf</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Placeholder: an example path of a vCard file</extracomment>
+        <translation>~/kontakte.vcf</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: read the vCard file named in the field</extracomment>
+        <translation>ÖFFNEN</translation>
     </message>
     <message>
         <source>vCard files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene vCard-Dateien</translation>
     </message>
     <message>
         <source>None in your home folder, Downloads, Documents or Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine in Ihrem persönlichen Ordner, in Downloads, Dokumente oder Schreibtisch.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -1298,45 +1347,47 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>DatePickerField</name>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Captions over the date picker&apos;s wheels</extracomment>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
 </context>
 <context>
     <name>DelayPickerField</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Captions over the delay picker&apos;s wheels</extracomment>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>
     <name>DeviceActionIcon</name>
     <message>
         <source>Where is the serial number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo steht die Seriennummer?</translation>
     </message>
     <message>
         <source>Modify device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät bearbeiten</translation>
     </message>
     <message>
         <source>Delete device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät löschen</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1398,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>e.g. Front gate</source>
@@ -1387,7 +1438,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>ADD DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">GERÄT HINZUFÜGEN</translation>
     </message>
     <message>
         <source>MODIFY</source>
@@ -1395,123 +1446,132 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">WEITER</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Name, serial, number</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Placeholder of the device search: a device&apos;s name, serial number or phone number</extracomment>
+        <translation>Name, Seriennr., Nummer</translation>
     </message>
     <message>
         <source>Find a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät suchen</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Orders of the device list: as added, by name, last used first</extracomment>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Order of the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Geräte</translation>
     </message>
     <message>
         <source>ADD DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>GERÄT HINZUFÜGEN</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation>WEITER</translation>
     </message>
 </context>
 <context>
     <name>DeviceListRenderer</name>
     <message>
         <source>S/N %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>S/N: short for serial number; %1 is the number</extracomment>
+        <translation>SN %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row read out: %1 the device&apos;s name, %2 its phone number</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>ExportView</name>
     <message>
         <source>Export Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte exportieren</translation>
     </message>
     <message>
         <source>The file holds everything this phone knows about your devices, door codes included. Keep it safe; import it on another phone to hand the devices over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält alles, was dieses Telefon über Ihre Geräte weiß, auch die Türcodes. Bewahren Sie sie sicher auf; importieren Sie sie auf einem anderen Telefon, um die Geräte zu übergeben.</translation>
     </message>
     <message>
         <source>All devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte</translation>
     </message>
     <message>
         <source>Only &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur „%1“</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Path of the file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der zu schreibenden Datei</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 8 Zeichen</translation>
     </message>
     <message>
         <source>Passphrase again</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase wiederholen</translation>
     </message>
     <message>
         <source>The same passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe Passphrase</translation>
     </message>
     <message>
         <source>Save without encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Verschlüsselung speichern</translation>
     </message>
     <message>
         <source>Anyone who gets this file can read your door codes and numbers. Use it only where you control every copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer diese Datei erhält, kann Ihre Türcodes und Nummern lesen. Verwenden Sie sie nur, wo Sie jede Kopie unter Kontrolle haben.</translation>
     </message>
     <message>
         <source>EXPORT UNENCRYPTED</source>
-        <translation type="unfinished"></translation>
+        <translation>UNVERSCHLÜSSELT EXPORTIEREN</translation>
     </message>
     <message>
         <source>EXPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORTIEREN</translation>
     </message>
 </context>
 <context>
     <name>FilePathField</name>
     <message>
         <source>CHOOSE</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: opens the file dialog</extracomment>
+        <translation>WÄHLEN</translation>
     </message>
     <message>
         <source>Backups (*.qvbk *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen (*.qvbk *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2201,14 +2261,15 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>HistoryBarIcon</name>
     <message>
         <source>Command history</source>
-        <translation type="unfinished">Befehlsverlauf</translation>
+        <translation>Befehlsverlauf</translation>
     </message>
 </context>
 <context>
     <name>HistoryEntryRenderer</name>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The hand-off of this command was never confirmed in the messaging app&apos;s sheet</extracomment>
+        <translation>nicht bestätigt</translation>
     </message>
 </context>
 <context>
@@ -2223,117 +2284,131 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>HistoryView</name>
     <message>
         <source>Command History</source>
-        <translation type="unfinished">Befehlsverlauf</translation>
+        <translation>Befehlsverlauf</translation>
     </message>
     <message>
         <source>Find a word of the command</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort im Befehl suchen</translation>
     </message>
     <message>
         <source>No command matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Befehl passt.</translation>
     </message>
     <message>
         <source>No command has been handed off for this device yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Gerät wurde noch kein Befehl an die Nachrichten-App übergeben.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">Kopiert</translation>
+        <extracomment>COPY is a button (a verb); Copied says that it is done</extracomment>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>KOPIEREN</translation>
     </message>
     <message>
         <source>SEND AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ERNEUT SENDEN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln command(s)</source>
+        <translation>
+            <numerusform>%Ln Befehl</numerusform>
+            <numerusform>%Ln Befehle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ImportView</name>
     <message>
         <source>Import Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte importieren</translation>
     </message>
     <message>
         <source>Choose a file exported by this app. Nothing is stored until you confirm what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine von dieser App exportierte Datei. Gespeichert wird erst, wenn Sie ihren Inhalt bestätigen.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Path of the backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Sicherungsdatei</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
     <message>
         <source>Leave empty for an unencrypted file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer lassen bei einer unverschlüsselten Datei</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖFFNEN</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen</translation>
     </message>
     <message>
         <source>Devices already on this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte, die schon auf diesem Telefon sind</translation>
     </message>
     <message>
         <source>Replace with the file&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch die Einstellungen der Datei ersetzen</translation>
     </message>
     <message>
         <source>Merge: add the file&apos;s, keep the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen: die der Datei hinzufügen, die anderen behalten</translation>
     </message>
     <message>
         <source>Add them as new devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neue Geräte hinzufügen</translation>
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTIEREN</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished">FERTIG</translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gelesen …</translation>
     </message>
     <message>
-        <source>Storing… %1 %</source>
-        <translation type="unfinished"></translation>
+        <source>%1  %2</source>
+        <extracomment>A device in the file: %1 its name, %2 its serial number</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 what the import does with the device (new, replaced, ...), %2 how many rows it holds</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <extracomment>Under a list cut short: how many rows are not listed</extracomment>
+        <translation>
+            <numerusform>und %Ln weiterer</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Storing… %L1 %</source>
+        <translation>Speichern … %L1 %</translation>
     </message>
 </context>
 <context>
     <name>Logo</name>
     <message>
         <source>Door and gate controller set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung der Tür- und Torsteuerung</translation>
     </message>
 </context>
 <context>
@@ -2372,11 +2447,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ABBRECHEN</translation>
     </message>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">LÖSCHEN</translation>
     </message>
 </context>
 <context>
@@ -2450,35 +2525,35 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>PaygBalanceAlertsView</name>
     <message>
         <source>Network of the device&apos;s SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz der SIM-Karte des Geräts</translation>
     </message>
     <message>
         <source>Choose a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz wählen</translation>
     </message>
     <message>
         <source>Balance command</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthabenabfrage</translation>
     </message>
     <message>
         <source>e.g. *#10# or BALANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. *#10# oder GUTHABEN</translation>
     </message>
     <message>
         <source>Texted to the balance number below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird per SMS an die Guthabennummer unten geschickt.</translation>
     </message>
     <message>
         <source>Sent as a network code: the balance number is not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird als Netzcode gesendet: Die Guthabennummer wird nicht gesendet.</translation>
     </message>
     <message>
         <source>Balance number</source>
-        <translation type="unfinished">Guthabennummer</translation>
+        <translation>Guthabennummer</translation>
     </message>
     <message>
         <source>Where the command is texted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Abfrage per SMS geht</translation>
     </message>
 </context>
 <context>
@@ -2524,11 +2599,11 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>PickerSheet</name>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2551,7 +2626,8 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>PinCodeListRenderer</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <extracomment>%1 a relay&apos;s name, %2 what the code does with it (Pulse, Latch, ...)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2559,7 +2635,9 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>%1
 is on its way.</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the name of a screen not built yet</extracomment>
+        <translation>%1
+folgt in Kürze.</translation>
     </message>
 </context>
 <context>
@@ -2604,23 +2682,24 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>RelayActionsBlock</name>
     <message>
         <source>Relay actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais-Aktionen</translation>
     </message>
     <message>
         <source>Works in time profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt in den Zeitprofilen</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Time profile 1 (a check box)</extracomment>
+        <translation>Profil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 3</translation>
     </message>
 </context>
 <context>
@@ -2635,31 +2714,39 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>RenameRelaysView</name>
     <message>
         <source>Name the relays after what they open or switch. The names stay on this phone; nothing is sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Relais nach dem, was sie öffnen oder schalten. Die Namen bleiben auf diesem Telefon; an das Gerät wird nichts gesendet.</translation>
     </message>
     <message>
         <source>e.g. Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Tor</translation>
     </message>
     <message>
         <source>e.g. Door</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Tür</translation>
     </message>
     <message>
         <source>e.g. Lights</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 characters: the most a name can have</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Licht</translation>
     </message>
     <message>
         <source>SAVE NAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>NAMEN SPEICHERN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln character(s): the most a name can have</source>
+        <extracomment>%L1 characters typed of the most, %Ln, a relay name can have</extracomment>
+        <translation>
+            <numerusform>%L1 von %Ln Zeichen: mehr hat ein Name nicht</numerusform>
+            <numerusform>%L1 von %Ln Zeichen: mehr hat ein Name nicht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln character(s)</source>
+        <extracomment>%L1 characters typed of the most, %Ln, a relay name can have</extracomment>
+        <translation>
+            <numerusform>%L1 von %Ln Zeichen</numerusform>
+            <numerusform>%L1 von %Ln Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2677,66 +2764,75 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>ReplacementEntryRenderer</name>
     <message>
         <source>handed off</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status of a command: handed off to the messaging app</extracomment>
+        <translation>übergeben</translation>
     </message>
     <message>
         <source>done before</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status of a command: handed off on an earlier visit</extracomment>
+        <translation>schon erledigt</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status of a command: skipped, not handed off</extracomment>
+        <translation>übersprungen</translation>
     </message>
     <message>
         <source>needs attention: not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>bitte prüfen: nicht gesendet</translation>
     </message>
     <message>
         <source>needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>bitte prüfen</translation>
+    </message>
+    <message>
+        <source>%L1. %2</source>
+        <extracomment>%L1 the command&apos;s place in the sequence, %2 the screen it comes from</extracomment>
+        <translation>%L1. %2</translation>
     </message>
 </context>
 <context>
     <name>ReplacementView</name>
     <message>
         <source>Set Up Replacement</source>
-        <translation type="unfinished">Ersatzgerät einrichten</translation>
+        <translation>Ersatzgerät einrichten</translation>
     </message>
     <message>
         <source>New device&apos;s serial (empty: keep %1)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the current device&apos;s serial number</extracomment>
+        <translation>Seriennummer des neuen Geräts (leer: %1 behalten)</translation>
     </message>
     <message>
         <source>New serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Seriennummer</translation>
     </message>
     <message>
         <source>START OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>NEU BEGINNEN</translation>
     </message>
     <message>
         <source>I checked it: send it as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: so senden, wie angezeigt</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOPP</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERSPRINGEN</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>SENDEN</translation>
     </message>
     <message>
         <source>Start over from the first command? What this screen marked as handed off or skipped is forgotten; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem ersten Befehl neu beginnen? Was hier als übergeben oder übersprungen markiert ist, wird vergessen; nichts wird gesendet.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -2825,7 +2921,8 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>Screen</name>
     <message>
         <source>%1 – Quorvel</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Window title: %1 is the screen&apos;s name, Quorvel the app&apos;s</extracomment>
+        <translation>%1 – Quorvel</translation>
     </message>
 </context>
 <context>
@@ -2938,23 +3035,24 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>SettingsView</name>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of relay</extracomment>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Pulse time (seconds)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 to 240</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From 1 to 240 seconds. The slider sets up to %1; type a longer time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsdauer (Sekunden)</translation>
     </message>
     <message>
         <source>SEND PULSE TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPULSDAUER SENDEN</translation>
+    </message>
+    <message>
+        <source>%L1 to %L2</source>
+        <translation>%L1 bis %L2</translation>
+    </message>
+    <message>
+        <source>From %L1 to %L2 seconds. The slider sets up to %L3; type a longer time.</source>
+        <translation>Von %L1 bis %L2 Sekunden. Der Schieberegler stellt bis %L3 ein; eine längere Dauer tippen Sie ein.</translation>
     </message>
 </context>
 <context>
@@ -2980,7 +3078,7 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>SmsLengthLine</name>
     <message>
         <source>Some characters are not in the SMS alphabet: the message goes as UCS-2 and the device may not read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zeichen gehören nicht zum SMS-Alphabet: Die Nachricht wird als UCS-2 gesendet, und das Gerät kann sie eventuell nicht lesen.</translation>
     </message>
 </context>
 <context>
@@ -3038,66 +3136,74 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>TimePickerField</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Captions over the time picker&apos;s wheels</extracomment>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
     <name>TimeProfilesView</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of time profile, 1 to 3</extracomment>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Choose a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wählen</translation>
     </message>
     <message>
         <source>Hours (24-hour clock, midnight is 24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit (24-Stunden-Uhr, Mitternacht ist 24)</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A time profile&apos;s hours apply from the picked time
+----------
+A time profile applies from the picked date</extracomment>
+        <translation>Von</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangszeit</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A time profile&apos;s hours apply until the picked time
+----------
+A time profile applies until the picked date</extracomment>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatum</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentage</translation>
     </message>
     <message>
         <source>SET PROFILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROFIL SETZEN</translation>
     </message>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
 </context>
 <context>
@@ -3165,23 +3271,24 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>TradeButtonView</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Caption above the choice of command to send (a noun)</extracomment>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Set the trade button</source>
-        <translation type="unfinished"></translation>
+        <translation>Handwerkertaste setzen</translation>
     </message>
     <message>
         <source>Delete the trade button setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung der Handwerkertaste löschen</translation>
     </message>
     <message>
         <source>SET TRADE BUTTON</source>
-        <translation type="unfinished"></translation>
+        <translation>HANDWERKERTASTE SETZEN</translation>
     </message>
     <message>
         <source>DELETE SETTING</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTELLUNG LÖSCHEN</translation>
     </message>
 </context>
 <context>
