@@ -467,14 +467,15 @@ def xdo(*args):
     subprocess.run(["xdotool"] + list(args), check=True)
 
 
+def has_focus(c):
+    try:
+        return c.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
 def focused(root):
-    for c in controls(root):
-        try:
-            if c.getState().contains(pyatspi.STATE_FOCUSED):
-                return c
-        except Exception:
-            pass
-    return None
+    return next((c for c in controls(root) if has_focus(c)), None)
 
 
 focus_events = []
@@ -483,13 +484,6 @@ focus_events = []
 def on_focus(event):
     if event.detail1 == 1:
         focus_events.append(event.source)
-
-
-def has_focus(c):
-    try:
-        return c.getState().contains(pyatspi.STATE_FOCUSED)
-    except Exception:
-        return False
 
 
 def tab_to(root, name, role=None, most=60, key="Tab"):
