@@ -19,9 +19,14 @@ QVariant columnValue(sqlite3_stmt *st, int i)
                                    sqlite3_column_bytes(st, i)));
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+        const int bytes = sqlite3_column_bytes(st, i);
+        // Empty texts are common (unused relay columns): no allocation.
+        if (bytes == 0)
+            return QVariant(QStringLiteral(""));
+        return QVariant(QString::fromUtf8(text, bytes));
+    }
     }
 }
 
