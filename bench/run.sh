@@ -136,12 +136,12 @@ startup() {
     rm -rf "$work/cg" && mkdir "$work/cg"
     "$@" >/dev/null 2>&1
     own=$(counts | head -n 1 | cut -f2)
-    first=$(dumps | head -n 1)
+    main=$(dumps | head -n 1)
     n=0
     kids=0
     for f in "$work"/cg/out.*; do
         case $f in
-            "${first%.1}" | "${first%.1}".*) continue ;;
+            "${main%.1}" | "${main%.1}".*) continue ;;
         esac
         n=$((n + 1))
         kids=$((kids + $(total "$f")))
