@@ -204,7 +204,7 @@ UtilDB::Outcome UtilDB::run(const QString &statement, const QVariantList &values
     QVariantList bound = values;
     for (qsizetype i = 0; i < bound.size(); ++i) {
         const QVariant &v = bound.at(i);
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        if (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull())
             bound[i] = QString(QLatin1String(""));
     }
     SqliteConnection::Result r = db->exec(statement, bound, wantResult);
