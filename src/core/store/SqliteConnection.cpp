@@ -1,5 +1,6 @@
 #include "SqliteConnection.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 #include <sqlite3.h>
@@ -108,7 +109,7 @@ SqliteConnection::~SqliteConnection()
 QString SqliteConnection::errorText() const
 {
     const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
-    return text.isEmpty() ? QStringLiteral("The store could not run the statement.") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Store", "The store could not run the statement.") : text;
 }
 
 SqliteConnection::Prepared *SqliteConnection::prepare(const QString &sql, QString *error)
@@ -143,7 +144,7 @@ SqliteConnection::Result SqliteConnection::exec(const QString &sql, const QVaria
 {
     Result out;
     if (!m_db) {
-        out.error = m_openError.isEmpty() ? QStringLiteral("The store is not open.") : m_openError;
+        out.error = m_openError.isEmpty() ? QCoreApplication::translate("Store", "The store is not open.") : m_openError;
         return out;
     }
     Prepared *p = prepare(sql, &out.error);
