@@ -103,17 +103,20 @@ UiTest {
 
     function test_authorisedRowsWhole(data) {
         start(data.w, data.h)
-        compare(testSupport.execSql("INSERT INTO authorised VALUES (1, '+4477009004441234567890', 'Caretaker', 2, 'latch', 'unlatch', '', 0, 0, 1, 0)"), "")
+        compare(testSupport.execSql("INSERT INTO authorised VALUES (1, '+4477009004441234567890', 'Caretaker', 2, 'latch', 'unlatch', '', 0, 0, 1, 0),"
+                                    + " (1, '+447700900333', 'Night porter at the warehouse loading bay, north side', 1, '', '', '', 0, 0, 0, 0)"), "")
         var s = open("AuthorisedIncomingCallsView")
         var list = control("listAuthorised")
-        tryCompare(list, "count", 2)
+        tryCompare(list, "count", 3)
         shot("narrow-authorised-list-" + data.tag)
         for (var i = 0; i < list.count; ++i) {
             list.positionViewAtIndex(i, ListView.Contain)
             waitForRendering(list)
             var row = list.itemAtIndex(i)
-            for (var name of ["lblNumber", "lblRelayAction3"]) {
-                var label = child(row, name)
+            for (var name of ["lblName", "lblNumber", "lblRelayAction3"]) {
+                var label = findChild(row, name)
+                if (!label || !label.visible)
+                    continue   // a row that only authorises has no relay lines
                 verify(!label.truncated, name + " cut: " + label.text)
                 verify(inWidth(label), name + " outside the window")
             }
@@ -137,6 +140,65 @@ UiTest {
             var b = control(button)
             verify(!b.skin.labelDisplay.truncated, button + " cut")
             verify(inWindow(b), button + " outside the window")
+        }
+    }
+
+    // Every caption above a field is shown whole, on one line or wrapped.
+    function test_captionsWhole_data() {
+        var rows = []
+        for (var screen of ["TimeProfilesView", "ChangeTelephoneView", "AuxTriggeredAlertsView", "ReplacementView"])
+            rows.push({ tag: screen + " 180x320", w: 180, h: 320, screen: screen })
+        return rows
+    }
+
+    function captions(item, found) {
+        if (item.fieldCaption === true && item.visible)
+            found.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            captions(item.children[i], found)
+        return found
+    }
+
+    function test_captionsWhole(data) {
+        start(data.w, data.h)
+        var s = open(data.screen)
+        waitForRendering(s)
+        shot("narrow-captions-" + data.tag.replace(/ /g, "-"))
+        var found = captions(s, [])
+        verify(found.length > 0, "captions")
+        for (var c of found) {
+            verify(!c.truncated && c.contentHeight <= c.height + 0.5,
+                   "caption cut: " + c.text + " (" + c.contentWidth + " x " + c.contentHeight + " in " + c.width + " x " + c.height + ")")
+            verify(inWidth(c), c.text + " outside the window")
+        }
+    }
+
+    // The relay rows and the profile boxes lie one under the other, each
+    // label inside its row.
+    function test_relayBlockStacksWithoutOverlap_data() { return sizes() }
+
+    function test_relayBlockStacksWithoutOverlap(data) {
+        start(data.w, data.h)
+        var s = open("TradeButtonView")
+        waitForRendering(s)
+        shot("narrow-trade-" + data.tag)
+        var bottom = -1
+        for (var i = 1; i <= 3; ++i) {
+            var label = control("lblRelay" + i)
+            var list = control("listRelay" + i)
+            var top = Math.min(label.mapToItem(null, 0, 0).y, list.mapToItem(null, 0, 0).y)
+            verify(top >= bottom - 0.5, "relay " + i + " over the row above")
+            verify(label.contentHeight <= label.height + 0.5 && !label.truncated, "lblRelay" + i + " cut: " + label.text)
+            bottom = Math.max(label.mapToItem(null, 0, label.height).y, list.mapToItem(null, 0, list.height).y)
+        }
+        for (var n = 1; n <= 3; ++n) {
+            var box = control("chk" + n)
+            verify(box.mapToItem(null, 0, 0).y >= bottom - 0.5, "chk" + n + " over the relay rows")
+            verify(inWidth(box), "chk" + n + " outside the window")
+            var boxLabel = box.background.labelDisplay
+            verify(boxLabel.contentHeight <= box.height + 0.5, "chk" + n + " label taller than its box")
+            verify(box.mapToItem(null, 0, box.height).y <= control("btnSendCommand").mapToItem(null, 0, 0).y + 0.5,
+                   "chk" + n + " under the button")
         }
     }
 }
