@@ -35,28 +35,43 @@ UiTest {
         return [ { tag: "240x427", w: 240, h: 427 }, { tag: "180x320", w: 180, h: 320 } ]
     }
 
+    // A row may run in the longer pseudo-language; the next one is in English again.
+    function cleanup() { testSupport.setLanguage("en") }
+
+    function useLanguage(data) {
+        if (data.language)
+            verify(testSupport.setLanguage(data.language), data.language)
+    }
+
     function inWidth(item) {
         var p = item.mapToItem(null, 0, 0)
         return p.x >= -0.5 && p.x + item.width <= app.width + 0.5
     }
 
-    // The registry's rows keep a long serial number whole.
-    function test_registrySerialWhole_data() { return sizes() }
+    // The registry's rows keep a long serial number and the phone number whole.
+    function test_registrySerialWhole_data() {
+        return sizes().concat([ { tag: "240x427 pseudo", w: 240, h: 427, language: "pseudo" } ])
+    }
 
     function test_registrySerialWhole(data) {
+        useLanguage(data)
         testSupport.clear()
         makeApp({ width: data.w, height: data.h })
         app.destroy()
         wait(20)
-        compare(testSupport.execSql("INSERT INTO devices VALUES (1, 'Warehouse loading bay roller shutter', '8200001234567', '+353 87 123 4567', 1)"), "")
+        compare(testSupport.execSql("INSERT INTO devices VALUES (1, 'Warehouse loading bay roller shutter', '8200001234567', '+353 87 123 4567', 1),"
+                                    + " (2, 'Front gate', '820123', '+447700900123', 1)"), "")
         makeApp({ width: data.w, height: data.h })
         var list = control("listDevices")
         tryVerify(function() { return list.itemAtIndex(0) !== null })
         waitForRendering(list)
         shot("narrow-registry-" + data.tag)
-        for (var name of ["lblSerial", "lblPhone"]) {
-            var label = child(list.itemAtIndex(0), name)
-            verify(!label.truncated, name + " cut: " + label.text)
+        tryCompare(list, "count", 2)
+        for (var row = 0; row < 2; ++row) {
+            for (var name of ["lblSerial", "lblPhone"]) {
+                var label = child(list.itemAtIndex(row), name)
+                verify(!label.truncated, name + " cut: " + label.text)
+            }
         }
     }
 
@@ -147,7 +162,8 @@ UiTest {
     function test_captionsWhole_data() {
         var rows = []
         for (var screen of ["TimeProfilesView", "ChangeTelephoneView", "AuxTriggeredAlertsView", "ReplacementView"])
-            rows.push({ tag: screen + " 180x320", w: 180, h: 320, screen: screen })
+            rows.push({ tag: screen + " 180x320", w: 180, h: 320, screen: screen },
+                      { tag: screen + " 240x427 pseudo", w: 240, h: 427, screen: screen, language: "pseudo" })
         return rows
     }
 
@@ -160,6 +176,7 @@ UiTest {
     }
 
     function test_captionsWhole(data) {
+        useLanguage(data)
         start(data.w, data.h)
         var s = open(data.screen)
         waitForRendering(s)
