@@ -188,6 +188,10 @@ UiTest {
                    "caption cut: " + c.text + " (" + c.contentWidth + " x " + c.contentHeight + " in " + c.width + " x " + c.height + ")")
             verify(inWidth(c), c.text + " outside the window")
         }
+        if (data.screen === "AuxTriggeredAlertsView") {
+            var choice = control("listTrigger").skin.labelDisplay
+            verify(!choice.truncated, "choice cut: " + choice.text)
+        }
     }
 
     // The relay rows and the profile boxes lie one under the other, each
