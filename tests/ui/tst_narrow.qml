@@ -85,6 +85,11 @@ UiTest {
             for (var name of ["txt" + slot + "Number", "img" + slot + "AddressBook", "txt" + slot + "Name",
                               "txt" + slot + "Ring"])
                 verify(inWidth(control(name)), name + " outside the window")
+            // (At twice the type beside the address book button the number
+            // is still too wide even in the smallest type.)
+            var number = child(control("txt" + slot + "Number"), "elidedDisplay")
+            if (data.w >= 240)
+                verify(!number.truncated, slot + " number cut: " + number.text)
         }
         for (var box = 1; box <= 3; ++box) {
             var chk = control("chk1_" + box)
