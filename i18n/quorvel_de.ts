@@ -2702,6 +2702,30 @@ Relay action: the relay changes to the other state.</extracomment>
     </message>
 </context>
 <context>
+    <name>RelayWord</name>
+    <message>
+        <source>no action</source>
+        <extracomment>A relay action as a list row shows it, after the relay&apos;s name</extracomment>
+        <translation>keine Aktion</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>latch</source>
+        <translation>einrasten</translation>
+    </message>
+    <message>
+        <source>unlatch</source>
+        <translation>ausrasten</translation>
+    </message>
+    <message>
+        <source>toggle</source>
+        <translation>umschalten</translation>
+    </message>
+</context>
+<context>
     <name>Relays</name>
     <message>
         <source>Relay %1</source>

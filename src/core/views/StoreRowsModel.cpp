@@ -1,5 +1,7 @@
 #include "StoreRowsModel.h"
 
+#include <QCoreApplication>
+
 #include "commands/Commands.h"
 
 int StoreRowsModel::rowCount(const QModelIndex &parent) const
@@ -87,5 +89,20 @@ StoreRow StoreRowsModel::row(int index) const
 
 QString StoreRowsModel::actionWord(const QString &stored)
 {
-    return Commands::relayWord(Commands::relayIndexForWord(stored));
+    // The device's own words, shown in the user's language in list rows; the
+    // stored and sent words stay these.
+    static const char *const kShown[] = {
+        //: A relay action as a list row shows it, after the relay's name
+        QT_TRANSLATE_NOOP("RelayWord", "no action"),
+        QT_TRANSLATE_NOOP("RelayWord", "pulse"),
+        QT_TRANSLATE_NOOP("RelayWord", "latch"),
+        QT_TRANSLATE_NOOP("RelayWord", "unlatch"),
+        QT_TRANSLATE_NOOP("RelayWord", "toggle"),
+    };
+    const QString word = Commands::relayWord(Commands::relayIndexForWord(stored));
+    for (const char *shown : kShown) {
+        if (word == QLatin1String(shown))
+            return QCoreApplication::translate("RelayWord", shown);
+    }
+    return word;
 }

@@ -52,7 +52,7 @@ protected:
     // The value of a role for one stored row.
     virtual QVariant roleValue(const StoreRow &row, int role) const = 0;
     // The relay action word of a stored row's relay column ("no action" for
-    // a word that is not in the list).
+    // a word that is not in the list), as shown: in the user's language.
     static QString actionWord(const QString &stored);
 
 private:
