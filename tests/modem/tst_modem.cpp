@@ -1,0 +1,226 @@
+#include "ModemBus.h"
+#include "TestSupport.h"
+#include "modem/ModemLink.h"
+#include "modem/ModemService.h"
+
+#include <QDBusArgument>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kDevicePhone = QStringLiteral("+447700900123");
+
+QList<QVariantList> rows(const QString &sql)
+{
+    QList<QVariantList> out;
+    QSqlQuery q(storeConnection());
+    q.exec(sql);
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        out << row;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestModem : public QObject
+{
+    Q_OBJECT
+    TempStore store;
+    ModemBus bus;
+
+    ModemLink *link() { return ModemLink::getInstance(); }
+
+    // The bus with the stand-in in `mode`, the service looking again.
+    void startBus(const QString &mode = QStringLiteral("modem"))
+    {
+        const QString why = bus.start(mode);
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        ModemService::getInstance()->restart();
+        QTRY_VERIFY_WITH_TIMEOUT(link()->status() != ModemLink::Status::Looking, kWait);
+    }
+
+    // Two commands to device 1, an hour apart, and one to device 2 (same number).
+    void seedHistory()
+    {
+        UtilDB db;
+        QVERIFY(db.openError().isEmpty());
+        QSqlQuery q(storeConnection());
+        QVERIFY(q.exec("INSERT INTO devices (device_id, name, serial, phone, sms) VALUES "
+                       "(1, 'Gate', 'S1', '+44 7700 900123', 1), (2, 'Other', 'S2', '+447700900555', 1)"));
+        QVERIFY(q.exec("INSERT INTO sms_sent (sms_id, device_id, date, phone, sms, pending, screen) VALUES "
+                       "(10, 1, 'Sun Jan 3 10:00:00 GMT+0000 2027', '+447700900123', 'S1 first', 0, 'SettingsView'),"
+                       "(11, 2, 'Sun Jan 3 10:30:00 GMT+0000 2027', '+447700900555', 'S2 other', 0, 'SettingsView'),"
+                       "(12, 1, 'Sun Jan 3 11:00:00 GMT+0000 2027', '+447700900123', 'S1 second', 0, 'SettingsView')"));
+    }
+
+private slots:
+    void init() { store.clear(1, QStringLiteral("S1"), kDevicePhone); }
+    void cleanup()
+    {
+        link()->stop();
+        bus.stop();
+    }
+
+    // A text from a stored device's number, in any written form, is kept as
+    // received under the command it follows; one from another number never.
+    void repliesFromDevicesOnly_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("timestamp");
+        QTest::addColumn<qint64>("follows"); // 0: not recorded
+        QTest::newRow("after the second command") << "+447700900123" << "2027-01-03T11:00:05+00:00" << qint64(12);
+        QTest::newRow("between, number written with spaces")
+            << "+44 7700 900123" << "2027-01-03T11:30:00+01" << qint64(10);
+        QTest::newRow("another number") << "+447700900124" << "2027-01-03T11:00:05+00:00" << qint64(0);
+        QTest::newRow("a sender name") << "Operator" << "2027-01-03T11:00:05+00:00" << qint64(0);
+    }
+    void repliesFromDevicesOnly()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, timestamp);
+        QFETCH(qint64, follows);
+        seedHistory();
+        startBus();
+        QVERIFY(link()->ready());
+        const QString text = QStringLiteral("S1  relay 1 ON \u2713 ");
+        bus.control(QStringLiteral("Receive"), {from, text, timestamp});
+        // The marker after it: once it is in, the first was dealt with.
+        bus.control(QStringLiteral("Receive"), {kDevicePhone, QStringLiteral("marker"), timestamp});
+        QTRY_VERIFY_WITH_TIMEOUT(!rows("SELECT 1 FROM device_replies WHERE sms = 'marker'").isEmpty(), kWait);
+        const QList<QVariantList> got =
+            rows("SELECT device_id, sms_id, phone, sms, received FROM device_replies WHERE sms != 'marker'");
+        if (!follows) {
+            QVERIFY(got.isEmpty());
+            return;
+        }
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0], (QVariantList{qint64(1), follows, from, text, timestamp}));
+    }
+
+    // A text that waited in the modem is read when the app looks, and only once.
+    void waitingTextReadOnce()
+    {
+        seedHistory();
+        startBus();
+        bus.control(QStringLiteral("Receive"),
+                    {kDevicePhone, QStringLiteral("S1 OK"), QStringLiteral("2027-01-03T12:00:00+00:00")});
+        QTRY_COMPARE_WITH_TIMEOUT(rows("SELECT COUNT(*) FROM device_replies")[0][0].toInt(), 1, kWait);
+        QSignalSpy recorded(ModemService::getInstance(), &ModemService::replyRecorded);
+        link()->stop();
+        link()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(link()->ready(), kWait);
+        bus.control(QStringLiteral("Receive"),
+                    {kDevicePhone, QStringLiteral("marker"), QStringLiteral("2027-01-03T12:01:00+00:00")});
+        QTRY_COMPARE_WITH_TIMEOUT(recorded.size(), 1, kWait);
+        QCOMPARE(rows("SELECT COUNT(*) FROM device_replies")[0][0].toInt(), 2);
+    }
+
+    // One message made with the exact number and text and a report asked
+    // for; then what the report says.
+    void sendsOneMessageWithReport()
+    {
+        startBus();
+        const QString text = QStringLiteral("S1  pin 1234 relay 1  \u00e9 ");
+        QString path, error;
+        bool done = false;
+        link()->send(kDevicePhone, text, [&](const QString &p, const QString &e) {
+            path = p;
+            error = e;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, kWait);
+        QCOMPARE(error, QString());
+        QVERIFY(!path.isEmpty());
+        const auto created = bus.created();
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created[0].value("number").toUtf8(), kDevicePhone.toUtf8());
+        QCOMPARE(created[0].value("text").toUtf8(), text.toUtf8());
+        QCOMPARE(created[0].value("delivery-report-request"), QStringLiteral("1"));
+        QSignalSpy delivery(link(), &ModemLink::deliveryChanged);
+        bus.control(QStringLiteral("SetDelivery"), {QVariant::fromValue(QDBusObjectPath(path)), 0x46u});
+        QTRY_COMPARE_WITH_TIMEOUT(delivery.size(), 1, kWait);
+        QCOMPARE(delivery[0][0].toString(), path);
+        QCOMPARE(delivery[0][1].toUInt(), 0x46u);
+    }
+
+    // A refused Send: the reason comes back and no message is left behind.
+    void sendErrorLeavesNothing()
+    {
+        startBus();
+        bus.control(QStringLiteral("FailNextSend"),
+                    {QStringLiteral("org.freedesktop.ModemManager1.Error.Core.Failed"), QStringLiteral("No network")});
+        QString path, error;
+        bool done = false;
+        link()->send(kDevicePhone, QStringLiteral("S1 trade"), [&](const QString &p, const QString &e) {
+            path = p;
+            error = e;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, kWait);
+        QCOMPARE(path, QString());
+        QVERIFY2(error.contains(QLatin1String("No network")), qPrintable(error));
+        QVERIFY(bus.sent().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(bus.messages().isEmpty(), kWait);
+    }
+
+    // No bus, no service, no modem, access refused: unavailable, with the
+    // reason the settings show; a send then fails at once with it.
+    void unavailable_data()
+    {
+        QTest::addColumn<QString>("mode"); // "-": no bus at all
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no bus") << "-" << "no message bus";
+        QTest::newRow("no service") << "" << "not running";
+        QTest::newRow("no modem") << "nomodem" << "no modem";
+        QTest::newRow("refused") << "denied" << "refused access (Not authorized";
+    }
+    void unavailable()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, said);
+        if (mode == QLatin1String("-")) {
+            bus.startNone();
+            ModemService::getInstance()->restart();
+        } else {
+            startBus(mode);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(link()->status(), ModemLink::Status::Unavailable, kWait);
+        QVERIFY2(link()->unavailableReason().contains(said), qPrintable(link()->unavailableReason()));
+        QCOMPARE(ModemService::getInstance()->unavailableReason(), link()->unavailableReason());
+        QString error;
+        link()->send(kDevicePhone, QStringLiteral("S1 x"), [&](const QString &, const QString &e) { error = e; });
+        QTRY_COMPARE(error, link()->unavailableReason());
+    }
+
+    void deliveryWords_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("received") << 0x00u << "delivered" << "";
+        QTest::newRow("busy, still trying") << 0x21u << "trying" << "the device's phone is busy";
+        QTest::newRow("expired") << 0x46u << "failed" << "validity period expired";
+        QTest::newRow("reserved permanent code") << 0x5au << "failed" << "status code 0x5a";
+        QTest::newRow("reserved temporary code") << 0x30u << "trying" << "status code 0x30";
+        QTest::newRow("no report yet") << 0x100u << "" << "";
+    }
+    void deliveryWords()
+    {
+        QFETCH(uint, code);
+        QFETCH(QString, state);
+        QFETCH(QString, reason);
+        const ModemLink::Delivery got = ModemLink::delivery(code);
+        QCOMPARE(got.state, state);
+        QCOMPARE(got.reason, reason);
+    }
+};
+
+QTEST_MAIN(TestModem)
+#include "tst_modem.moc"
