@@ -3,7 +3,7 @@
 
 --mode modem (one modem with messaging), nomodem (the service, no modem) or
 denied (every call refused). The tests drive it through org.quorvel.Standin at
-/standin: Receive, FailNextSend, SetDelivery, Created.
+/standin: Receive, FailNextSend, FailSendOf, SetDelivery, Created, Sent.
 """
 import argparse
 import os
@@ -52,10 +52,11 @@ class Sms(dbus.service.Object):
     @dbus.service.method(SMS)
     def Send(self):
         world = self.world
-        if world.fail_next:
-            name, message = world.fail_next
-            world.fail_next = None
-            raise dbus.DBusException(message, name=name)
+        failure = world.fail_text.pop(str(self.props['Text']), None)
+        if not failure and world.fail_next:
+            failure, world.fail_next = world.fail_next, None
+        if failure:
+            raise dbus.DBusException(failure[1], name=failure[0])
         world.sends.append(str(self.__dbus_object_path__))
         self.set('State', dbus.UInt32(SMS_SENT))
 
@@ -137,6 +138,7 @@ class World(dbus.service.Object):
         self.created = []
         self.sends = []
         self.fail_next = None
+        self.fail_text = {}
         self.counter = 0
         self.modem = Modem(bus, self) if mode == 'modem' else None
 
@@ -157,6 +159,10 @@ class World(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature='ss')
     def FailNextSend(self, name, message):
         self.fail_next = (name, message)
+
+    @dbus.service.method(CONTROL, in_signature='sss')
+    def FailSendOf(self, text, name, message):
+        self.fail_text[text] = (name, message)
 
     @dbus.service.method(CONTROL, in_signature='ou')
     def SetDelivery(self, path, state):

@@ -33,6 +33,8 @@ public:
     void confirmList(const QString &number, const QStringList &texts, std::function<void()> confirmed);
     // Whatever the list had left is asked for again.
     void dropList() { m_approved.clear(); }
+    // Texts of a confirmed list still to go.
+    bool listPending() const { return !m_approved.isEmpty(); }
 
 signals:
     void confirmingChanged();

@@ -4,6 +4,7 @@
 #include "commands/PhoneNumber.h"
 #include "store/UtilDB.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace ModemReplies {
@@ -40,6 +41,63 @@ qint64 entryBefore(UtilDB &db, qint64 deviceId, const QDateTime &when)
 QList<DeviceReplyRow> replies(UtilDB &db, qint64 deviceId)
 {
     return db.rows<DeviceReplyRow>(deviceId);
+}
+
+QHash<qint64, QList<DeviceReplyRow>> byEntry(UtilDB &db, qint64 deviceId)
+{
+    QHash<qint64, QList<DeviceReplyRow>> out;
+    for (const DeviceReplyRow &reply : replies(db, deviceId)) {
+        if (reply.sms_id > 0)
+            out[reply.sms_id] << reply;
+    }
+    return out;
+}
+
+QHash<QString, Outcome> byText(UtilDB &db, qint64 deviceId, const QString &screen)
+{
+    QHash<QString, Outcome> out;
+    const QHash<qint64, QList<DeviceReplyRow>> replied = byEntry(db, deviceId);
+    constexpr int kPage = 200;
+    qint64 before = 0;
+    for (;;) {
+        const QList<SmsSentRow> page = db.smsSentPage(deviceId, before, kPage, {}, screen);
+        for (const SmsSentRow &entry : page) {
+            if (entry.pending == 1 || out.contains(entry.sms))
+                continue;
+            Outcome &outcome = out[entry.sms];
+            for (const DeviceReplyRow &reply : replied.value(entry.sms_id))
+                outcome.replies << reply.sms;
+            if (const std::optional<ModemSendRow> send = sendOf(db, entry.sms_id))
+                outcome.sendState = sendStateText(*send);
+        }
+        if (page.size() < kPage)
+            return out;
+        before = page.last().sms_id;
+    }
+}
+
+std::optional<ModemSendRow> sendOf(UtilDB &db, qint64 smsId)
+{
+    ModemSendRow key;
+    key.sms_id = smsId;
+    return db.find(key);
+}
+
+QString sendStateText(const ModemSendRow &send)
+{
+    if (send.state == QLatin1String("delivered")) {
+        return send.reason.isEmpty() ? QCoreApplication::translate("ModemReplies", "Delivered")
+                                     : QCoreApplication::translate("ModemReplies", "Delivered (%1)").arg(send.reason);
+    }
+    if (send.state == QLatin1String("trying")) {
+        //: %1: the network's reason, e.g. "the device's phone is busy"
+        return QCoreApplication::translate("ModemReplies", "Sent, not delivered yet: %1").arg(send.reason);
+    }
+    if (send.state == QLatin1String("failed")) {
+        //: %1: the network's reason, e.g. "validity period expired"
+        return QCoreApplication::translate("ModemReplies", "Failed: %1").arg(send.reason);
+    }
+    return QCoreApplication::translate("ModemReplies", "Sent through this phone's modem");
 }
 
 QList<qint64> record(UtilDB &db, const QString &number, const QString &text, const QString &timestamp)

@@ -3,8 +3,11 @@
 #include "store/StoreTables.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QStringList>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class UtilDB;
 
@@ -25,5 +28,22 @@ qint64 entryBefore(UtilDB &db, qint64 deviceId, const QDateTime &when);
 
 // The device's replies, oldest first.
 QList<DeviceReplyRow> replies(UtilDB &db, qint64 deviceId);
+
+// The device's replies by the history entry each follows, oldest first.
+QHash<qint64, QList<DeviceReplyRow>> byEntry(UtilDB &db, qint64 deviceId);
+
+// What came of each text a screen handed off (its newest entry): the
+// replies that follow it and what the modem made of it.
+struct Outcome
+{
+    QStringList replies;
+    QString sendState;
+};
+QHash<QString, Outcome> byText(UtilDB &db, qint64 deviceId, const QString &screen);
+
+// What became of a history entry sent through the modem; none for a hand-off.
+std::optional<ModemSendRow> sendOf(UtilDB &db, qint64 smsId);
+// "Delivered", "Not delivered: validity period expired", ...
+QString sendStateText(const ModemSendRow &send);
 
 } // namespace ModemReplies
