@@ -1,13 +1,22 @@
 #!/bin/sh
 # Builds the app and takes a phone-sized (360 x 640) picture of every screen
 # in every state into docs/screens/, then a few of them in the dark look.
-#   scripts/gallery.sh [build-dir]      (default: build)
+#   scripts/gallery.sh [--lang CODE] [build-dir]      (default: build)
+# --lang takes the pictures in that language into docs/screens/CODE/ instead:
+# "de" every screen; "pseudo" every screen, then again at QT_SCALE_FACTOR=1.5
+# (names ending in -scale1.5); "pseudo-rtl" three screens, mirrored.
 # GALLERY_DIR overrides where the pictures go.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
+lang=""
+if [ "${1:-}" = "--lang" ]; then
+    lang=${2:?"gallery: --lang takes a language code"}
+    shift 2
+fi
 build=${1:-${BUILD_DIR:-build}}
 out=${GALLERY_DIR:-$root/docs/screens}
+[ -n "$lang" ] && out=$out/$lang
 
 BUILD_DIR="$build" BUILD_TYPE=${CMAKE_BUILD_TYPE:-Debug} BUILD_TARGET=tst_ui ./scripts/build.sh
 mkdir -p "$out"
@@ -18,6 +27,21 @@ run() {
     env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software GALLERY_DIR="$out" "$@" \
         "$build/tests/tst_ui" -input "$root/tests/ui/gallery.qml"
 }
+
+if [ -n "$lang" ]; then
+    case "$lang" in
+        pseudo-rtl)
+            run QUORVEL_LANG="$lang" QUORVEL_THEME=light GALLERY_SUFFIX= \
+                GALLERY_ONLY=MainView-SelectDevice,CommandListView,AuthorisedIncomingCallsView-RejectCall ;;
+        pseudo)
+            run QUORVEL_LANG="$lang" QUORVEL_THEME=light GALLERY_SUFFIX=
+            run QUORVEL_LANG="$lang" QUORVEL_THEME=light GALLERY_SUFFIX=-scale1.5 QT_SCALE_FACTOR=1.5 ;;
+        *)
+            run QUORVEL_LANG="$lang" QUORVEL_THEME=light GALLERY_SUFFIX= ;;
+    esac
+    echo "gallery: $(ls "$out"/*.png | wc -l) pictures in $out"
+    exit 0
+fi
 
 run QUORVEL_THEME=light GALLERY_SUFFIX=
 run QUORVEL_THEME=dark GALLERY_SUFFIX=-dark \

@@ -9,7 +9,8 @@ qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
 qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models libvformat-dev libsodium-dev sqlite3
 qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
-libqrcodegencpp-dev libsqlite3-dev xdg-utils fonts-dejavu-core fonts-noto-color-emoji"
+libqrcodegencpp-dev libsqlite3-dev xdg-utils fonts-dejavu-core fonts-noto-color-emoji
+qt6-l10n-tools qt6-tools-dev python3"
 
 # Extra groups: QUORVEL_EXTRA="test sanitize fuzz bench gui package prove" adds what those runs
 # need (package-arm64 needs the arm64 architecture added to dpkg first).
@@ -19,7 +20,7 @@ for extra in ${QUORVEL_EXTRA:-}; do
         bench) packages="$packages valgrind time" ;;
         gui) packages="$packages xvfb xauth xdotool imagemagick" ;;
         test) packages="$packages zbar-tools dbus-daemon evolution-data-server
-            xvfb xdotool at-spi2-core python3-pyatspi strace" ;;
+            xvfb xdotool at-spi2-core python3-pyatspi strace python3-dbusmock" ;;
         package) packages="$packages ninja-build dpkg-dev file desktop-file-utils appstream help2man lintian" ;;
         package-arm64) packages="$packages crossbuild-essential-arm64 qemu-user-static qt6-base-dev:arm64
             qt6-declarative-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libsodium-dev:arm64

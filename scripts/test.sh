@@ -8,10 +8,19 @@
 #   QUORVEL_PACKAGES=0  skip the package proof at the end (it runs as root)
 # With --packages [amd64|arm64|all] it instead builds the Debian package(s)
 # and proves each installs with apt on a brand-new Debian 12 root and starts
-# to its first screen (arm64 under qemu).
+# to its first screen (arm64 under qemu); with --packages clients it builds
+# the amd64 package and sends a command to each SMS app of Debian 12 (Chatty,
+# Spacebar, KDE Connect), each in a root of its own.
 set -eu
 cd "$(dirname "$0")/.."
 
+if [ "${1:-}" = "--packages" ] && [ "${2:-}" = clients ]; then
+    echo "== package amd64"
+    ./scripts/package.sh amd64
+    echo "== the package with each SMS app on a new Debian 12"
+    ./scripts/prove-clients.sh
+    exit 0
+fi
 if [ "${1:-}" = "--packages" ]; then
     archs=${2:-amd64}
     [ "$archs" = all ] && archs="amd64 arm64"

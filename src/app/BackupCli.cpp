@@ -4,6 +4,7 @@
 #include "backup/BackupViewModel.h"
 #include "backup/ImportCheck.h"
 #include "state/AppSetup.h"
+#include "state/Language.h"
 #include "store/UtilDB.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,10 @@ enum ExitCode {
     kFileError = 5,
 };
 
-const char kUsageText[] =
+QString usageLines()
+{
+    //: The --help lines of the backup commands; the options and values stay English
+    return QCoreApplication::translate("BackupCli",
     "Backup:\n"
     "       quorvel --export FILE [--device SERIAL] [--plain]\n"
     "       quorvel --import FILE [--mode replace|merge|new]\n"
@@ -40,7 +44,8 @@ const char kUsageText[] =
     "\n"
     "Exit codes: 0 done, 1 usage error, 2 wrong or missing passphrase,\n"
     "  3 damaged, unsupported or unacceptable file, 4 store error,\n"
-    "  5 file could not be read or written.\n";
+    "  5 file could not be read or written.\n");
+}
 
 int exitCode(Backup::Status status)
 {
@@ -63,19 +68,19 @@ int failed(const Backup::Error &error)
     return exitCode(error.status);
 }
 
-int usage(const char *message)
+int usage(const QString &message)
 {
-    fprintf(stderr, "quorvel: %s\n\n%s", message, kUsageText);
+    fprintf(stderr, "quorvel: %s\n\n%s", qPrintable(message), qPrintable(usageLines()));
     return kUsage;
 }
 
 // No echo while typing; empty when there is no terminal.
-QString prompt(const char *text)
+QString prompt(const QString &text)
 {
     FILE *tty = fopen("/dev/tty", "r+");
     if (!tty)
         return {};
-    fputs(text, tty);
+    fputs(qPrintable(text), tty);
     fflush(tty);
     termios saved;
     const bool isTerminal = tcgetattr(fileno(tty), &saved) == 0;
@@ -101,8 +106,8 @@ QString passphrase(bool twice)
 {
     if (qEnvironmentVariableIsSet("QUORVEL_PASSPHRASE"))
         return qEnvironmentVariable("QUORVEL_PASSPHRASE");
-    const QString first = prompt("Passphrase: ");
-    if (twice && !first.isEmpty() && prompt("Passphrase again: ") != first)
+    const QString first = prompt(QCoreApplication::translate("BackupCli", "Passphrase: "));
+    if (twice && !first.isEmpty() && prompt(QCoreApplication::translate("BackupCli", "Passphrase again: ")) != first)
         return QStringLiteral("\n");   // never a typed one: the caller reports the mismatch
     return first;
 }
@@ -111,34 +116,37 @@ int doExport(const QString &file, const QString &serial, bool plain)
 {
     UtilDB store;
     if (!store.openError().isEmpty())
-        return failed({Backup::Status::StoreError, QStringLiteral("The store could not be opened: ") + store.openError()});
+        return failed({Backup::Status::StoreError, QCoreApplication::translate("BackupCli", "The store could not be opened: %1").arg(store.openError())});
     BackupService service(UtilDB::filePath());
     QList<qint64> ids;
     if (!serial.isEmpty()) {
         ids = service.devicesWithSerial(serial);
         if (ids.isEmpty())
-            return failed({Backup::Status::Usage, QStringLiteral("No stored device has the serial %1.").arg(serial)});
+            return failed({Backup::Status::Usage, QCoreApplication::translate("BackupCli", "No stored device has the serial %1.").arg(serial)});
     }
     QString pass;
     if (plain) {
-        fprintf(stderr, "quorvel: warning: %s is not encrypted; anyone who gets it can read the door codes.\n",
-                qPrintable(file));
+        fprintf(stderr, "quorvel: %s\n",
+                qPrintable(QCoreApplication::translate("BackupCli", "warning: %1 is not encrypted; anyone who gets it can read the door codes.")
+                               .arg(file)));
     } else {
         pass = passphrase(true);
         if (pass == QLatin1String("\n"))
-            return failed({Backup::Status::Usage, QStringLiteral("The two passphrases differ.")});
+            return failed({Backup::Status::Usage, QCoreApplication::translate("BackupCli", "The two passphrases differ.")});
         if (pass.isEmpty())
             return failed({Backup::Status::WrongPassphrase,
-                           QStringLiteral("No passphrase: set QUORVEL_PASSPHRASE, run in a terminal, or give --plain.")});
+                           QCoreApplication::translate("BackupCli", "No passphrase: set QUORVEL_PASSPHRASE, run in a terminal, or give --plain.")});
         if (pass.size() < BackupViewModel::kMinPassphraseChars)
-            return failed({Backup::Status::Usage, QStringLiteral("The passphrase needs at least %1 characters.")
+            return failed({Backup::Status::Usage, QCoreApplication::translate("BackupCli", "The passphrase needs at least %1 characters.")
                                                       .arg(BackupViewModel::kMinPassphraseChars)});
     }
     Backup::Error error;
     int count = 0;
     if (!service.exportToFile(file, ids, pass, &error, &count))
         return failed(error);
-    fprintf(stderr, "quorvel: %d %s written to %s\n", count, count == 1 ? "device" : "devices", qPrintable(file));
+    //: %1 is the file's path
+    fprintf(stderr, "quorvel: %s\n",
+            qPrintable(QCoreApplication::translate("BackupCli", "%Ln device(s) written to %1", "", count).arg(file)));
     return kOk;
 }
 
@@ -151,32 +159,38 @@ int doImport(const QString &file, BackupService::Mode mode)
         return failed(error);
     UtilDB store;
     if (!store.openError().isEmpty())
-        return failed({Backup::Status::StoreError, QStringLiteral("The store could not be opened: ") + store.openError()});
+        return failed({Backup::Status::StoreError, QCoreApplication::translate("BackupCli", "The store could not be opened: %1").arg(store.openError())});
     QList<ImportCheck::Finding> findings;
     QString unchecked;
     const bool checked = ImportCheck::refusals(doc, &findings, &unchecked);
     for (const ImportCheck::Finding &f : std::as_const(findings))
-        fprintf(stderr, "quorvel: needs attention: %s\n", qPrintable(ImportCheck::describe(f)));
+        fprintf(stderr, "quorvel: %s\n",
+                qPrintable(QCoreApplication::translate("BackupCli", "needs attention: %1").arg(ImportCheck::describe(f))));
     BackupService service(UtilDB::filePath());
     BackupService::Summary summary;
     if (!service.apply(doc, mode, &error, &summary))
         return failed(error);
-    fprintf(stderr, "quorvel: %d added, %d replaced, %d merged; %d rows stored\n",
-            summary.added, summary.replaced, summary.merged, summary.rows);
+    //: %1, %2, %3 count devices
+    fprintf(stderr, "quorvel: %s\n",
+            qPrintable(QCoreApplication::translate("BackupCli", "%L1 added, %L2 replaced, %L3 merged; %Ln row(s) stored", "",
+                                                   summary.rows)
+                           .arg(summary.added).arg(summary.replaced).arg(summary.merged)));
     if (!checked)
-        fprintf(stderr, "quorvel: warning: the values could not be checked: %s\n", qPrintable(unchecked));
+        fprintf(stderr, "quorvel: %s\n",
+                qPrintable(QCoreApplication::translate("BackupCli", "warning: the values could not be checked: %1").arg(unchecked)));
     if (!findings.isEmpty())
-        fprintf(stderr, "quorvel: %lld %s attention; the replacement set-up will not send %s\n",
-                qlonglong(findings.size()), findings.size() == 1 ? "row needs" : "rows need",
-                findings.size() == 1 ? "it" : "them");
+        fprintf(stderr, "quorvel: %s\n",
+                qPrintable(QCoreApplication::translate("BackupCli",
+                                                       "%Ln row(s) need(s) attention and will not be sent by the replacement set-up",
+                                                       "", int(findings.size()))));
     return kOk;
 }
 
 } // namespace
 
-const char *usageText()
+QString usageText()
 {
-    return kUsageText;
+    return usageLines();
 }
 
 int run(int argc, char **argv)
@@ -194,9 +208,11 @@ int run(int argc, char **argv)
     if (!QCoreApplication::instance())
         app = std::make_unique<QCoreApplication>(argc, argv);
     AppSetup::configureApplication();
+    if (!Language::install(Language::fromArguments(argc, argv)))
+        Language::install();
 
     if (exporting && importing)
-        return usage("--export and --import cannot be combined");
+        return usage(QCoreApplication::translate("BackupCli", "--export and --import cannot be combined"));
     QString file, serial, modeText = QStringLiteral("replace");
     bool plain = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -210,16 +226,18 @@ int run(int argc, char **argv)
             modeText = args.at(++i);
         else if (a == QLatin1String("--plain") && exporting)
             plain = true;
-        else
-            return usage(qPrintable(QStringLiteral("unexpected argument %1").arg(a)));
+        else if (a == QLatin1String("--lang") && hasValue)
+            ++i;
+        else if (!a.startsWith(QLatin1String("--lang=")))
+            return usage(QCoreApplication::translate("BackupCli", "unexpected argument %1").arg(a));
     }
     if (file.isEmpty())
-        return usage("a file name is needed");
+        return usage(QCoreApplication::translate("BackupCli", "a file name is needed"));
     if (exporting)
         return doExport(file, serial, plain);
     BackupService::Mode mode;
     if (!BackupService::parseMode(modeText, &mode))
-        return usage("--mode takes replace, merge or new");
+        return usage(QCoreApplication::translate("BackupCli", "--mode takes replace, merge or new"));
     return doImport(file, mode);
 }
 

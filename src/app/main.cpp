@@ -9,6 +9,7 @@
 #include "AccessibleTextInput.h"
 #include "BackupCli.h"
 #include "state/AppSetup.h"
+#include "state/Language.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
@@ -39,27 +40,37 @@ void quitAfterFirstFrame(QQuickWindow *window)
     }, Qt::QueuedConnection);
 }
 
-const QCommandLineOption &quitOption()
+QCommandLineOption quitOption()
 {
-    static const QCommandLineOption option(
+    return QCommandLineOption(
         QStringLiteral("quit-after-first-screen"),
-        QStringLiteral("Quit once the first screen is drawn; print its name (or write it to "
-                       "the file QUORVEL_FIRST_SCREEN_FILE names)."));
-    return option;
+        QCoreApplication::translate("main", "Quit once the first screen is drawn; print its name (or write it to "
+                                            "the file QUORVEL_FIRST_SCREEN_FILE names)."));
 }
 
-const QCommandLineOption &sizeOption()
+QCommandLineOption sizeOption()
 {
-    static const QCommandLineOption option(
+    return QCommandLineOption(
         QStringLiteral("size"),
-        QStringLiteral("Open the window at this size in pixels (default 360x640)."),
+        QCoreApplication::translate("main", "Open the window at this size in pixels (default 360x640)."),
         QStringLiteral("WIDTHxHEIGHT"));
-    return option;
+}
+
+QCommandLineOption langOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("lang"),
+        //: %1 lists the language codes
+        QCoreApplication::translate("main", "Show the app in this language instead of the system's: %1. "
+                                            "\"pseudo\" and \"pseudo-rtl\" are made-up languages for checking layouts.")
+            .arg(Language::available().join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
 }
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    //: The --help text; the names of the settings stay as they are
+    parser.setApplicationDescription(QCoreApplication::translate("main",
         "Configures an SMS-controlled door and gate controller.\n\n"
         "Settings (environment):\n"
         "  QUORVEL_DATA_DIR     folder of data.db and the selected-device record\n"
@@ -68,11 +79,12 @@ void describe(QCommandLineParser &parser)
         "  QUORVEL_CONTACTS     vCard file of the desktop address book\n"
         "  QUORVEL_THEME        dark or light\n"
         "  QUORVEL_PASSPHRASE   the backup passphrase, instead of asking for it\n\n")
-        + QString::fromUtf8(BackupCli::usageText()));
+        + BackupCli::usageText());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(quitOption());
     parser.addOption(sizeOption());
+    parser.addOption(langOption());
 }
 
 // Help and version need no display, so they are answered before the GUI
@@ -84,6 +96,7 @@ void answerWithoutDisplay(int argc, char *argv[])
         if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version") {
             QCoreApplication app(argc, argv);
             AppSetup::configureApplication();
+            Language::install(Language::fromArguments(argc, argv)) || Language::install();
             QCommandLineParser parser;
             describe(parser);
             parser.process(app);   // prints and exits
@@ -104,6 +117,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    if (!Language::install(parser.value(langOption()))) {
+        qCritical("quorvel: --lang takes one of %s",
+                  qPrintable(Language::available().join(QStringLiteral(", "))));
+        return 1;
+    }
     // Wayland app id: lets the shell match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvel"));
 

@@ -39,4 +39,5 @@ export DISPLAY=":$display"
 unset XAUTHORITY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 export QT_QUICK_BACKEND=software
-dbus-run-session -- "$py" "$here/a11y_check.py" "$@"
+# A11Y_SCRIPT: another driver that uses these buses (the package proof with SMS apps).
+dbus-run-session -- "$py" "${A11Y_SCRIPT:-$here/a11y_check.py}" "$@"

@@ -3,6 +3,7 @@
 #include "store/UtilDB.h"
 #include "views/AuxTriggeredAlertsViewModel.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(vm->hours() <= AuxTriggeredAlertsViewModel::kMaxHours);
         QCOMPARE(vm->delayNote().isEmpty(), QString::number(shown) == stored);
         if (!vm->delayNote().isEmpty()) {
-            QVERIFY(vm->delayNote().contains(stored));
+            QVERIFY(vm->delayNote().contains(QLocale().toString(stored.toLongLong())));
             // Touching the lists means the user has seen what is sent.
             vm->setSeconds(vm->seconds() == 0 ? 1 : 0);
             QVERIFY(vm->delayNote().isEmpty());

@@ -707,12 +707,14 @@ private slots:
         QCOMPARE(vm.state(), QStringLiteral("ChooseFile"));
         QTRY_COMPARE(vm.state(), QStringLiteral("Preview"));
         QVERIFY(!vm.busy());
-        QCOMPARE(vm.importSummary(), QStringLiteral("1 device, 3000 rows"));
+        // Counts are shown in the user's locale.
+        const QString rows = QLocale().toString(3000);
+        QCOMPARE(vm.importSummary(), QStringLiteral("1 device, %1 rows").arg(rows));
         QVERIFY(vm.importFile());
         QVERIFY(vm.busy());
         QTRY_COMPARE(vm.state(), QStringLiteral("Imported"));
         QVERIFY(!vm.busy());
-        QCOMPARE(vm.importSummary(), QStringLiteral("Import complete: 1 added, 0 replaced, 0 merged; 3000 rows stored"));
+        QCOMPARE(vm.importSummary(), QStringLiteral("Import complete: 1 added, 0 replaced, 0 merged; %1 rows stored").arg(rows));
         QVERIFY2(std::any_of(shares.begin(), shares.end(), [](double s) { return s > 0 && s < 1; }),
                  qPrintable(QString::number(shares.size())));
         QVERIFY(dump(target).count(QStringLiteral("INSERT INTO authorised")) == 3000);

@@ -2,8 +2,55 @@
 #include "state/AppSetup.h"
 #include "views/HelpViewModel.h"
 
+#include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 #include <QUrl>
+
+namespace {
+
+struct Shown
+{
+    QString title;
+    QString text;
+};
+
+Shown shown(const QString &topic)
+{
+    HelpViewModel vm;
+    vm.setTopic(topic);
+    vm.start();
+    return {vm.title(), vm.text()};
+}
+
+// The paragraphs and list items of a help text, without their <p>/<li> tags.
+QStringList paragraphs(const QString &html)
+{
+    static const QRegularExpression piece(QStringLiteral("<(p|li)>(.*?)</\\1>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QStringList out;
+    for (auto it = piece.globalMatch(html); it.hasNext();)
+        out << it.next().captured(2);
+    return out;
+}
+
+// The tags of a text in order; empty when one is left open or closed out of turn.
+QStringList balancedTags(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-z]+)>"));
+    QStringList tags, open;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        tags << m.captured(0);
+        if (m.captured(1).isEmpty())
+            open << m.captured(2);
+        else if (open.isEmpty() || open.takeLast() != m.captured(2))
+            return {QStringLiteral("unbalanced at ") + m.captured(0)};
+    }
+    return open.isEmpty() ? tags : QStringList{QStringLiteral("left open: ") + open.join(' ')};
+}
+
+} // namespace
 
 class TestHelpViewModel : public QObject
 {
@@ -81,6 +128,36 @@ private slots:
         QVERIFY(vm.text().contains("serial number"));
         QVERIFY(vm.text().contains("two spaces"));
         QVERIFY(vm.text().contains("Send"));
+    }
+
+    void everyTopicInGerman()
+    {
+        QTranslator german;
+#ifdef HELP_DE_QM
+        QVERIFY(german.load(QStringLiteral(HELP_DE_QM)));
+#else
+        QVERIFY(german.load(QStringLiteral(":/i18n/quorvel_de.qm")));
+#endif
+        QHash<QString, Shown> english;
+        for (const QString &key : HelpViewModel::topics())
+            english.insert(key, shown(key));
+        QCoreApplication::installTranslator(&german);
+        for (const QString &key : HelpViewModel::topics()) {
+            const Shown de = shown(key);
+            const Shown &en = english[key];
+            QVERIFY2(de.title != en.title, qPrintable(key));
+            // The structure stays: the same tags in the same order, all closed.
+            QCOMPARE(balancedTags(de.text), balancedTags(en.text));
+            const QStringList dePieces = paragraphs(de.text);
+            const QStringList enPieces = paragraphs(en.text);
+            QCOMPARE(dePieces.size(), enPieces.size());
+            for (int i = 0; i < dePieces.size(); ++i) {
+                QVERIFY2(dePieces[i] != enPieces[i], qPrintable(key + ": " + enPieces[i]));
+                QCOMPARE(balancedTags(dePieces[i]), balancedTags(enPieces[i]));
+            }
+        }
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(shown("MainMenu").text, english["MainMenu"].text);
     }
 
     void versionAndAddresses()

@@ -360,7 +360,7 @@ Expect alert(const QString &text, const QString &body)
     if (length.units > limit) {
         Expect e;
         e.store = Expect::Absent;
-        e.refusal = QStringLiteral("Reduce message length %1 characters. Max SMS length is %2 characters")
+        e.refusal = QStringLiteral("Reduce message length %L1 characters. Max SMS length is %L2 characters")
                         .arg(length.units - limit)
                         .arg(limit);
         if (ucs2)

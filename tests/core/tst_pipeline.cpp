@@ -202,9 +202,9 @@ private slots:
         QTest::addColumn<bool>("stores");
         QTest::addColumn<bool>("done");
         QTest::addColumn<QString>("note");
-        QTest::newRow("DONE, own confirmation") << "PIN Added" << true << true << ViewModelBase::kSavedNote;
-        QTest::newRow("DONE, no confirmation") << "" << true << true << ViewModelBase::kSavedNote;
-        QTest::newRow("DONE, stores nothing") << "" << false << true << ViewModelBase::kSendNote;
+        QTest::newRow("DONE, own confirmation") << "PIN Added" << true << true << ViewModelBase::savedNote();
+        QTest::newRow("DONE, no confirmation") << "" << true << true << ViewModelBase::savedNote();
+        QTest::newRow("DONE, stores nothing") << "" << false << true << ViewModelBase::sendNote();
         QTest::newRow("closed, own confirmation") << "PIN Added" << true << false << QString();
         QTest::newRow("closed, stores nothing") << "" << false << false << QString();
     }
@@ -248,7 +248,7 @@ private slots:
             QCOMPARE(t.steps, QStringList({"validate", "limit", "compose"}));
             QCOMPARE(message.size(), 1);
             QCOMPARE(handed.size(), 0);
-            QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
+            QCOMPARE(vm.msgText(), ViewModelBase::cancelledNote());
             return;
         }
         QVERIFY(t.steps.endsWith("reset"));

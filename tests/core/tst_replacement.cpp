@@ -1,3 +1,4 @@
+#include "SeededRows.h"
 #include "TestSupport.h"
 #include "sms/SmsComposer.h"
 #include "commands/Commands.h"
@@ -18,46 +19,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using namespace SeededRows;
+
 namespace {
-
-const QString kDevice = QStringLiteral("5");
-
-QString stamp(int y, int mo, int d, int h, int mi)
-{
-    return Commands::storedDateTime(QDateTime(QDate(y, mo, d), QTime(h, mi)));
-}
-
-// One stored row of the given kind for device 5.
-void seed(const QString &kind)
-{
-    UtilDB db;
-    if (kind == "pulse time")
-        db.insertSetting(kDevice, "2", "12");
-    else if (kind == "time profile")
-        db.insertProfiles(kDevice, "2", "1", stamp(2000, 1, 1, 7, 30), "1", stamp(2000, 1, 1, 18, 5),
-                          "1", stamp(2031, 3, 4, 0, 0), "0", "", "1", "0", "1", "0", "1", "0", "1");
-    else if (kind == "authorised, allow")
-        db.insertAuthorised(kDevice, "07700900123", "Ann", "1", "", "", "", "0", "1", "0", "1");
-    else if (kind == "authorised, answer")
-        db.insertAuthorised(kDevice, "+447700900124", "Bob", "3", "pulse", "", "toggle", "15", "0", "1",
-                            "0");
-    else if (kind == "PIN code")
-        db.insertPinCode(kDevice, "4321", "latch", "", "pulse");
-    else if (kind == "call button")
-        db.insertCallButton(kDevice, "3", "A", "07700900125", "2", "1", "0", "0", "B", "07700900126",
-                            "4", "0", "1", "1", "", "", "", "", "", "");
-    else if (kind == "trade button")
-        db.insertTradeButton(kDevice, "1", "0", "4", "1", "0", "1", "0", "0", "0", "0", "0", "0");
-    else if (kind == "aux alert")
-        db.insertAuxInputAlerts(kDevice, "2", "2", "1", "75", "07700900127", "Cy", "", "", "", "",
-                                "Gate open", "3");
-    else if (kind == "recurring alert")
-        db.insertRecurringAlerts(kDevice, stamp(2031, 5, 6, 0, 0), stamp(2000, 1, 1, 9, 15), "1", "0",
-                                 "07700900128", "Di", "", "", "", "", "Service due", "1");
-    else if (kind == "balance alert")
-        db.insertPaygBalanceAlerts(kDevice, stamp(2031, 5, 6, 0, 0), stamp(2000, 1, 1, 8, 0), "0", "7",
-                                   "07700900129", "Ed", "", "", "", "", "*100#", "", "", "2");
-}
 
 void sql(const QString &statement)
 {
@@ -66,49 +30,6 @@ void sql(const QString &statement)
     QVERIFY2(q.exec(statement), qPrintable(q.lastError().text() + ": " + statement));
 }
 
-template <typename ViewModel, typename Act>
-void onScreen(Act act)
-{
-    ViewModel vm;
-    vm.start();
-    act(vm);
-}
-
-// The stored row of that kind sent from its own screen, as a user would.
-void sendOnScreen(const QString &kind)
-{
-    if (kind == "pulse time")
-        onScreen<SettingsViewModel>([](auto &vm) { vm.pickRelay(1); vm.send(); });
-    else if (kind == "time profile")
-        onScreen<TimeProfilesViewModel>([](auto &vm) { vm.pickProfile(1); vm.send(); });
-    else if (kind.startsWith("authorised"))
-        onScreen<AuthorisedIncomingCallsViewModel>([](auto &vm) { vm.selectEntry(0); vm.send(); });
-    else if (kind == "PIN code")
-        onScreen<ChangePinsViewModel>([](auto &vm) { vm.selectCode(0); vm.send(); });
-    else if (kind == "call button")
-        onScreen<ChangeTelephoneViewModel>([](auto &vm) { vm.pickEntry(2); vm.update(); });
-    else if (kind == "trade button")
-        onScreen<TradeButtonViewModel>([](auto &vm) { vm.send(); });
-    else if (kind == "aux alert")
-        onScreen<AuxTriggeredAlertsViewModel>([](auto &vm) { vm.pickInput(1); vm.send(); });
-    else if (kind == "recurring alert")
-        onScreen<RecurringAlertsViewModel>([](auto &vm) { vm.send(); });
-    else if (kind == "balance alert")
-        onScreen<PaygBalanceAlertsViewModel>([](auto &vm) { vm.send(); });
-}
-
-QStringList texts(const QList<ReplacementViewModel::Item> &items)
-{
-    QStringList out;
-    for (const auto &item : items)
-        out << item.text;
-    return out;
-}
-
-const QStringList kKinds = {"pulse time",   "time profile", "authorised, allow", "authorised, answer",
-                            "PIN code",     "call button",  "trade button",      "aux alert",
-                            "recurring alert", "balance alert"};
-
 } // namespace
 
 class TestReplacement : public QObject
@@ -116,18 +37,7 @@ class TestReplacement : public QObject
     Q_OBJECT
     TempStore store;
 
-    QStringList outboxBodies() const
-    {
-        QStringList bodies;
-        QFile f(store.outboxPath());
-        if (!f.open(QIODevice::ReadOnly))
-            return bodies;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            if (!line.trimmed().isEmpty())
-                bodies << QJsonDocument::fromJson(line).object().value("body").toString();
-        }
-        return bodies;
-    }
+    QStringList outboxBodies() const { return SeededRows::outboxBodies(store); }
 
     int historyFromReplacement()
     {

@@ -366,9 +366,11 @@ private slots:
         QCOMPARE(note.size(), stores ? 1 : 0);
         // The note names the app only when it really opened.
         const QString opened = sheetShown ? QString() : QStringLiteral("Opened in Fake SMS.\n");
-        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::savedNote() : QString());
         if (!stores)
-            QCOMPARE(vm.msgText(), ViewModelBase::kCancelled);
+            QCOMPARE(vm.msgText(), ViewModelBase::cancelledNote());
+        // The note's way back to the text, only where an app has it.
+        QCOMPARE(sms->keptBody(), sheetShown ? QString() : QStringLiteral("S1 pin 1234"));
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
         // The handler ran whenever it could be: a failure is its exit status.
@@ -417,7 +419,9 @@ private slots:
         QCOMPARE(rowsOf(&UtilDB::getPinCodes, "1").size(), stores ? 1 : 0);
         QCOMPARE(historyCount(), stores ? 1 : 0);
         const QString opened = opens ? QStringLiteral("Opened in Fake SMS.\n") : QString();
-        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::kSavedNote : QString());
+        QCOMPARE(vm.msgNote(), stores ? opened + ViewModelBase::savedNote() : QString());
+        QCOMPARE(sms->keptNumber(), opens ? QStringLiteral("+44") : QString());
+        QCOMPARE(sms->keptBody(), opens ? QStringLiteral("S1 pin 1234") : QString());
     }
 
     // The replacement set-up moves on only when its command was handed off.

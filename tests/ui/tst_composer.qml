@@ -12,6 +12,7 @@ Item {
 
     // Reads what COPY put on the clipboard.
     TextEdit { id: pasteTarget; visible: false }
+    SignalSpy { id: handedOff; target: SmsAne; signalName: "handedOff" }
 
     UiTest {
         name: "ComposerSheet"
@@ -122,6 +123,87 @@ Item {
                 verify(!findChild(list.itemAtIndex(0), "lblNotConfirmed").visible, "confirmed")
             }
             verify(bodies().length === 0)
+        }
+
+        // After a hand-off to an SMS app, its note leads back to the exact
+        // text whatever the app made of it: COPY TEXT copies it, SHOW CODE
+        // shows it with a QR code that reads back; closing that changes nothing.
+        function test_noteLeadsBackToTheText_data() {
+            return [
+                { tag: "note strip, CLOSE", screen: "TradeButtonView", send: "btnSendCommand", note: "calloutHandedOff", key: 0 },
+                { tag: "confirmation, Esc", screen: "AuthorisedIncomingCallsView", number: "+447700900123",
+                  send: "btnAuthorise", note: "calloutMessage", key: Qt.Key_Escape },
+                { tag: "note strip, Back", screen: "TradeButtonView", send: "btnSendCommand", note: "calloutHandedOff", key: Qt.Key_Back }
+            ]
+        }
+        function test_noteLeadsBackToTheText(data) {
+            Variables.serial = "81 #&+%  é"
+            var app = makeApp({ width: 360, height: 640 })
+            testSupport.useSmsApp()
+            var screen = open(data.screen)
+            if (data.number)
+                type(child(screen, "txtNumber"), data.number)
+            handedOff.clear()
+            tap(data.send)
+            compare(handedOff.count, 1)
+            var number = handedOff.signalArguments[0][1]
+            var body = handedOff.signalArguments[0][2]
+            verify(body.indexOf("81 #&+%  é ") === 0, body)
+            var note = control(data.note)
+            tryVerify(function () { return note.visible }, 3000, "the note")
+            compare(screen.viewModel.msgNote.split("\n")[0], "Opened in Test SMS.")
+            var inside = note.contentItem !== undefined ? note.contentItem : note
+            var copy = child(inside, "btnNoteCopyText")
+            tryVerify(function () { return copy.visible })
+            shot("handed-off-" + data.screen)
+            pasteTarget.text = ""
+            mouseClick(copy)
+            pasteTarget.paste()
+            compare(pasteTarget.text, body)
+            compare(copy.text, "Copied")
+
+            mouseClick(child(inside, "btnNoteShowCode"))
+            var sheet = child(screen, "codeSheet")
+            tryCompare(sheet, "opened", true)
+            waitForRendering(sheet.contentItem)
+            compare(child(sheet.contentItem, "lblComposerNumber").text, number)
+            var shown = child(sheet.contentItem, "lblComposerBody")
+            compare(shown.Accessible.description, body)
+            compare(shown.text.replace(/\u200B/g, "").replace(/\u00B7/g, " "), body)
+            verify(!child(sheet.contentItem, "btnOpenPhoneApp").visible)
+            var close = child(sheet.contentItem, "btnComposerClose")
+            compare(close.text, "CLOSE")
+            verify(inWindow(close))
+            shot("handed-off-code-" + data.screen)
+            var qr = child(sheet.contentItem, "imgComposerQr")
+            var png = testSupport.dataDir() + "/qr.png"
+            var grabbed = false
+            qr.grabToImage(function (result) { grabbed = result.saveToFile(png) })
+            tryVerify(function () { return grabbed }, 5000, "the QR code grabbed")
+            if (data.key)
+                keyClick(data.key)
+            else
+                mouseClick(close)
+            tryCompare(sheet, "opened", false)
+            compare(currentScreen().objectName, data.screen, "the screen stays")
+            compare(handedOff.count, 1, "nothing handed off again")
+            verify(note.visible, "the note stays")
+            if (data.note === "calloutMessage")
+                closeCallout(note)
+            else
+                mouseClick(child(note, "btnNoteClose"))
+            tryVerify(function () { return !note.visible })
+
+            testSupport.useSheet(false)
+            open("HistoryView")
+            var list = control("listHistory")
+            stackIdle()
+            compare(list.count, 1, "listed once")
+            tryVerify(function () { return list.itemAtIndex(0) !== null })
+            verify(!findChild(list.itemAtIndex(0), "lblNotConfirmed").visible, "confirmed")
+            if (!testSupport.canDecodeQr())
+                skip("zbarimg is missing: install zbar-tools to decode the QR code")
+            compare(testSupport.decodeQr(png), "SMSTO:" + number + ":" + body)
         }
 
         // A stored entry of a million characters (right-to-left and control

@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -13,10 +16,26 @@
 
 #include "sms/SmsAne.h"
 #include "state/AppSetup.h"
+#include "state/Language.h"
 #include "state/Variables.h"
 
 Q_IMPORT_QML_PLUGIN(Quorvel_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+
+// Stands in for an SMS app that takes each message, reporting its launch as
+// the system's SMS app does.
+class LaunchingComposer : public SmsComposer
+{
+public:
+    QString open(const QString &, const QString &) override
+    {
+        const quint64 handOff = ticket();
+        emit status(QStringLiteral("SMS_APP_OPENED"), QStringLiteral("Opened in Test SMS."));
+        emit launched(handOff);
+        QTimer::singleShot(0, this, [this, handOff] { emit opened(handOff); });
+        return {};
+    }
+};
 
 // What the QML tests need from outside QML: a store of their own and a look
 // at the outbox.
@@ -65,6 +84,27 @@ public:
             SmsAne::getInstance()->setComposer(std::make_unique<OutboxComposer>(outboxPath()));
     }
 
+    // Hand-offs go to an SMS app that takes them (back with useSheet(false)).
+    Q_INVOKABLE void useSmsApp() { SmsAne::getInstance()->setComposer(std::make_unique<LaunchingComposer>()); }
+
+    Q_INVOKABLE bool canDecodeQr() const { return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(); }
+    // What zbarimg reads in a picture of a QR code; "" when it reads nothing
+    // or is not installed.
+    Q_INVOKABLE QString decodeQr(const QString &png) const
+    {
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (zbarimg.isEmpty())
+            return {};
+        QProcess zbar;
+        zbar.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+        if (!zbar.waitForFinished(30000) || zbar.exitCode() != 0)
+            return {};
+        QByteArray out = zbar.readAllStandardOutput();
+        if (out.endsWith('\n'))
+            out.chop(1);
+        return QString::fromUtf8(out);
+    }
+
     // Runs SQL on data.db through a connection of its own (seeding fixtures).
     Q_INVOKABLE QString execSql(const QString &sql)
     {
@@ -107,6 +147,18 @@ public:
 
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
 
+    // Shows what is made from now on in this language ("en", "de", "pseudo", "pseudo-rtl"),
+    // as --lang does; false for a code the app does not know.
+    Q_INVOKABLE bool setLanguage(const QString &code)
+    {
+        if (!Language::install(code))
+            return false;
+        if (m_engine)
+            m_engine->retranslate();
+        return true;
+    }
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+
     // Where pictures taken for looking at go: the folder GALLERY_DIR names,
     // created on demand, or "" (take none) when it is not set.
     Q_INVOKABLE QString shotDir() const
@@ -119,18 +171,27 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QQmlEngine *m_engine = nullptr;
 };
 
 class Setup : public QObject
 {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { AppSetup::configureApplication(); }
+    void applicationAvailable()
+    {
+        AppSetup::configureApplication();
+        // QUORVEL_LANG: the language of the whole run (the gallery's pictures in German).
+        const QString language = qEnvironmentVariable("QUORVEL_LANG");
+        if (!language.isEmpty() && !Language::install(language))
+            qFatal("QUORVEL_LANG names no language of the app");
+    }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->addImportPath(QStringLiteral(QUORVEL_TEST_IMPORTS)); // QuorvelTest
         engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
+        m_support.setEngine(engine);
     }
 
 private:

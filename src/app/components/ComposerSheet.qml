@@ -6,11 +6,13 @@ import Quorvel.Core
 
 // Desktop stand-in for the phone's SMS composer: shows the recipient and the
 // exact body, with buttons to copy each and a QR code another phone can send
-// it from. The text scrolls; the buttons stay in the window.
+// it from. The text scrolls; the buttons stay in the window. View-only, it
+// shows a message already handed off: closing it changes nothing.
 Popup {
     id: sheet
     objectName: "composerSheet"
 
+    property bool viewOnly: false
     property string number: ""
     property string body: ""
     // What is laid out: a long body shows its start only; copying and the
@@ -18,6 +20,7 @@ Popup {
     readonly property string shownBody: SmsAne.preview(body)
     readonly property bool cut: shownBody.length < body.length
 
+    readonly property string title: viewOnly ? qsTr("Message handed off") : qsTr("Message to send")
     readonly property bool wide: width >= 600
     readonly property alias scroller: scroller
 
@@ -61,7 +64,7 @@ Popup {
     padding: Theme.margin
     topPadding: Theme.spacing
 
-    onClosed: SmsAne.sheetClosed()
+    onClosed: if (!viewOnly) SmsAne.sheetClosed()
 
     background: Rectangle {
         color: Theme.window
@@ -72,13 +75,14 @@ Popup {
         spacing: Theme.spacing / 2
         // On the content: Qt 6.4 attaches Accessible to Items only, not to the Popup.
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr("Message to send")
-        Accessible.description: qsTr("Send this text to %1, then press DONE. Closing it otherwise sends and saves nothing.")
-                                    .arg(sheet.number)
+        Accessible.name: sheet.title
+        Accessible.description: sheet.viewOnly
+            ? qsTr("The text handed to the SMS app for %1, to copy or scan. Closing this changes nothing.").arg(sheet.number)
+            : qsTr("Send this text to %1, then press DONE. Closing it otherwise sends and saves nothing.").arg(sheet.number)
 
         Text {
             Layout.fillWidth: true
-            text: qsTr("Message to send")
+            text: sheet.title
             font.pixelSize: Theme.fontSizeLarge
             font.bold: true
             color: Theme.text
@@ -252,7 +256,7 @@ Popup {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.columnSpan: sheet.wide ? 1 : 2
-                visible: SmsAne.phoneAppAvailable
+                visible: SmsAne.phoneAppAvailable && !sheet.viewOnly
                 tint: "green"
                 text: qsTr("OPEN IN PHONE APP")
                 onClicked: sheet.openInPhoneApp()
@@ -263,9 +267,9 @@ Popup {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.columnSpan: sheet.wide ? 1 : 2
-                text: qsTr("DONE")
-                onClicked: sheet.done()
-                Accessible.onPressAction: sheet.done()
+                text: sheet.viewOnly ? qsTr("CLOSE") : qsTr("DONE")
+                onClicked: sheet.viewOnly ? sheet.close() : sheet.done()
+                Accessible.onPressAction: sheet.viewOnly ? sheet.close() : sheet.done()
             }
         }
     }

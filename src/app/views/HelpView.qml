@@ -80,6 +80,7 @@ Screen {
             id: lblVersion
             objectName: "lblVersion"
             Layout.fillWidth: true
+            //: %1 is the app's version number
             text: qsTr("Version %1").arg(vm.version)
             color: Theme.textMuted
             font.pixelSize: Theme.fontSizeSmall

@@ -1,5 +1,6 @@
 #include "BackupCrypto.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <sodium.h>
 
@@ -26,7 +27,7 @@ bool fail(Backup::Error *error, Backup::Status status, const QString &message)
 bool ready(Backup::Error *error)
 {
     static const bool ok = sodium_init() >= 0;
-    return ok || fail(error, Backup::Status::IoError, QStringLiteral("The encryption library could not start."));
+    return ok || fail(error, Backup::Status::IoError, QCoreApplication::translate("Backup", "The encryption library could not start."));
 }
 
 // Passphrases typed on different keyboards compare equal once normalised.
@@ -50,7 +51,7 @@ bool deriveKey(Key *key, const QString &passphrase, const unsigned char *salt, q
                                  ops, size_t(mem), crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(pass.data(), size_t(pass.size()));
     return rc == 0
-        || fail(error, Backup::Status::IoError, QStringLiteral("Not enough memory to derive the key from the passphrase."));
+        || fail(error, Backup::Status::IoError, QCoreApplication::translate("Backup", "Not enough memory to derive the key from the passphrase."));
 }
 
 } // namespace
@@ -121,17 +122,17 @@ bool decrypt(const QByteArray &data, const QString &passphrase, QByteArray *plai
     using Backup::Status;
     if (!ready(error))
         return false;
-    const QString damaged = QStringLiteral("The file is damaged or incomplete.");
+    const QString damaged = QCoreApplication::translate("Backup", "The file is damaged or incomplete.");
     if (!looksEncrypted(data))
-        return fail(error, Status::Damaged, QStringLiteral("The file is no backup of this app."));
+        return fail(error, Status::Damaged, QCoreApplication::translate("Backup", "The file is no backup of this app."));
     if (data.size() < kHeaderSize)
         return fail(error, Status::Damaged, damaged);
     if (data.size() > maxPlainBytes + kHeaderSize + maxPlainBytes / 1024)
-        return fail(error, Status::Rejected, QStringLiteral("The file is too large to be a backup of this app."));
+        return fail(error, Status::Rejected, QCoreApplication::translate("Backup", "The file is too large to be a backup of this app."));
     const auto *h = reinterpret_cast<const unsigned char *>(data.constData());
     if (h[8] > kContainerVersion)
         return fail(error, Status::NewerVersion,
-            QStringLiteral("The file was made by a newer version of the app. Update the app, then import it."));
+            QCoreApplication::translate("Backup", "The file was made by a newer version of the app. Update the app, then import it."));
     const quint32 chunkBytes = qFromLittleEndian<quint32>(h + 12);
     const quint64 ops = qFromLittleEndian<quint64>(h + 16);
     const quint64 mem = qFromLittleEndian<quint64>(h + 24);
@@ -156,7 +157,7 @@ bool decrypt(const QByteArray &data, const QString &passphrase, QByteArray *plai
     unsigned char tag = 0;
     if (crypto_secretstream_xchacha20poly1305_pull(&state, nullptr, nullptr, &tag,
             h + kHeaderSize, kCheckBytes, h, kHeaderSize) != 0 || tag != 0)
-        return fail(error, Status::WrongPassphrase, QStringLiteral("Wrong passphrase."));
+        return fail(error, Status::WrongPassphrase, QCoreApplication::translate("Backup", "Wrong passphrase."));
 
     QByteArray result;
     qsizetype pos = kHeaderSize + kCheckBytes;

@@ -1,5 +1,6 @@
 #include "BackupFormat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +44,7 @@ bool fail(Error *error, Status status, const QString &message)
 
 bool damaged(Error *error, const QString &what)
 {
-    return fail(error, Status::Damaged, QStringLiteral("The file is damaged: %1.").arg(what));
+    return fail(error, Status::Damaged, QCoreApplication::translate("Backup", "The file is damaged: %1.").arg(what));
 }
 
 bool decodeValue(const QJsonValue &j, QVariant *out, const Limits &limits, QString *why)
@@ -57,7 +58,7 @@ bool decodeValue(const QJsonValue &j, QVariant *out, const Limits &limits, QStri
         const qint64 i = j.toInteger(0);
         // Integers only: a fraction or a number past 64 bits is not a stored integer.
         if (std::floor(d) != d || (i == 0 && d != 0)) {
-            *why = QStringLiteral("a number that is no whole number");
+            *why = QCoreApplication::translate("Backup", "a number that is no whole number");
             return false;
         }
         *out = QVariant(i);
@@ -66,7 +67,7 @@ bool decodeValue(const QJsonValue &j, QVariant *out, const Limits &limits, QStri
     case QJsonValue::String: {
         const QString s = j.toString();
         if (s.size() > limits.maxValueChars) {
-            *why = QStringLiteral("a text of %1 characters").arg(s.size());
+            *why = QCoreApplication::translate("Backup", "a text of %1 characters").arg(s.size());
             return false;
         }
         *out = QVariant(s);
@@ -78,7 +79,7 @@ bool decodeValue(const QJsonValue &j, QVariant *out, const Limits &limits, QStri
             bool ok = false;
             const double d = o.value(QStringLiteral("real")).toString().toDouble(&ok);
             if (!ok || std::isnan(d)) {
-                *why = QStringLiteral("a real value that is no number");
+                *why = QCoreApplication::translate("Backup", "a real value that is no number");
                 return false;
             }
             *out = QVariant(d);
@@ -88,7 +89,7 @@ bool decodeValue(const QJsonValue &j, QVariant *out, const Limits &limits, QStri
             const QByteArray b64 = o.value(QStringLiteral("blob")).toString().toLatin1();
             auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded || decoded.decoded.size() > limits.maxValueChars) {
-                *why = QStringLiteral("a blob value that cannot be read");
+                *why = QCoreApplication::translate("Backup", "a blob value that cannot be read");
                 return false;
             }
             *out = QVariant(decoded.decoded);
@@ -99,7 +100,7 @@ bool decodeValue(const QJsonValue &j, QVariant *out, const Limits &limits, QStri
     default:
         break;
     }
-    *why = QStringLiteral("a value of an unknown kind");
+    *why = QCoreApplication::translate("Backup", "a value of an unknown kind");
     return false;
 }
 
@@ -177,7 +178,7 @@ qsizetype arrayCount(const QByteArray &json)
 
 bool tooManyRows(Error *error, const Limits &limits)
 {
-    return fail(error, Status::Rejected, QStringLiteral("The file holds more than %1 rows, more than can be imported at once.")
+    return fail(error, Status::Rejected, QCoreApplication::translate("Backup", "The file holds more than %1 rows, more than can be imported at once.")
                                              .arg(limits.maxRows));
 }
 
@@ -186,23 +187,23 @@ bool tooManyRows(Error *error, const Limits &limits)
 bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits &limits)
 {
     if (json.size() > limits.maxFileBytes)
-        return fail(error, Status::Rejected, QStringLiteral("The file is too large to be a backup of this app."));
+        return fail(error, Status::Rejected, QCoreApplication::translate("Backup", "The file is too large to be a backup of this app."));
     // Counted before parsing: the parsed form of millions of small rows takes gigabytes.
     if (arrayCount(json) > qsizetype(limits.maxRows) + 2 * limits.maxTables + 1)
         return tooManyRows(error, limits);
     QJsonParseError parseError;
     const QJsonDocument jdoc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !jdoc.isObject())
-        return fail(error, Status::Damaged, QStringLiteral("The file is damaged or is no backup of this app."));
+        return fail(error, Status::Damaged, QCoreApplication::translate("Backup", "The file is damaged or is no backup of this app."));
     const QJsonObject root = jdoc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormatName))
-        return fail(error, Status::Damaged, QStringLiteral("The file is no backup of this app."));
+        return fail(error, Status::Damaged, QCoreApplication::translate("Backup", "The file is no backup of this app."));
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toInteger(0) < 1)
-        return damaged(error, QStringLiteral("its format version is missing"));
+        return damaged(error, QCoreApplication::translate("Backup", "its format version is missing"));
     if (version.toInteger() > kFormatVersion)
         return fail(error, Status::NewerVersion,
-            QStringLiteral("The file was made by a newer version of the app (format %1; this version reads up to %2). Update the app, then import it.")
+            QCoreApplication::translate("Backup", "The file was made by a newer version of the app (format %1; this version reads up to %2). Update the app, then import it.")
                 .arg(version.toInteger()).arg(kFormatVersion));
 
     Document result;
@@ -212,10 +213,10 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
 
     const QJsonValue tablesValue = root.value(QStringLiteral("tables"));
     if (!tablesValue.isArray())
-        return damaged(error, QStringLiteral("it has no tables"));
+        return damaged(error, QCoreApplication::translate("Backup", "it has no tables"));
     const QJsonArray tables = tablesValue.toArray();
     if (tables.size() > limits.maxTables)
-        return fail(error, Status::Rejected, QStringLiteral("The file holds %1 tables; the store has far fewer.").arg(tables.size()));
+        return fail(error, Status::Rejected, QCoreApplication::translate("Backup", "The file holds %1 tables; the store has far fewer.").arg(tables.size()));
 
     QSet<QString> tableNames;
     qsizetype rowsInFile = 0;
@@ -224,26 +225,26 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
         Table table;
         table.name = to.value(QStringLiteral("name")).toString();
         if (table.name.isEmpty() || table.name.size() > limits.maxNameChars)
-            return damaged(error, QStringLiteral("a table has no usable name"));
+            return damaged(error, QCoreApplication::translate("Backup", "a table has no usable name"));
         if (tableNames.contains(table.name))
-            return damaged(error, QStringLiteral("table %1 appears twice").arg(table.name));
+            return damaged(error, QCoreApplication::translate("Backup", "table %1 appears twice").arg(table.name));
         tableNames.insert(table.name);
 
         const QJsonArray columns = to.value(QStringLiteral("columns")).toArray();
         if (columns.isEmpty() || columns.size() > limits.maxColumns)
-            return damaged(error, QStringLiteral("table %1 has no usable columns").arg(table.name));
+            return damaged(error, QCoreApplication::translate("Backup", "table %1 has no usable columns").arg(table.name));
         QSet<QString> seen;
         for (const QJsonValue &c : columns) {
             const QString name = c.toString();
             if (name.isEmpty() || name.size() > limits.maxNameChars || seen.contains(name))
-                return damaged(error, QStringLiteral("table %1 has a bad column name").arg(table.name));
+                return damaged(error, QCoreApplication::translate("Backup", "table %1 has a bad column name").arg(table.name));
             seen.insert(name);
             table.columns << name;
         }
 
         const QJsonValue rowsValue = to.value(QStringLiteral("rows"));
         if (!rowsValue.isArray())
-            return damaged(error, QStringLiteral("table %1 has no rows").arg(table.name));
+            return damaged(error, QCoreApplication::translate("Backup", "table %1 has no rows").arg(table.name));
         const QJsonArray rows = rowsValue.toArray();
         rowsInFile += rows.size();
         if (rowsInFile > limits.maxRows)
@@ -252,7 +253,7 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QJsonArray values = rows.at(r).toArray();
             if (!rows.at(r).isArray() || values.size() != table.columns.size())
-                return damaged(error, QStringLiteral("row %1 of table %2 does not fit its columns").arg(r + 1).arg(table.name));
+                return damaged(error, QCoreApplication::translate("Backup", "row %1 of table %2 does not fit its columns").arg(r + 1).arg(table.name));
             QVariantList row;
             row.reserve(values.size());
             for (qsizetype c = 0; c < values.size(); ++c) {
@@ -260,7 +261,7 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
                 QString why;
                 if (!decodeValue(values.at(c), &v, limits, &why))
                     return fail(error, Status::Rejected,
-                        QStringLiteral("Row %1 of table %2 holds in %3 %4.")
+                        QCoreApplication::translate("Backup", "Row %1 of table %2 holds in %3 %4.")
                             .arg(r + 1).arg(table.name, table.columns.at(c), why));
                 row << v;
             }
@@ -270,7 +271,7 @@ bool fromJson(const QByteArray &json, Document *doc, Error *error, const Limits 
     }
     const Table *devices = result.table(QStringLiteral("devices"));
     if (!devices || !devices->columns.contains(QStringLiteral("device_id")))
-        return damaged(error, QStringLiteral("it lists no devices"));
+        return damaged(error, QCoreApplication::translate("Backup", "it lists no devices"));
     *doc = result;
     return true;
 }

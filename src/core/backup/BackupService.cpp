@@ -3,6 +3,7 @@
 #include "BackupCrypto.h"
 #include "state/AppSetup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ bool fail(Error *error, Status status, const QString &message)
 
 bool storeFailure(Error *error, const SqliteConnection::Result &result)
 {
-    return fail(error, Status::StoreError, QStringLiteral("The store could not be read or written: %1").arg(result.error));
+    return fail(error, Status::StoreError, QCoreApplication::translate("Backup", "The store could not be read or written: %1").arg(result.error));
 }
 
 // The driver's value in the form the file keeps: null, integer, real, text, blob.
@@ -104,7 +105,7 @@ int openRegularFile(const QString &path, QString *why)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        *why = QStringLiteral("%1 is not an ordinary file.").arg(path);
+        *why = QCoreApplication::translate("Backup", "%1 is not an ordinary file.").arg(path);
         return -1;
     }
     return fd;
@@ -160,7 +161,7 @@ BackupService::~BackupService() = default;
 bool BackupService::loadSchema(Error *error)
 {
     if (!m_openError.isEmpty())
-        return fail(error, Status::StoreError, QStringLiteral("The store could not be opened: %1").arg(m_openError));
+        return fail(error, Status::StoreError, QCoreApplication::translate("Backup", "The store could not be opened: %1").arg(m_openError));
     const SqliteConnection::Result q = m_db->exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     if (!q.ok)
@@ -195,7 +196,7 @@ bool BackupService::loadSchema(Error *error)
         m_tables << t;
     }
     if (!tableInfo(kDevices) || !tableInfo(kDevices)->perDevice)
-        return fail(error, Status::StoreError, QStringLiteral("The store has no device table."));
+        return fail(error, Status::StoreError, QCoreApplication::translate("Backup", "The store has no device table."));
     return true;
 }
 
@@ -267,7 +268,7 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
                     if (!raw.ok || raw.rows.isEmpty() || raw.rows.first().values().at(0).toByteArray() != row.last().toString().toUtf8()) {
                         finish();
                         return fail(error, Status::StoreError,
-                                    QStringLiteral("Row %1 of table %2 holds in %3 a text that is not valid UTF-8, which a backup "
+                                    QCoreApplication::translate("Backup", "Row %1 of table %2 holds in %3 a text that is not valid UTF-8, which a backup "
                                                    "cannot keep. Correct or delete that entry, then export again.")
                                         .arg(table.rows.size() + 1).arg(t->name, t->columns.at(c - 1)));
                     }
@@ -279,7 +280,7 @@ bool BackupService::exportDocument(const QList<qint64> &deviceIds, Backup::Docum
     }
     finish();
     if (!deviceIds.isEmpty() && result.tables.first().rows.size() != QSet<qint64>(deviceIds.begin(), deviceIds.end()).size())
-        return fail(error, Status::Usage, QStringLiteral("That device is not stored on this phone."));
+        return fail(error, Status::Usage, QCoreApplication::translate("Backup", "That device is not stored on this phone."));
     *doc = result;
     return true;
 }
@@ -290,9 +291,9 @@ QString BackupService::writeFile(const QString &path, const QByteArray &bytes)
     struct stat existing;
     if (::lstat(target.constData(), &existing) == 0) {
         if (S_ISLNK(existing.st_mode))
-            return QStringLiteral("%1 is a symbolic link; name the file itself.").arg(path);
+            return QCoreApplication::translate("Backup", "%1 is a symbolic link; name the file itself.").arg(path);
         if (!S_ISREG(existing.st_mode))
-            return QStringLiteral("%1 is not an ordinary file.").arg(path);
+            return QCoreApplication::translate("Backup", "%1 is not an ordinary file.").arg(path);
     } else if (errno != ENOENT) {
         return QString::fromLocal8Bit(strerror(errno));
     }
@@ -340,7 +341,7 @@ bool BackupService::exportToFile(const QString &path, const QList<qint64> &devic
     // A file this app could not import again is no backup.
     if (doc.rowCount() > m_limits.maxRows || bytes.size() > m_limits.maxFileBytes)
         return fail(error, Status::Rejected,
-                    QStringLiteral("These devices hold %1 rows (%2 MiB), more than one backup file can bring back "
+                    QCoreApplication::translate("Backup", "These devices hold %1 rows (%2 MiB), more than one backup file can bring back "
                                    "(%3 rows, %4 MiB). Export fewer devices at a time.")
                         .arg(doc.rowCount()).arg(bytes.size() / (1024 * 1024))
                         .arg(m_limits.maxRows).arg(m_limits.maxFileBytes / (1024 * 1024)));
@@ -354,7 +355,7 @@ bool BackupService::exportToFile(const QString &path, const QList<qint64> &devic
     }
     const QString why = writeFile(path, bytes);
     if (!why.isEmpty())
-        return fail(error, Status::IoError, QStringLiteral("The file could not be written: %1").arg(why));
+        return fail(error, Status::IoError, QCoreApplication::translate("Backup", "The file could not be written: %1").arg(why));
     if (deviceCount)
         *deviceCount = int(doc.tables.first().rows.size());
     return true;
@@ -378,23 +379,23 @@ bool BackupService::readFile(const QString &path, const QString &passphrase, Bac
     QString why;
     const int fd = openRegularFile(path, &why);
     if (fd < 0)
-        return fail(error, Status::IoError, QStringLiteral("The file could not be opened: %1").arg(why));
+        return fail(error, Status::IoError, QCoreApplication::translate("Backup", "The file could not be opened: %1").arg(why));
     // Room for the encrypted container's overhead, and one byte to see that there is more.
     const qint64 cap = limits.maxFileBytes + limits.maxFileBytes / 512;
     QByteArray data;
     const bool read = readAtMost(fd, cap + 1, &data, &why);
     ::close(fd);
     if (!read)
-        return fail(error, Status::IoError, QStringLiteral("The file could not be read: %1").arg(why));
+        return fail(error, Status::IoError, QCoreApplication::translate("Backup", "The file could not be read: %1").arg(why));
     if (data.size() > cap)
-        return fail(error, Status::Rejected, QStringLiteral("The file is too large to be a backup of this app."));
+        return fail(error, Status::Rejected, QCoreApplication::translate("Backup", "The file is too large to be a backup of this app."));
     const bool sealed = BackupCrypto::looksEncrypted(data);
     if (encrypted)
         *encrypted = sealed;
     if (!sealed)
         return Backup::fromJson(data, doc, error, limits);
     if (passphrase.isEmpty())
-        return fail(error, Status::WrongPassphrase, QStringLiteral("The file is encrypted: type its passphrase."));
+        return fail(error, Status::WrongPassphrase, QCoreApplication::translate("Backup", "The file is encrypted: type its passphrase."));
     QByteArray plain;
     if (!BackupCrypto::decrypt(data, passphrase, &plain, error, limits.maxFileBytes))
         return false;
@@ -413,7 +414,7 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
     const Backup::Table *devices = doc.table(kDevices);
     const TableInfo *deviceInfo = tableInfo(kDevices);
     if (devices->rows.size() > m_limits.maxDevices)
-        return rejected(QStringLiteral("The file lists %1 devices; at most %2 can be imported at once.")
+        return rejected(QCoreApplication::translate("Backup", "The file lists %1 devices; at most %2 can be imported at once.")
                             .arg(devices->rows.size()).arg(m_limits.maxDevices));
     const int idColumn = int(devices->columns.indexOf(kDeviceId));
     const auto column = [devices](const QString &name) { return int(devices->columns.indexOf(name)); };
@@ -448,9 +449,9 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
     for (const QVariantList &row : devices->rows) {
         const QVariant ref = row.at(idColumn);
         if (!isInteger(ref))
-            return rejected(QStringLiteral("A device in the file has no usable id."));
+            return rejected(QCoreApplication::translate("Backup", "A device in the file has no usable id."));
         if (indexOfRef.contains(ref.toLongLong()))
-            return rejected(QStringLiteral("Two devices in the file share the id %1.").arg(ref.toLongLong()));
+            return rejected(QCoreApplication::translate("Backup", "Two devices in the file share the id %1.").arg(ref.toLongLong()));
         DevicePreview d;
         d.ref = ref.toLongLong();
         const auto text = [&row](int c) { return c < 0 ? QString() : row.at(c).toString(); };
@@ -507,7 +508,7 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
         const int refColumn = int(t.columns.indexOf(kDeviceId));
         if (refColumn < 0)
             return fail(error, Status::Damaged,
-                        QStringLiteral("The file is damaged: table %1 does not say which device its rows belong to.").arg(t.name));
+                        QCoreApplication::translate("Backup", "The file is damaged: table %1 does not say which device its rows belong to.").arg(t.name));
         for (const QString &c : t.columns) {
             if (!info->columns.contains(c))
                 p.skippedColumns << t.name + QLatin1Char('.') + c;
@@ -526,17 +527,17 @@ bool BackupService::preview(const Backup::Document &doc, Preview *out, Error *er
             const QVariant ref = row.at(refColumn);
             const auto device = isInteger(ref) ? indexOfRef.constFind(ref.toLongLong()) : indexOfRef.constEnd();
             if (device == indexOfRef.constEnd())
-                return rejected(QStringLiteral("Row %1 of table %2 belongs to no device in the file.").arg(r + 1).arg(t.name));
+                return rejected(QCoreApplication::translate("Backup", "Row %1 of table %2 belongs to no device in the file.").arg(r + 1).arg(t.name));
             DevicePreview &d = p.devices[*device];
             if (++rowsPerRef[d.ref] > m_limits.maxRowsPerDeviceTable)
-                return rejected(QStringLiteral("The file holds more than %1 rows of table %2 for device \"%3\".")
+                return rejected(QCoreApplication::translate("Backup", "The file holds more than %1 rows of table %2 for device \"%3\".")
                                     .arg(m_limits.maxRowsPerDeviceTable).arg(t.name, d.name));
             if (checkKeys) {
                 QString key = QString::number(d.ref);
                 for (int c : keyColumns)
                     key += QChar(0x1f) + keyPart(row.at(c));
                 if (keys.contains(key))
-                    return rejected(QStringLiteral("Table %1 holds two rows with the same key for device \"%2\".")
+                    return rejected(QCoreApplication::translate("Backup", "Table %1 holds two rows with the same key for device \"%2\".")
                                         .arg(t.name, d.name));
                 keys.insert(key);
             }
@@ -563,7 +564,7 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
     // A constraint or type failure comes from the file's rows, anything else from the store.
     const auto rowFailure = [&](const SqliteConnection::Result &q, const QString &table, qsizetype row) {
         if (q.errorCode == 19 || q.errorCode == 20)
-            fail(error, Status::Rejected, QStringLiteral("Row %1 of table %2 cannot be stored: %3")
+            fail(error, Status::Rejected, QCoreApplication::translate("Backup", "Row %1 of table %2 cannot be stored: %3")
                                               .arg(row + 1).arg(table, q.error));
         else
             storeFailure(error, q);
@@ -667,7 +668,7 @@ bool BackupService::apply(const Backup::Document &doc, Mode mode, Error *error, 
         }
         for (qsizetype r = 0; r < t->rows.size(); ++r) {
             if (++done % 256 == 0 && progress && !progress(done, p.rows)) {
-                fail(error, Status::Usage, QStringLiteral("The import was stopped; nothing was stored."));
+                fail(error, Status::Usage, QCoreApplication::translate("Backup", "The import was stopped; nothing was stored."));
                 return rollback();
             }
             const QVariantList &row = t->rows.at(r);

@@ -9,17 +9,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+BackupViewModel::BackupViewModel(QObject *parent) : ViewModelBase(parent) {}
 
-// "1 device", "2 devices".
-QString counted(qsizetype n, const QString &one, const QString &many)
+QString BackupViewModel::attentionText(int rows)
 {
-    return (n == 1 ? one : many).arg(n);
+    return tr("%Ln row(s) need(s) attention", "", rows);
 }
 
-} // namespace
-
-BackupViewModel::BackupViewModel(QObject *parent) : ViewModelBase(parent) {}
+QString BackupViewModel::summarySeparator()
+{
+    //: Between the parts of an import summary
+    return tr("; ");
+}
 
 BackupViewModel::~BackupViewModel()
 {
@@ -32,6 +33,7 @@ BackupViewModel::~BackupViewModel()
 
 QString BackupViewModel::helpTopic() const
 {
+    // Help topics are keys, not texts.
     return state() == QLatin1String("Export") ? QStringLiteral("Export") : QStringLiteral("Import");
 }
 
@@ -155,7 +157,8 @@ bool BackupViewModel::exportFile()
         return false;
     }
     clearPassphrases();
-    showMessage(counted(count, tr("%1 device saved to %2"), tr("%1 devices saved to %2")).arg(path));
+    //: %1 is the file's path
+    showMessage(tr("%Ln device(s) saved to %1", "", count).arg(path));
     return true;
 }
 
@@ -205,24 +208,27 @@ bool BackupViewModel::openFile()
                 {QStringLiteral("serial"), d.serial},
                 {QStringLiteral("phone"), d.phone},
                 {QStringLiteral("rows"), d.rows},
-                {QStringLiteral("rowsText"), counted(d.rows, tr("%1 row"), tr("%1 rows"))},
+                {QStringLiteral("rowsText"), tr("%Ln row(s)", "", d.rows)},
                 {QStringLiteral("tables"), tables.join(QStringLiteral(", "))},
                 {QStringLiteral("stored"), d.storedId != 0 || d.serialTaken},
                 {QStringLiteral("status"), status},
             };
         }
         m_importConflicts = preview.conflicts;
-        QString summary = counted(preview.devices.size(), tr("%1 device"), tr("%1 devices")) + QStringLiteral(", ")
-                          + counted(preview.rows, tr("%1 row"), tr("%1 rows"));
+        //: %1 is the number of devices, e.g. "2 devices"
+        QStringList summary{tr("%1, %Ln row(s)", "", preview.rows)
+                                .arg(tr("%Ln device(s)", "", int(preview.devices.size())))};
         if (!preview.skippedTables.isEmpty() || !preview.skippedColumns.isEmpty())
-            summary += tr("; not used by this version: %1")
+            //: %1 lists the names of tables and columns in the file
+            summary << tr("not used by this version: %1")
                            .arg((preview.skippedTables + preview.skippedColumns).join(QStringLiteral(", ")));
         // The screens check the values here, on their own thread.
         m_importAttention.clear();
         QList<ImportCheck::Finding> findings;
         QString unchecked;
         if (!ImportCheck::refusals(*m_document, &findings, &unchecked))
-            summary += tr("; the values could not be checked: %1").arg(unchecked);
+            //: %1 is the reason
+            summary << tr("the values could not be checked: %1").arg(unchecked);
         for (const ImportCheck::Finding &f : std::as_const(findings)) {
             m_importAttention << QVariantMap{{QStringLiteral("device"), f.deviceName},
                                              {QStringLiteral("screen"), f.screen},
@@ -231,9 +237,8 @@ bool BackupViewModel::openFile()
                                              {QStringLiteral("text"), ImportCheck::describe(f)}};
         }
         if (!findings.isEmpty())
-            summary += QStringLiteral("; ")
-                       + counted(findings.size(), tr("%1 row needs attention"), tr("%1 rows need attention"));
-        m_importSummary = summary;
+            summary << attentionText(int(findings.size()));
+        m_importSummary = summary.join(summarySeparator());
         emit previewChanged();
         setState(QStringLiteral("Preview"));
     });
@@ -269,13 +274,13 @@ bool BackupViewModel::importFile()
         const BackupService::Summary &s = stored->summary;
         m_document.reset();
         clearPassphrases();
-        m_importSummary = tr("Import complete: %1 added, %2 replaced, %3 merged; %4 stored")
-                              .arg(s.added).arg(s.replaced).arg(s.merged)
-                              .arg(counted(s.rows, tr("%1 row"), tr("%1 rows")));
+        //: %1, %2, %3 count devices; %4 is the number of rows, e.g. "3 rows"
+        QStringList summary{tr("Import complete: %L1 added, %L2 replaced, %L3 merged; %4 stored")
+                                .arg(s.added).arg(s.replaced).arg(s.merged)
+                                .arg(tr("%Ln row(s)", "", s.rows))};
         if (!m_importAttention.isEmpty())
-            m_importSummary += QStringLiteral("; ")
-                               + counted(m_importAttention.size(), tr("%1 row needs attention"),
-                                         tr("%1 rows need attention"));
+            summary << attentionText(int(m_importAttention.size()));
+        m_importSummary = summary.join(summarySeparator());
         emit previewChanged();
         setState(QStringLiteral("Imported"));
     });

@@ -88,6 +88,8 @@ signals:
     void busyChanged();
 
 private:
+    static QString attentionText(int rows);
+    static QString summarySeparator();
     void clearPassphrases();
     void setBusy(bool busy, double progress = -1);
     // work runs on the worker thread, then done here.

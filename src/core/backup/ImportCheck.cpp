@@ -7,6 +7,7 @@
 #include "views/HistoryViewModel.h"
 #include "views/ReplacementViewModel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ bool ImportCheck::refusals(const Backup::Document &doc, QList<Finding> *out, QSt
     out->clear();
     // Work of many statements under way on the phone's store would be cut off.
     if (UtilDB::inTransaction()) {
-        *error = QStringLiteral("The store is busy.");
+        *error = QCoreApplication::translate("Backup", "The store is busy.");
         return false;
     }
     // Beside the phone's store, owner-only like it: the file's door codes are in the clear there.
@@ -108,5 +109,5 @@ bool ImportCheck::refusals(const Backup::Document &doc, QList<Finding> *out, QSt
 
 QString ImportCheck::describe(const Finding &f)
 {
-    return QStringLiteral("Device \"%1\", %2 (%3): %4").arg(f.deviceName, f.screen, f.table, f.reason);
+    return QCoreApplication::translate("Backup", "Device \"%1\", %2 (%3): %4").arg(f.deviceName, f.screen, f.table, f.reason);
 }

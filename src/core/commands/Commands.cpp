@@ -1,34 +1,55 @@
 #include "Commands.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
 
 namespace Commands {
 
-const QList<RelayAction> &relayActions()
+namespace {
+
+// The label is shown (in the user's language), the word is sent.
+struct ActionText
 {
-    static const QList<RelayAction> actions = {
-        {0, QStringLiteral("No action"), QStringLiteral("no action")},
-        {1, QStringLiteral("Pulse"), QStringLiteral("pulse")},
-        {2, QStringLiteral("Latch"), QStringLiteral("latch")},
-        {3, QStringLiteral("Unlatch"), QStringLiteral("unlatch")},
-        {4, QStringLiteral("Toggle"), QStringLiteral("toggle")},
-    };
+    const char *label;
+    const char *word;
+};
+
+const ActionText kActions[] = {
+    //: What a relay does: nothing
+    {QT_TRANSLATE_NOOP("RelayAction", "No action"), "no action"},
+    //: What a relay does: closes for the pulse time, then opens
+    {QT_TRANSLATE_NOOP("RelayAction", "Pulse"), "pulse"},
+    //: What a relay does: closes and stays closed
+    {QT_TRANSLATE_NOOP("RelayAction", "Latch"), "latch"},
+    //: What a relay does: opens and stays open
+    {QT_TRANSLATE_NOOP("RelayAction", "Unlatch"), "unlatch"},
+    //: What a relay does: changes to the other position
+    {QT_TRANSLATE_NOOP("RelayAction", "Toggle"), "toggle"},
+};
+
+} // namespace
+
+QList<RelayAction> relayActions()
+{
+    QList<RelayAction> actions;
+    int id = 0;
+    for (const ActionText &a : kActions)
+        actions.append({id++, QCoreApplication::translate("RelayAction", a.label), QString::fromLatin1(a.word)});
     return actions;
 }
 
 QString relayWord(int index)
 {
-    const auto &actions = relayActions();
-    return index >= 0 && index < actions.size() ? actions[index].word : QString();
+    return index >= 0 && index < int(std::size(kActions)) ? QString::fromLatin1(kActions[index].word) : QString();
 }
 
 int relayIndexForWord(const QString &word)
 {
-    for (const RelayAction &action : relayActions()) {
-        if (action.word == word)
-            return action.id;
+    for (int id = 0; id < int(std::size(kActions)); ++id) {
+        if (word == QLatin1String(kActions[id].word))
+            return id;
     }
     return 0;
 }

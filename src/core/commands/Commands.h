@@ -15,8 +15,9 @@ struct RelayAction
     QString word;
 };
 
-// "No action", "Pulse", "Latch", "Unlatch", "Toggle": index is identity.
-const QList<RelayAction> &relayActions();
+// "No action", "Pulse", "Latch", "Unlatch", "Toggle": index is identity. The labels are
+// in the user's language, the words never.
+QList<RelayAction> relayActions();
 
 // The word sent and stored for an index; empty for an index outside the list.
 QString relayWord(int index);

@@ -1,5 +1,6 @@
 #include "PhoneNumber.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -36,12 +37,12 @@ Cleaned digitsOf(const QString &text, bool plus, bool brackets)
             plus = false;
         } else if (!isSeparator(c, brackets)) {
             if (c == QLatin1Char('+'))
-                return refused(QStringLiteral("A + can only start the number"));
-            return refused(QStringLiteral("\"%1\" can not be sent in a number").arg(c));
+                return refused(QCoreApplication::translate("PhoneNumber", "A + can only start the number"));
+            return refused(QCoreApplication::translate("PhoneNumber", "\"%1\" can not be sent in a number").arg(c));
         }
     }
     if (out.isEmpty() || out == QLatin1String("+"))
-        return refused(QStringLiteral("The number has no digits"));
+        return refused(QCoreApplication::translate("PhoneNumber", "The number has no digits"));
     return {out, true, QString()};
 }
 

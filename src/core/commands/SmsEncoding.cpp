@@ -146,11 +146,15 @@ QVariantMap SmsText::info(const QString &text) const
 
 QString SmsText::summary(const Length &length)
 {
-    const QString messages = length.parts == 1 ? tr("1 message")
-                                               : tr("%1 messages").arg(length.parts);
-    const QString count = tr("%1 of %2").arg(length.units).arg(length.limit);
+    //: How many text messages the command takes
+    const QString messages = tr("%Ln message(s)", "", length.parts);
+    //: Characters used of those a message can hold
+    const QString count = tr("%L1 of %L2").arg(length.units).arg(length.limit);
     if (length.encoding == Encoding::Ucs2)
+        //: %1 is the number of messages, %2 the characters used; UCS-2 is the encoding that
+        //: takes every character but holds fewer of them
         return tr("%1, UCS-2, %2").arg(messages, count);
+    //: %1 is the number of messages, %2 the characters used
     return tr("%1, %2").arg(messages, count);
 }
 

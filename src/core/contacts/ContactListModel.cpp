@@ -47,7 +47,7 @@ QVariant ContactListModel::data(const QModelIndex &index, int role) const
     case DetailRole:
         return name.isEmpty() ? tr("No name") : contact->numbers.first();
     case HintRole:
-        return contact->numberCount() > 1 ? tr("%1 numbers").arg(contact->numberCount()) : QString();
+        return contact->numberCount() > 1 ? tr("%Ln number(s)", "", contact->numberCount()) : QString();
     default:
         return {};
     }

@@ -182,11 +182,10 @@ void ContactPicker::applyLoaded(const Request &request, const ContactSources::Lo
         m_contacts.setContacts(result.contacts);
         usable = m_contacts.total() > 0;
         if (!usable) {
-            m_message = result.contacts.size() == 1
-                            ? tr("\u201C%1\u201D holds one contact, without a phone number.").arg(shownPath(path))
-                            : tr("\u201C%1\u201D holds %2 contacts, none with a phone number.")
-                                  .arg(shownPath(path))
-                                  .arg(result.contacts.size());
+            //: %1 is the file's name
+            m_message = tr("\u201C%1\u201D holds %Ln contact(s), none with a phone number.", "",
+                           int(result.contacts.size()))
+                            .arg(shownPath(path));
         }
     }
     if (usable) {

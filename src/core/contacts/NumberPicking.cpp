@@ -65,7 +65,7 @@ void NumberPicking::showPicker(AddressBook *book)
     if (!book->showPicker()) {
         disconnect(m_contactListener);
         if (m_advert)
-            m_advert(QString::fromUtf8(PICKER_MESSAGE));
+            m_advert(tr(PICKER_MESSAGE));
     }
 }
 

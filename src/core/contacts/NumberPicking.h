@@ -38,7 +38,7 @@ public:
 
     static QString contactName(const QString &firstName, const QString &lastName);
 
-    static constexpr const char *PICKER_MESSAGE = "Access to contacts list no allowed by user";
+    static constexpr const char *PICKER_MESSAGE = QT_TR_NOOP("Access to contacts list no allowed by user");
 
 signals:
     void numberOptionChanged();

@@ -63,14 +63,14 @@ void SmsAne::listenTo(SmsComposer *composer)
     connect(composer, &SmsComposer::status, this, &SmsAne::status);
     connect(composer, &SmsComposer::status, this, [this](const QString &code, const QString &level) {
         if (code.startsWith(QLatin1String("SMS_APP_")))
-            m_launchNote = level;
+            m_launch.note = level;
     });
     connect(composer, &SmsComposer::sheetRequested, this,
             [this](const QString &number, const QString &body, quint64 ticket) {
                 if (ticket == m_opening)
                     m_opening = 0;
                 // A launch that failed opened nothing.
-                m_launchNote.clear();
+                m_launch = {};
                 // The face shows one message: one it replaces was not sent.
                 if (m_sheetTicket != ticket)
                     settle(std::exchange(m_sheetTicket, ticket), false);
@@ -120,7 +120,8 @@ QString SmsAne::call(const char *function, const QString &number, const QString 
     if (!m_lookedUp)
         detectPhoneApp();
     const quint64 ticket = ++m_lastTicket;
-    m_launchNote.clear();
+    m_launch = {{}, number, content};
+    keep({});
     if (!m_composer)
         return {};
     m_pending.insert(ticket);
@@ -155,6 +156,7 @@ bool SmsAne::openInPhoneApp(const QString &number, const QString &body)
     // The launch carries the sheet's hand-off on: closing the sheet now is no cancel.
     const quint64 ticket = std::exchange(m_sheetTicket, 0);
     m_fromSheet.setTicket(ticket);
+    m_launch = {{}, number, body};
     if (m_fromSheet.open(number, body).isEmpty())
         return true;
     m_sheetTicket = ticket;
@@ -169,6 +171,15 @@ QString SmsAne::qrText(const QString &number, const QString &body) const
 QString SmsAne::preview(const QString &body) const
 {
     return ViewModelBase::shownPart(body);
+}
+
+void SmsAne::keep(const Launch &launch)
+{
+    const Launch kept = launch.note.isEmpty() ? Launch{} : launch;
+    if (kept.number == m_kept.number && kept.body == m_kept.body)
+        return;
+    m_kept = kept;
+    emit keptChanged();
 }
 
 void SmsAne::copyText(const QString &text)

@@ -25,6 +25,8 @@ class SmsAne : public QObject
     Q_PROPERTY(QString SEND_SMS READ sendSmsName CONSTANT)
     Q_PROPERTY(bool phoneAppAvailable READ phoneAppAvailable NOTIFY phoneAppAvailableChanged)
     Q_PROPERTY(bool sheetShowing READ sheetShowing NOTIFY sheetShowingChanged)
+    Q_PROPERTY(QString keptNumber READ keptNumber NOTIFY keptChanged)
+    Q_PROPERTY(QString keptBody READ keptBody NOTIFY keptChanged)
 
 public:
     static constexpr const char *EXTENSION_ID = "com.sms.ane";
@@ -75,9 +77,22 @@ public:
     // The last openSMS()/sendSMS() call's hand-off, and whether its outcome
     // (the sheet closed, the SMS app's answer) is still to come.
     quint64 lastTicket() const { return m_lastTicket; }
-    // What the last hand-off's SMS app launch said of itself ("Opened in X.",
-    // or that the text waits on the clipboard); empty for the other back ends.
-    QString launchNote() const { return m_launchNote; }
+    // The last hand-off's launch of the SMS app: what it said of itself
+    // ("Opened in X.", or that the text waits on the clipboard) and what it
+    // carried. The note is empty when no SMS app took it (the sheet, the outbox).
+    struct Launch
+    {
+        QString note;
+        QString number;
+        QString body;
+    };
+    Launch lastLaunch() const { return m_launch.note.isEmpty() ? Launch{} : m_launch; }
+    QString launchNote() const { return m_launch.note; }
+    // The message an SMS app has, kept for the note about it: its COPY TEXT and
+    // SHOW CODE. Nothing is kept for a launch that did not happen.
+    void keep(const Launch &launch);
+    QString keptNumber() const { return m_kept.number; }
+    QString keptBody() const { return m_kept.body; }
     bool handOffPending(quint64 ticket) const { return m_pending.contains(ticket); }
 
     // Replaces the back end (tests).
@@ -97,6 +112,7 @@ signals:
     void handOffSettled(quint64 ticket, bool handedOff);
     void phoneAppAvailableChanged();
     void sheetShowingChanged();
+    void keptChanged();
 
 private:
     QString call(const char *function, const QString &number, const QString &content);
@@ -114,7 +130,8 @@ private:
     bool m_sheetDone = false;
     quint64 m_sheetTicket = 0;
     quint64 m_lastTicket = 0;
-    QString m_launchNote;
+    Launch m_launch;
+    Launch m_kept;
     // Set while a composer's open() runs, until it shows the sheet or launches.
     quint64 m_opening = 0;
     QSet<quint64> m_pending;

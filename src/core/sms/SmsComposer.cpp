@@ -97,7 +97,7 @@ QString SystemAppComposer::open(const QString &number, const QString &body)
 {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty())
-        return QStringLiteral("The SMS app could not be opened.");
+        return tr("The SMS app could not be opened.");
 
     // Not a child of ours: an SMS app that xdg-open waits for outlives this object.
     auto *launcher = new QProcess;
@@ -141,17 +141,21 @@ QString SystemAppComposer::open(const QString &number, const QString &body)
     QByteArray uri = SmsAne::smsUrl(number, body).toEncoded(QUrl::FullyEncoded);
     const HandlerLookup lookup;
     const HandlerLookup::Handler handler = lookup.defaultHandler(QStringLiteral("x-scheme-handler/sms"));
-    const QString app = handler.name.isEmpty() ? QStringLiteral("The SMS app") : handler.name;
+    const bool named = !handler.name.isEmpty();
     if (handler.isValid() && lookup.dropsBody(handler)) {
         // It would open empty: the number only, and the text to paste.
         uri.truncate(uri.indexOf('?'));
         if (QClipboard *clipboard = QGuiApplication::clipboard())
             clipboard->setText(body);
+        //: %1: the name of the SMS app
         emit status(QStringLiteral("SMS_APP_WITHOUT_TEXT"),
-                    tr("%1 opens with the number only. The text is on the clipboard: paste it into the message.")
-                        .arg(app));
+                    named ? tr("%1 opens with the number only. The text is on the clipboard: paste it into the message.")
+                                .arg(handler.name)
+                          : tr("The SMS app opens with the number only. The text is on the clipboard: paste it into the message."));
     } else {
-        emit status(QStringLiteral("SMS_APP_OPENED"), tr("Opened in %1.").arg(app));
+        //: %1: the name of the SMS app
+        emit status(QStringLiteral("SMS_APP_OPENED"),
+                    named ? tr("Opened in %1.").arg(handler.name) : tr("Opened in the SMS app."));
     }
     setUnanswered(1);
     emit launched(ticket);

@@ -1,5 +1,6 @@
 #include "DataDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,18 +53,18 @@ QString checkFile(const QString &path)
     struct stat folder;
     if (::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) == 0
         && (folder.st_mode & (S_IWGRP | S_IWOTH)) && !(folder.st_mode & S_ISVTX)) {
-        return QStringLiteral("%1 is in a folder that other users can change; it is not opened there.")
+        return QCoreApplication::translate("DataDir", "%1 is in a folder that other users can change; it is not opened there.")
             .arg(info.fileName());
     }
     struct stat st;
     if (!lstatOf(path, st))
         return {};
     if (S_ISLNK(st.st_mode)) {
-        return QStringLiteral("%1 is a link to another place; it is not opened there.")
+        return QCoreApplication::translate("DataDir", "%1 is a link to another place; it is not opened there.")
             .arg(info.fileName());
     }
     if (st.st_uid != ::geteuid())
-        return QStringLiteral("%1 belongs to another user; it is not opened.").arg(info.fileName());
+        return QCoreApplication::translate("DataDir", "%1 belongs to another user; it is not opened.").arg(info.fileName());
     if (S_ISREG(st.st_mode) && (st.st_mode & 0077))
         ::chmod(QFile::encodeName(path).constData(), st.st_mode & 0700);
     return {};
@@ -74,7 +75,7 @@ QString writeIni(const QString &path, const QString &group, const QVariantMap &v
     const QString refused = checkFile(path);
     if (!refused.isEmpty())
         return refused;
-    const QString failed = QStringLiteral("%1 could not be written.").arg(QFileInfo(path).fileName());
+    const QString failed = QCoreApplication::translate("DataDir", "%1 could not be written.").arg(QFileInfo(path).fileName());
 
     // A temporary file is created 0600.
     QTemporaryFile next(path + QStringLiteral(".XXXXXX"));

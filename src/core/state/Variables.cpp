@@ -73,7 +73,13 @@ void Variables::reset()
     setSerial({});
     setPhone({});
     setSms(1);
-    setRelay1(QStringLiteral("Relay 1"));
-    setRelay2(QStringLiteral("Relay 2"));
-    setRelay3(QStringLiteral("Relay 3"));
+    setRelay1(defaultRelayName(1));
+    setRelay2(defaultRelayName(2));
+    setRelay3(defaultRelayName(3));
+}
+
+QString Variables::defaultRelayName(int relay)
+{
+    //: The name a relay has until the user renames it; %1 is 1, 2 or 3
+    return tr("Relay %1").arg(relay);
 }

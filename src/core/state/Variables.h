@@ -32,6 +32,9 @@ public:
     QString serial() const { return m_serial; }
     QString phone() const { return m_phone; }
     int sms() const { return m_sms; }
+    // "Relay 1" to "Relay 3", in the user's language: the names a new device starts with.
+    static QString defaultRelayName(int relay);
+
     QString relay1() const { return m_relay1; }
     QString relay2() const { return m_relay2; }
     QString relay3() const { return m_relay3; }
@@ -73,8 +76,8 @@ private:
     QString m_serial;
     QString m_phone;
     int m_sms = 1;
-    QString m_relay1 = QStringLiteral("Relay 1");
-    QString m_relay2 = QStringLiteral("Relay 2");
-    QString m_relay3 = QStringLiteral("Relay 3");
+    QString m_relay1 = defaultRelayName(1);
+    QString m_relay2 = defaultRelayName(2);
+    QString m_relay3 = defaultRelayName(3);
     QString m_connection;
 };

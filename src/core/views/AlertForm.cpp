@@ -2,6 +2,7 @@
 
 #include "TypedNumber.h"
 #include "commands/Commands.h"
+#include "commands/PickerTexts.h"
 
 #include <limits>
 
@@ -9,8 +10,10 @@ namespace {
 
 QString numberField(int k)
 {
-    static const char *const fields[] = {"First number", "Second number", "Third number"};
-    return QString::fromLatin1(fields[k - 1]);
+    static const char *const fields[] = {QT_TRANSLATE_NOOP("AlertForm", "First number"),
+                                         QT_TRANSLATE_NOOP("AlertForm", "Second number"),
+                                         QT_TRANSLATE_NOOP("AlertForm", "Third number")};
+    return AlertForm::tr(fields[k - 1]);
 }
 
 // What one SMS holds of the text's encoding.
@@ -99,21 +102,31 @@ void AlertForm::pickStartTime(int hours, int minutes)
 
 QString AlertForm::scheduleSummary() const
 {
+    //: %1 a date, %2 a time of day.
     const QString at = tr("%1 at %2")
-                           .arg(Commands::dateText(m_dateStart.date()),
-                                Commands::timeText(m_timeStart.time()));
-    const qint64 m = wholeNumber(m_months);
-    const qint64 d = wholeNumber(m_days);
-    if (m > 0)
-        return tr("Every %1 month(s), next on %2").arg(m).arg(at);
-    if (d > 0)
-        return tr("Every %1 day(s), next on %2").arg(d).arg(at);
+                           .arg(PickerTexts::shownDate(m_dateStart.date()),
+                                PickerTexts::shownTime(m_timeStart.time()));
+    const int m = int(qMin<qint64>(wholeNumber(m_months), std::numeric_limits<int>::max()));
+    const int d = int(qMin<qint64>(wholeNumber(m_days), std::numeric_limits<int>::max()));
+    // One text for one and one with its own plural forms for the rest, so
+    // that English reads right with no translation loaded.
+    //: %1 is "<date> at <time>".
+    if (m == 1)
+        return tr("Every %n month, next on %1", "", m).arg(at);
+    if (m > 1)
+        return tr("Every %n months, next on %1", "", m).arg(at);
+    if (d == 1)
+        return tr("Every %n day, next on %1", "", d).arg(at);
+    if (d > 1)
+        return tr("Every %n days, next on %1", "", d).arg(at);
+    //: %1 is "<date> at <time>".
     return tr("Once, on %1").arg(at);
 }
 
 QString AlertForm::lengthText() const
 {
-    return QStringLiteral("%1 / %2").arg(m_length).arg(m_limit);
+    //: Characters used of what one SMS holds, e.g. "143 / 160".
+    return tr("%L1 / %L2").arg(m_length).arg(m_limit);
 }
 
 void AlertForm::setComposer(std::function<QString()> compose)
@@ -206,13 +219,14 @@ QString AlertForm::lengthMessage(const QString &text)
     const int limit = singleLimit(length);
     if (length.units <= limit)
         return {};
-    const QString message =
-        QStringLiteral("Reduce message length %1 characters. Max SMS length is %2 characters")
+    if (length.encoding == SmsEncoding::Encoding::Gsm7)
+        return tr("Reduce message length %L1 characters. Max SMS length is %L2 characters")
             .arg(length.units - limit)
             .arg(limit);
-    if (length.encoding == SmsEncoding::Encoding::Gsm7)
-        return message;
-    return message + QStringLiteral(" with a character outside the SMS alphabet");
+    return tr("Reduce message length %L1 characters. Max SMS length is %L2 characters with a "
+              "character outside the SMS alphabet")
+        .arg(length.units - limit)
+        .arg(limit);
 }
 
 QString AlertForm::sentNumber(int k) const
@@ -227,7 +241,7 @@ QString AlertForm::recipientsClause() const
 
 QString AlertForm::firstNumberCheck() const
 {
-    return m_number[0].isEmpty() ? QString::fromLatin1(FIRST_NUMBER_MESSAGE) : QString();
+    return m_number[0].isEmpty() ? tr("First dial number is mandatory") : QString();
 }
 
 QString AlertForm::numbersCheck() const
@@ -242,13 +256,15 @@ QString AlertForm::numbersCheck() const
 
 QString AlertForm::sequenceCheck() const
 {
-    return m_number[1].isEmpty() && !m_number[2].isEmpty() ? QString::fromLatin1(SEQUENCE_MESSAGE)
-                                                           : QString();
+    return m_number[1].isEmpty() && !m_number[2].isEmpty()
+        ? tr("Blank numbers in the dialling sequence are not allowed")
+        : QString();
 }
 
 QString AlertForm::monthsCheck() const
 {
-    return wholeNumber(m_months) > 24 ? QString::fromLatin1(MONTHS_MESSAGE) : QString();
+    return wholeNumber(m_months) > 24 ? tr("Recurring interval can not be greater than 24 months")
+                                      : QString();
 }
 
 QString AlertForm::checkSet(const QString &text, const std::function<QString()> &afterFirst,
@@ -302,18 +318,19 @@ QString AlertForm::storedStartTime() const
 void AlertForm::fillFromRow(const AlertRecipients &row, const QString *message, const QString &quota,
                             const ShownFn &shown)
 {
-    const auto text = [&](const QString &value, const char *caption) {
-        return shown ? shown(value, QLatin1String(caption)) : value;
+    // The captions name the field in a warning about a cut text.
+    const auto text = [&](const QString &value, const QString &caption) {
+        return shown ? shown(value, caption) : value;
     };
-    setFirstName(text(row.name1, "name 1"));
-    setFirstNumber(text(row.phone1, "number 1"));
-    setSecondName(text(row.name2, "name 2"));
-    setSecondNumber(text(row.phone2, "number 2"));
-    setThirdName(text(row.name3, "name 3"));
-    setThirdNumber(text(row.phone3, "number 3"));
+    setFirstName(text(row.name1, tr("name 1")));
+    setFirstNumber(text(row.phone1, tr("number 1")));
+    setSecondName(text(row.name2, tr("name 2")));
+    setSecondNumber(text(row.phone2, tr("number 2")));
+    setThirdName(text(row.name3, tr("name 3")));
+    setThirdNumber(text(row.phone3, tr("number 3")));
     if (message)
-        setMessage(text(*message, "the message"));
-    setQuota(text(quota, "the daily quota"));
+        setMessage(text(*message, tr("the message")));
+    setQuota(text(quota, tr("the daily quota")));
 }
 
 void AlertForm::fillSchedule(const QString &startDate, const QString &startTime, const QString &months,

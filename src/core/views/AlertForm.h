@@ -187,12 +187,6 @@ public:
     // Recipients, message and quota emptied.
     void clear();
 
-    static constexpr const char *FIRST_NUMBER_MESSAGE = "First dial number is mandatory";
-    static constexpr const char *SEQUENCE_MESSAGE =
-        "Blank numbers in the dialling sequence are not allowed";
-    static constexpr const char *MONTHS_MESSAGE =
-        "Recurring interval can not be greater than 24 months";
-
 signals:
     void changed();
     void operationChanged();

@@ -5,9 +5,15 @@
 #include "TypedNumber.h"
 
 namespace {
-const QString kNumberMandatory = QStringLiteral("Field phone number is mandatory");
-const QString kDelayMandatory = QStringLiteral("Answer delay is mandatory");
-const QString kNumberField = QStringLiteral("Phone number");
+QString numberField()
+{
+    return AuthorisedIncomingCallsViewModel::tr("Phone number");
+}
+
+QString numberMandatory()
+{
+    return AuthorisedIncomingCallsViewModel::tr("Field phone number is mandatory");
+}
 
 // The store binds a null text as NULL; an empty field is stored as the empty text.
 QString text(const QString &value)
@@ -77,7 +83,7 @@ AuthorisedRow AuthorisedIncomingCallsViewModel::key(const QString &phone)
 
 QString AuthorisedIncomingCallsViewModel::sentNumber() const
 {
-    return TypedNumber::number(m_number, kNumberField).value;
+    return TypedNumber::number(m_number, numberField()).value;
 }
 
 bool AuthorisedIncomingCallsViewModel::storedAsTyped()
@@ -145,8 +151,8 @@ void AuthorisedIncomingCallsViewModel::send()
     if (command == Delete) {
         c.validate = [this] {
             if (m_number.isEmpty())
-                return kNumberMandatory;
-            return storedAsTyped() ? QString() : TypedNumber::number(m_number, kNumberField).error;
+                return numberMandatory();
+            return storedAsTyped() ? QString() : TypedNumber::number(m_number, numberField()).error;
         };
         // Keyed by the number the command names, so the phone's record and the
         // device stay in step even after the field was edited; a row stored
@@ -154,7 +160,7 @@ void AuthorisedIncomingCallsViewModel::send()
         c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
             db.remove(key(storedAsTyped() ? m_number : sentNumber()), std::move(ok), std::move(err));
         };
-        c.confirmation = QStringLiteral("Authorised Number Deleted");
+        c.confirmation = tr("Authorised Number Deleted");
         confirm(c);
         return;
     }
@@ -162,12 +168,12 @@ void AuthorisedIncomingCallsViewModel::send()
     const QString mode = QString::number(command);
     c.validate = [this, command] {
         if (m_number.isEmpty())
-            return kNumberMandatory;
-        const QString refused = TypedNumber::number(m_number, kNumberField).error;
+            return numberMandatory();
+        const QString refused = TypedNumber::number(m_number, numberField()).error;
         if (!refused.isEmpty())
             return refused;
         if (command == Answer && m_delay.isEmpty())
-            return kDelayMandatory;
+            return tr("Answer delay is mandatory");
         return QString();
     };
     if (command == Answer)
@@ -175,7 +181,7 @@ void AuthorisedIncomingCallsViewModel::send()
     c.store = [this, mode](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
         storeEntry(mode, db, std::move(ok), std::move(err));
     };
-    c.confirmation = QStringLiteral("Authorised Number Added");
+    c.confirmation = tr("Authorised Number Added");
     c.reset = [this, command] {
         clearNumberAndName();
         if (command == AuthoriseOnly)

@@ -4,11 +4,13 @@ QString AuthorisedListModel::modeCaption(int mode, const QString &delay)
 {
     switch (mode) {
     case 1:
-        return QStringLiteral("Authorised");
+        //: How an authorised number's call is treated: the caller is let in.
+        return tr("Authorised");
     case 2:
-        return QStringLiteral("Reject call and trigger relays");
+        return tr("Reject call and trigger relays");
     case 3:
-        return QStringLiteral("answer after ") + delay + QStringLiteral(" (sec) or trigger relays");
+        //: %1 the answer delay in seconds.
+        return tr("answer after %1 (sec) or trigger relays").arg(delay);
     default:
         return {};
     }

@@ -14,8 +14,8 @@ AuxTriggeredAlertsViewModel::AuxTriggeredAlertsViewModel(QObject *parent)
 
 QStringList AuxTriggeredAlertsViewModel::triggerLabels() const
 {
-    return {QStringLiteral("When normally open contacts go closed"),
-            QStringLiteral("When normally closed contacts go open")};
+    // By index: 0 is sent as " trigger closed", 1 as " trigger open".
+    return {tr("When normally open contacts go closed"), tr("When normally closed contacts go open")};
 }
 
 QVariantList AuxTriggeredAlertsViewModel::arrayAuxInputAlerts() const
@@ -77,7 +77,7 @@ void AuxTriggeredAlertsViewModel::setDelay(qint64 seconds)
     m_seconds = int(shown % 60);
     m_delayNote = shown == seconds
         ? QString()
-        : tr("The stored delay of %1 seconds cannot be shown here; the lists show %2 seconds, "
+        : tr("The stored delay of %L1 seconds cannot be shown here; the lists show %L2 seconds, "
              "and that is what will be sent.")
               .arg(seconds)
               .arg(shown);
@@ -97,7 +97,8 @@ void AuxTriggeredAlertsViewModel::start()
     QStringList labels;
     const int count = inputCountForSerial(Variables::getInstance()->serial());
     for (int n = 1; n <= count; ++n)
-        labels << QStringLiteral("Aux %1").arg(n);
+        //: Auxiliary input %1 of the device.
+        labels << tr("Aux %1").arg(n);
     if (labels != m_inputLabels) {
         m_inputLabels = labels;
         emit inputLabelsChanged();
@@ -175,7 +176,7 @@ void AuxTriggeredAlertsViewModel::sendSet()
     Command command;
     command.validate = [this] {
         return m_form->checkSet(setCommand(), {}, [this] {
-            return delaySeconds() == 0 ? QString::fromLatin1(DELAY_MESSAGE) : QString();
+            return delaySeconds() == 0 ? tr("The smallest trigger delay is one second") : QString();
         });
     };
     command.compose = [this] { return setCommand(); };

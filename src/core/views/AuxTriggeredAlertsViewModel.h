@@ -30,7 +30,6 @@ public:
     // the longest the lists can show, with a note.
     static constexpr int kMaxHours = 99;
     static constexpr int kDefaultSeconds = 10;
-    static constexpr const char *DELAY_MESSAGE = "The smallest trigger delay is one second";
 
     explicit AuxTriggeredAlertsViewModel(QObject *parent = nullptr);
 

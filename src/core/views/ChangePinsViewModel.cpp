@@ -5,17 +5,21 @@
 #include "TypedNumber.h"
 
 namespace {
-const QString kPinMandatory = QStringLiteral("Field PIN is mandatory");
-const QString kNewCodeMandatory = QStringLiteral("New code is mandatory");
+QString pinMandatory()
+{
+    return ChangePinsViewModel::tr("Field PIN is mandatory");
+}
 
 TypedNumber::Checked checkedCode(const QString &typed)
 {
-    return TypedNumber::code(typed, QStringLiteral("PIN"));
+    //: The field's caption: the keypad code.
+    return TypedNumber::code(typed, ChangePinsViewModel::tr("PIN"));
 }
 
 TypedNumber::Checked checkedNewCode(const QString &typed)
 {
-    return TypedNumber::code(typed, QStringLiteral("New code"));
+    //: The field's caption: the code the PIN is changed to.
+    return TypedNumber::code(typed, ChangePinsViewModel::tr("New code"));
 }
 } // namespace
 
@@ -88,7 +92,7 @@ PinCodeRow ChangePinsViewModel::key(const QString &code)
 
 QString ChangePinsViewModel::addRefusal(const QString &code)
 {
-    return code.isEmpty() ? kPinMandatory : checkedCode(code).error;
+    return code.isEmpty() ? pinMandatory() : checkedCode(code).error;
 }
 
 QString ChangePinsViewModel::storedCode()
@@ -139,9 +143,9 @@ void ChangePinsViewModel::send()
     case ChangeCode:
         c.validate = [this] {
             if (m_newCode.isEmpty())
-                return kNewCodeMandatory;
+                return tr("New code is mandatory");
             if (m_code.isEmpty())
-                return kPinMandatory;
+                return pinMandatory();
             const TypedNumber::Checked code = checkedCode(m_code);
             const TypedNumber::Checked newCode = checkedNewCode(m_newCode);
             if (!newCode.error.isEmpty())
@@ -151,8 +155,8 @@ void ChangePinsViewModel::send()
                 return code.error;
             // The store keeps one row per code: the change could not be kept.
             if (newCode.value != code.value && codeStored(newCode.value))
-                return QStringLiteral("PIN %1 is already on this phone's list: delete it "
-                                      "before changing another code into it")
+                return tr("PIN %1 is already on this phone's list: delete it "
+                          "before changing another code into it")
                     .arg(newCode.value);
             return QString();
         };
@@ -169,7 +173,7 @@ void ChangePinsViewModel::send()
     case Delete:
         c.validate = [this] {
             if (m_code.isEmpty())
-                return kPinMandatory;
+                return pinMandatory();
             return codeStored(m_code) ? QString() : checkedCode(m_code).error;
         };
         // Keyed by the code the command names, not the row selected earlier.
@@ -186,8 +190,8 @@ void ChangePinsViewModel::send()
         const QString code = checkedCode(m_code).value;
         c.handedOff = [this, code] {
             if (lastStoreOk())
-                showMessage(QStringLiteral("Sent. This phone had no record of PIN %1, so its list "
-                                           "is unchanged")
+                showMessage(tr("Sent. This phone had no record of PIN %1, so its list "
+                               "is unchanged")
                                 .arg(code));
         };
     }

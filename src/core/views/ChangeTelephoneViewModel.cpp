@@ -44,8 +44,10 @@ QStringList entriesFor(const QList<Name> &names)
 {
     QStringList entries;
     for (const Name &name : names)
-        entries << QStringLiteral("Button ") + name.text();
-    entries << QStringLiteral("Change...");
+        //: A call button in the list, %1 its name on the panel, e.g. "7B".
+        entries << ChangeTelephoneViewModel::tr("Button %1").arg(name.text());
+    //: The last list entry: opens the button names to change them.
+    entries << ChangeTelephoneViewModel::tr("Change...");
     return entries;
 }
 } // namespace
@@ -194,19 +196,21 @@ QString ChangeTelephoneViewModel::validate() const
     const CallButtonSlot &two = m_slots[1];
     const CallButtonSlot &three = m_slots[2];
     if (!one.filled())
-        return QStringLiteral("First dial number is mandatory");
+        return tr("First dial number is mandatory");
+    //: Rings: how many times the number rings before the next is dialled.
+    const QString ringsMandatory = tr("Num of rings is mandatory");
     if (!one.ringsValid())
-        return QStringLiteral("Num of rings is mandatory");
+        return ringsMandatory;
     if (!two.filled() && three.filled())
-        return QStringLiteral("Blank numbers in the dialling sequence are not allowed");
+        return tr("Blank numbers in the dialling sequence are not allowed");
     if (two.filled() && !two.ringsValid())
-        return QStringLiteral("Num of rings is mandatory");
+        return ringsMandatory;
     if (two.filled() && three.filled() && !three.ringsValid())
-        return QStringLiteral("Num of rings is mandatory");
-    static const char *const fields[] = {"First dial number", "Second dial number",
-                                         "Third dial number"};
+        return ringsMandatory;
+    static const char *const fields[] = {QT_TR_NOOP("First dial number"), QT_TR_NOOP("Second dial number"),
+                                         QT_TR_NOOP("Third dial number")};
     for (int s = 0; s < 3; ++s) {
-        const QString refused = m_slots[s].numberError(QLatin1String(fields[s]));
+        const QString refused = m_slots[s].numberError(tr(fields[s]));
         if (!refused.isEmpty())
             return refused;
     }
@@ -238,7 +242,7 @@ QString ChangeTelephoneViewModel::deleteCommandText() const
 void ChangeTelephoneViewModel::update()
 {
     if (!buttonSelected()) {
-        showAdvert(QStringLiteral("Please, select a button"));
+        showAdvert(tr("Please, select a button"));
         return;
     }
     Command c;
@@ -261,14 +265,14 @@ void ChangeTelephoneViewModel::update()
         // This screen shows a failed write in its result callout.
         db.insert(row, std::move(ok), [this](const StoreError &error) { showMessage(error.detail); });
     };
-    c.confirmation = QStringLiteral("Button Updated");
+    c.confirmation = tr("Button Updated");
     confirm(c);
 }
 
 void ChangeTelephoneViewModel::remove()
 {
     if (!buttonSelected()) {
-        showAdvert(QStringLiteral("Select a call button"));
+        showAdvert(tr("Select a call button"));
         return;
     }
     Command c;
@@ -276,6 +280,6 @@ void ChangeTelephoneViewModel::remove()
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
         db.remove(buttonKey(position()), std::move(ok), std::move(err));
     };
-    c.confirmation = QStringLiteral("Button Deleted");
+    c.confirmation = tr("Button Deleted");
     confirm(c);
 }

@@ -107,6 +107,7 @@ QString HistoryListModel::cutNote(const QString &text)
 {
     if (text.size() <= kPreviewLimit)
         return {};
+    //: COPY and SEND AGAIN are the buttons beside the text.
     return tr("Showing the first %1 of %2 characters; COPY and SEND AGAIN take the whole text.")
         .arg(kPreviewLimit)
         .arg(text.size());
@@ -117,5 +118,6 @@ QString HistoryListModel::timeText(const QString &stored)
     const QDateTime when = Commands::parseStoredDateTime(stored);
     if (!when.isValid())
         return stored;
-    return QLocale::c().toString(when, QStringLiteral("d MMM yyyy HH:mm:ss"));
+    // The locale's short form; with no locale set (C) that is "3 Mar 2025 09:05:00".
+    return QLocale().toString(when, QLocale::ShortFormat);
 }

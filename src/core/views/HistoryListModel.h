@@ -54,8 +54,8 @@ public:
     // For a text longer than the preview: how much of it shows; else empty.
     static QString cutNote(const QString &text);
 
-    // "Mon Mar 3 09:05:00 GMT+0100 2025" as "3 Mar 2025 09:05:00"; an
-    // unreadable date as it is.
+    // "Mon Mar 3 09:05:00 GMT+0100 2025" as the locale writes it ("3 Mar 2025
+    // 09:05:00" with no locale set); an unreadable date as it is.
     static QString timeText(const QString &stored);
 
 signals:

@@ -36,8 +36,8 @@ void HistoryViewModel::start()
 QString HistoryViewModel::captionOf(const QString &screen)
 {
     for (const ScreenInfo &s : ScreenTable::all()) {
-        if (s.view == screen && !s.caption.isEmpty())
-            return s.caption;
+        if (s.view == screen && s.caption)
+            return s.shownCaption();
     }
     QString name = screen;
     if (name.endsWith(QLatin1String("View")))

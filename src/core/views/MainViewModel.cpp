@@ -3,6 +3,7 @@
 #include "state/DeviceSelected.h"
 #include "state/Variables.h"
 #include "TypedNumber.h"
+#include "Relays.h"
 
 #include <QLocale>
 
@@ -177,6 +178,7 @@ QString MainViewModel::searchCount() const
     if (m_query.isEmpty())
         return {};
     const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    //: Devices found while searching: %1 found of %2 in all.
     return tr("%1 of %2").arg(locale.toString(m_devices.count()), locale.toString(m_total));
 }
 
@@ -184,11 +186,11 @@ QString MainViewModel::validate() const
 {
     // Checked as typed: a single space is a value.
     if (m_name.isEmpty())
-        return QStringLiteral("Name is mandatory");
+        return tr("Name is mandatory");
     if (m_serial.isEmpty())
-        return QStringLiteral("Serial number is mandatory");
+        return tr("Serial number is mandatory");
     if (m_phone.isEmpty())
-        return QStringLiteral("Phone number is mandatory");
+        return tr("Phone number is mandatory");
     return TypedNumber::devicePhoneError(m_phone);
 }
 
@@ -222,7 +224,7 @@ void MainViewModel::updateDevice()
     store()->update(deviceRow(id), [this](const StatementResult &result) {
         if (result.rowsAffected < 1)
             return;
-        setMsgText(QStringLiteral("Device Modified"));
+        setMsgText(tr("Device Modified"));
         loadDevices();
         emit calloutMessage();
     }, storeError());
@@ -245,7 +247,7 @@ void MainViewModel::addDevice()
             RelayRow relay;
             relay.device_id = id;
             relay.relay_id = QString::number(k);
-            relay.name = QStringLiteral("Relay %1").arg(k);
+            relay.name = Relays::storedDefaultName(k);
             store()->insert(relay, [&written](const StatementResult &) { written = true; }, storeError());
             // The registry keeps the warning in view; the new device is in its list.
             if (!written) {
@@ -337,7 +339,7 @@ void MainViewModel::deleteDevice()
         DeviceSelected::forget(id);
         if (result.rowsAffected < 1)
             return;
-        setMsgText(QStringLiteral("Device Deleted"));
+        setMsgText(tr("Device Deleted"));
         loadDevices();
         emit calloutMessage();
     }, storeError());

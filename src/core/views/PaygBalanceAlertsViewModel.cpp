@@ -14,7 +14,8 @@ const QList<PaygBalanceAlertsViewModel::Network> &PaygBalanceAlertsViewModel::ne
         {5, QStringLiteral("giffgaff"), QStringLiteral("*#100#"), QString()},
         {6, QStringLiteral("Lycamobile"), QStringLiteral("*131#"), QString()},
         {7, QStringLiteral("Tesco Mobile"), QStringLiteral("*#10#"), QString()},
-        {8, QStringLiteral("Custom"), QString(), QString()},
+        //: A balance command of the user's own, for a network not listed.
+        {8, QStringLiteral(QT_TR_NOOP("Custom")), QString(), QString()},
     };
     return list;
 }
@@ -37,7 +38,7 @@ QStringList PaygBalanceAlertsViewModel::networkLabels() const
 {
     QStringList labels;
     for (const Network &network : networks())
-        labels << network.label;
+        labels << tr(network.label.toUtf8().constData());
     return labels;
 }
 
@@ -73,7 +74,7 @@ namespace {
 
 TypedNumber::Checked checkedBalanceNumber(const QString &typed)
 {
-    return TypedNumber::number(typed, QStringLiteral("Balance number"));
+    return TypedNumber::number(typed, PaygBalanceAlertsViewModel::tr("Balance number"));
 }
 
 } // namespace
@@ -110,9 +111,9 @@ void PaygBalanceAlertsViewModel::load()
         if (m_rows.isEmpty())
             return;
         const auto row = m_rows.first().as<PaygBalanceAlertRow>();
-        setBalanceCommand(loaded(row.command, QStringLiteral("the balance command")));
-        setBalanceNumber(loaded(row.phoneBalance, QStringLiteral("the balance number")));
-        setBalanceName(loaded(row.nameBalance, QStringLiteral("the balance name")));
+        setBalanceCommand(loaded(row.command, tr("the balance command")));
+        setBalanceNumber(loaded(row.phoneBalance, tr("the balance number")));
+        setBalanceName(loaded(row.nameBalance, tr("the balance name")));
         fillForm(row, nullptr);
     });
 }

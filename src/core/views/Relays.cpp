@@ -13,7 +13,18 @@ Relays *Relays::create(QQmlEngine *, QJSEngine *)
 
 QString Relays::defaultName(int k)
 {
+    //: The name of relay %1 until the user renames it.
+    return tr("Relay %1").arg(k);
+}
+
+QString Relays::storedDefaultName(int k)
+{
     return QStringLiteral("Relay %1").arg(k);
+}
+
+QString Relays::shownName(int k, const QString &stored)
+{
+    return stored == storedDefaultName(k) ? defaultName(k) : stored;
 }
 
 QStringList Relays::defaultNames()

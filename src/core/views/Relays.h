@@ -24,8 +24,13 @@ public:
     static Relays *create(QQmlEngine *, QJSEngine *);
 
     int count() const { return kCount; }
-    // "Relay k", k from 1.
+    // "Relay k", k from 1, in the user's language.
     static QString defaultName(int k);
+    // "Relay k" in English: what the store and backups keep for a relay
+    // never renamed, whatever the language.
+    static QString storedDefaultName(int k);
+    // A stored name as shown: the stored default in the user's language.
+    static QString shownName(int k, const QString &stored);
     static QStringList defaultNames();
     // The action a new entry starts with for relay k: relay 1 pulses, the
     // others do nothing.

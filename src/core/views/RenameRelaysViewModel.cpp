@@ -25,7 +25,7 @@ void RenameRelaysViewModel::save()
 {
     for (int k = 1; k <= Relays::kCount; ++k) {
         if (m_names[k - 1].isEmpty()) {
-            showAdvert(QStringLiteral("Field %1 can not be empty").arg(Relays::defaultName(k)));
+            showAdvert(tr("Field %1 can not be empty").arg(Relays::defaultName(k)));
             return;
         }
     }
@@ -42,5 +42,5 @@ void RenameRelaysViewModel::save()
         if (!written)
             return;
     }
-    showMessage(QStringLiteral("Relays saved"));
+    showMessage(tr("Relays saved"));
 }

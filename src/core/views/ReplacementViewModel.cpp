@@ -53,11 +53,12 @@ QString unreadableDates(const QList<StoredDate> &dates)
     QStringList bad;
     for (const StoredDate &date : dates) {
         if (date.ticked && !Commands::parseStoredDateTime(date.value).isValid())
-            bad << QLatin1String(date.caption);
+            bad << ReplacementViewModel::tr(date.caption);
     }
     if (bad.isEmpty())
         return {};
-    return QStringLiteral("The stored %1 cannot be read: set it again on its screen")
+    //: %1 lists the fields, e.g. "start date, start time".
+    return ReplacementViewModel::tr("The stored %1 cannot be read: set it again on its screen")
         .arg(bad.join(QLatin1String(", ")));
 }
 
@@ -81,7 +82,9 @@ QString missingProfiles(const Row &row, const QSet<int> &stored)
     }
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("Names time profile %1, which this phone does not hold: check before sending")
+    //: %1 lists the profiles' numbers, e.g. "2, 3".
+    return ReplacementViewModel::tr(
+               "Names time profile %1, which this phone does not hold: check before sending")
         .arg(missing.join(QLatin1String(", ")));
 }
 
@@ -157,7 +160,7 @@ QString ReplacementViewModel::serialRefusalOf(const QString &serial)
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     if (serial.isEmpty() || digits.match(serial).hasMatch())
         return {};
-    return QStringLiteral("The new serial is digits only");
+    return tr("The new serial is digits only");
 }
 
 QList<ReplacementViewModel::Item> ReplacementViewModel::compose(const QString &serial)
@@ -198,10 +201,10 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
             vm.pickProfile(p - 1);
             const auto d = row.as<ProfileRow>();
             const auto ticked = [](const QString &flag) { return flag.toInt() == 1; };
-            const QString unread = unreadableDates({{"start time", d.startTime, ticked(d.startTimeChk)},
-                                                    {"end time", d.endTime, ticked(d.endTimeChk)},
-                                                    {"start date", d.startDate, ticked(d.startDateChk)},
-                                                    {"end date", d.endDate, ticked(d.endDateChk)}});
+            const QString unread = unreadableDates({{QT_TR_NOOP("start time"), d.startTime, ticked(d.startTimeChk)},
+                                                    {QT_TR_NOOP("end time"), d.endTime, ticked(d.endTimeChk)},
+                                                    {QT_TR_NOOP("start date"), d.startDate, ticked(d.startDateChk)},
+                                                    {QT_TR_NOOP("end date"), d.endDate, ticked(d.endDateChk)}});
             collect.add(vm, vm.setCommandText(), row, [&vm] { vm.send(); }, unread);
         }
     } else if (&table == &AuthorisedRow::table()) {
@@ -224,7 +227,7 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
             const auto code = row.as<PinCodeRow>();
             const QString attention = ChangePinsViewModel::profilesKnown(code)
                                           ? missingProfiles(code, profiles)
-                                          : QStringLiteral("Time profiles unknown: check before sending");
+                                          : tr("Time profiles unknown: check before sending");
             collect.add(vm, vm.commandText(), row, [&vm] { vm.send(); }, {}, attention);
         }
     } else if (&table == &CallButtonRow::table()) {
@@ -256,7 +259,8 @@ QList<ReplacementViewModel::Item> ReplacementViewModel::composeTable(const Table
         // The two share the columns read here.
         const auto first = rows.first().as<RecurringAlertRow>();
         const QString unread =
-            unreadableDates({{"start date", first.startDate}, {"start time", first.startTime}});
+            unreadableDates({{QT_TR_NOOP("start date"), first.startDate},
+                             {QT_TR_NOOP("start time"), first.startTime}});
         if (&table == &RecurringAlertRow::table()) {
             RecurringAlertsViewModel vm;
             vm.start();
@@ -288,15 +292,18 @@ QVariantList ReplacementViewModel::items() const
 QString ReplacementViewModel::countText() const
 {
     if (m_items.isEmpty())
-        return QStringLiteral("Nothing is stored for this device yet");
-    const QString all = m_items.size() == 1 ? QStringLiteral("1 command")
-                                            : QStringLiteral("%1 commands").arg(m_items.size());
-    const auto attention = std::count_if(m_items.cbegin(), m_items.cend(),
-                                         [](const Item &item) { return !item.attention.isEmpty(); });
+        return tr("Nothing is stored for this device yet");
+    // One text for one and one with its own plural forms for the rest, so
+    // that English reads right with no translation loaded.
+    const int n = int(m_items.size());
+    const QString all = n == 1 ? tr("%n command", "", n) : tr("%n commands", "", n);
+    const int attention = int(std::count_if(m_items.cbegin(), m_items.cend(),
+                                            [](const Item &item) { return !item.attention.isEmpty(); }));
     if (attention == 0)
         return all;
-    return attention == 1 ? QStringLiteral("%1, 1 needs attention").arg(all)
-                          : QStringLiteral("%1, %2 need attention").arg(all).arg(attention);
+    //: %1 is the count of commands, e.g. "3 commands".
+    return attention == 1 ? tr("%1, %n needs attention", "", attention).arg(all)
+                          : tr("%1, %n need attention", "", attention).arg(all);
 }
 
 QString ReplacementViewModel::progressText() const
@@ -304,8 +311,9 @@ QString ReplacementViewModel::progressText() const
     if (m_items.isEmpty())
         return {};
     if (m_position >= m_items.size())
-        return QStringLiteral("All %1 done").arg(m_items.size());
-    return QStringLiteral("%1 of %2").arg(m_position + 1).arg(m_items.size());
+        return tr("All %n done", "", int(m_items.size()));
+    //: Progress through the commands: %1 the current one of %2.
+    return tr("%L1 of %L2").arg(m_position + 1).arg(m_items.size());
 }
 
 QString ReplacementViewModel::nextAttention() const

@@ -5,47 +5,76 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ScreenTable", text);
-}
-
 QList<ScreenInfo> buildTable()
 {
     return {
-        {"MainView", {}, {}, {}, {}, {"AddDevice", "EditDevice", "SelectDevice"}},
-        {"CommandListView", {}, {}, {}, {}, {"MainMenu"}},
-        {"ChangeTelephoneView", "btnChangeTelephones", tr("Call Buttons"),
-         tr("Numbers each panel button dials"), "callButtons", {"CallButton"}},
-        {"ChangePinsView", "btnChangePins", tr("PIN Codes"), tr("Keypad codes and their relays"),
+        {"MainView", {}, nullptr, nullptr, {}, {"AddDevice", "EditDevice", "SelectDevice"}},
+        {"CommandListView", {}, nullptr, nullptr, {}, {"MainMenu"}},
+        {"ChangeTelephoneView", "btnChangeTelephones",
+         QT_TRANSLATE_NOOP("ScreenTable", "Call Buttons"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Numbers each panel button dials"),
+         "callButtons", {"CallButton"}},
+        {"ChangePinsView", "btnChangePins",
+         QT_TRANSLATE_NOOP("ScreenTable", "PIN Codes"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Keypad codes and their relays"),
          "pins", {"ChangePIN", "PINList"}},
-        {"AuthorisedIncomingCallsView", "btnAuthorisedCalls", tr("Authorised Calls"),
-         tr("Who may call the device"), "authorised", {"Authorised", "AuthorisedList"}},
-        {"TimeProfilesView", "btnTimeProfiles", tr("Time Profiles"),
-         tr("Times when settings apply"), "profiles", {"TimeProfiles"}},
-        {"TradeButtonView", "btnTradeButton", tr("Trade Button"),
-         tr("Entry for trades at set times"), "trade", {"TradeButton"}},
-        {"AuxTriggeredAlertsView", "btnAuxTriggeredAlerts", tr("Aux Triggered Alerts"),
-         tr("Texts when an input changes"), "auxAlerts", {"AuxTriggeredAlerts"}},
-        {"RecurringAlertsView", "btnRecurringAlerts", tr("Recurring Alerts"),
-         tr("A reminder, once or at intervals"), "recurring", {"RecurringAlerts"}},
-        {"PaygBalanceAlertsView", "btnPaygBalanceAlerts", tr("PAYG Balance Alerts"),
-         tr("Checks of the SIM card's credit"), "payg", {"PaygBalanceAlerts"}},
-        {"SettingsView", "btnSystemSettings", tr("System Settings"), tr("Relay pulse times"),
+        {"AuthorisedIncomingCallsView", "btnAuthorisedCalls",
+         QT_TRANSLATE_NOOP("ScreenTable", "Authorised Calls"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Who may call the device"),
+         "authorised", {"Authorised", "AuthorisedList"}},
+        {"TimeProfilesView", "btnTimeProfiles",
+         QT_TRANSLATE_NOOP("ScreenTable", "Time Profiles"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Times when settings apply"),
+         "profiles", {"TimeProfiles"}},
+        {"TradeButtonView", "btnTradeButton",
+         QT_TRANSLATE_NOOP("ScreenTable", "Trade Button"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Entry for trades at set times"),
+         "trade", {"TradeButton"}},
+        {"AuxTriggeredAlertsView", "btnAuxTriggeredAlerts",
+         QT_TRANSLATE_NOOP("ScreenTable", "Aux Triggered Alerts"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Texts when an input changes"),
+         "auxAlerts", {"AuxTriggeredAlerts"}},
+        {"RecurringAlertsView", "btnRecurringAlerts",
+         QT_TRANSLATE_NOOP("ScreenTable", "Recurring Alerts"),
+         QT_TRANSLATE_NOOP("ScreenTable", "A reminder, once or at intervals"),
+         "recurring", {"RecurringAlerts"}},
+        {"PaygBalanceAlertsView", "btnPaygBalanceAlerts",
+         QT_TRANSLATE_NOOP("ScreenTable", "PAYG Balance Alerts"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Checks of the SIM card's credit"),
+         "payg", {"PaygBalanceAlerts"}},
+        {"SettingsView", "btnSystemSettings",
+         QT_TRANSLATE_NOOP("ScreenTable", "System Settings"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Relay pulse times"),
          "settings", {"Settings"}},
-        {"RenameRelaysView", "btnRenameRelays", tr("Rename Relays"),
-         tr("Relay names shown in this app"), "relays", {"RenameRelays"}},
-        {"HistoryView", "btnCommandHistory", tr("Command History"),
-         tr("Every command handed off, newest first"), "history", {"History"}},
-        {"ReplacementView", "btnReplacement", tr("Set Up Replacement"),
-         tr("Send every stored setting to a new device"), "replacement", {"Replacement"}},
-        {"ExportView", {}, {}, {}, {}, {"Export"}},
-        {"ImportView", {}, {}, {}, {}, {"Import"}},
-        {"HelpView", {}, {}, {}, {}, {}},
+        {"RenameRelaysView", "btnRenameRelays",
+         QT_TRANSLATE_NOOP("ScreenTable", "Rename Relays"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Relay names shown in this app"),
+         "relays", {"RenameRelays"}},
+        {"HistoryView", "btnCommandHistory",
+         QT_TRANSLATE_NOOP("ScreenTable", "Command History"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Every command handed off, newest first"),
+         "history", {"History"}},
+        {"ReplacementView", "btnReplacement",
+         QT_TRANSLATE_NOOP("ScreenTable", "Set Up Replacement"),
+         QT_TRANSLATE_NOOP("ScreenTable", "Send every stored setting to a new device"),
+         "replacement", {"Replacement"}},
+        {"ExportView", {}, nullptr, nullptr, {}, {"Export"}},
+        {"ImportView", {}, nullptr, nullptr, {}, {"Import"}},
+        {"HelpView", {}, nullptr, nullptr, {}, {}},
     };
 }
 
 } // namespace
+
+QString ScreenInfo::shownCaption() const
+{
+    return caption ? QCoreApplication::translate("ScreenTable", caption) : QString();
+}
+
+QString ScreenInfo::shownDetail() const
+{
+    return detail ? QCoreApplication::translate("ScreenTable", detail) : QString();
+}
 
 const QList<ScreenInfo> &ScreenTable::all()
 {
@@ -78,8 +107,8 @@ QVariantList ScreenTable::menu() const
         entries.append(QVariantMap{{QStringLiteral("name"), s.button},
                                    {QStringLiteral("screen"), s.view},
                                    {QStringLiteral("icon"), s.icon},
-                                   {QStringLiteral("caption"), s.caption},
-                                   {QStringLiteral("detail"), s.detail}});
+                                   {QStringLiteral("caption"), s.shownCaption()},
+                                   {QStringLiteral("detail"), s.shownDetail()}});
     }
     return entries;
 }
@@ -88,7 +117,7 @@ QString ScreenTable::title(const QString &view) const
 {
     for (const ScreenInfo &s : all()) {
         if (s.view == view)
-            return s.caption;
+            return s.shownCaption();
     }
     return {};
 }

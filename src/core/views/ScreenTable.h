@@ -15,10 +15,14 @@ struct ScreenInfo
 {
     QString view;            // the QML file and root objectName, e.g. "TradeButtonView"
     QString button;          // the menu entry's objectName; empty: not in the menu
-    QString caption;
-    QString detail;
+    // Untranslated; shownCaption() and shownDetail() give them in the user's language.
+    const char *caption = nullptr;
+    const char *detail = nullptr;
     QString icon;            // images/menu/<icon>.svg
     QStringList helpTopics;  // the first is the screen's own
+
+    QString shownCaption() const;
+    QString shownDetail() const;
 };
 
 class ScreenTable : public QObject

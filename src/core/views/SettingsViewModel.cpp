@@ -39,7 +39,7 @@ void SettingsViewModel::loadRelays()
         for (int k = 1; k <= Relays::kCount; ++k) {
             RelayRow row = deviceRow<RelayRow>();
             row.relay_id = QString::number(k);
-            row.name = Relays::defaultName(k);
+            row.name = Relays::storedDefaultName(k);
             m_relays << row;
         }
     }
@@ -50,7 +50,8 @@ QVariantList SettingsViewModel::relays() const
 {
     QVariantList entries;
     for (const RelayRow &row : m_relays)
-        entries << QVariantMap{{QStringLiteral("label"), row.name}, {QStringLiteral("relay_id"), row.relay_id}};
+        entries << QVariantMap{{QStringLiteral("label"), Relays::shownName(row.relay_id.toInt(), row.name)},
+                               {QStringLiteral("relay_id"), row.relay_id}};
     return entries;
 }
 
@@ -134,16 +135,16 @@ void SettingsViewModel::send()
     Command command;
     command.validate = [this]() -> QString {
         if (selectedRelayNumber().isEmpty())
-            return QStringLiteral("Relay number is mandatory");
+            return tr("Relay number is mandatory");
         const double seconds = wholeSeconds(m_time);
         // The device takes the text as sent: "240.9" or "1e2" must not pass.
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
         if (seconds >= kMinTime && !digits.match(m_time.trimmed()).hasMatch())
-            return QStringLiteral("Pulse time is a whole number of seconds");
+            return tr("Pulse time is a whole number of seconds");
         if (seconds > kMaxTime)
-            return QStringLiteral("Maximum pulse time is 240 sec");
+            return tr("Maximum pulse time is 240 sec");
         if (seconds < kMinTime)
-            return QStringLiteral("Minimun pulse time is 1 sec");
+            return tr("Minimun pulse time is 1 sec");
         return {};
     };
     command.compose = [this] { return this->command(); };

@@ -32,8 +32,12 @@ TimeProfilesViewModel::TimeProfilesViewModel(QObject *parent)
 
 QStringList TimeProfilesViewModel::profileEntries() const
 {
-    return {QStringLiteral("TIME PROFILE 1"), QStringLiteral("TIME PROFILE 2"),
-            QStringLiteral("TIME PROFILE 3")};
+    QStringList entries;
+    for (int p = 1; p <= kProfiles; ++p) {
+        //: An entry of the profile list, in capitals as the list shows them.
+        entries << tr("TIME PROFILE %1").arg(p);
+    }
+    return entries;
 }
 
 QVariantList TimeProfilesViewModel::days() const
@@ -46,9 +50,8 @@ QVariantList TimeProfilesViewModel::days() const
 
 QStringList TimeProfilesViewModel::dayLabels() const
 {
-    return {QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-            QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"),
-            QStringLiteral("Sunday")};
+    return {tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"),
+            tr("Saturday"), tr("Sunday")};
 }
 
 QList<TimeProfileLimit *> TimeProfilesViewModel::limits()
@@ -106,7 +109,8 @@ void TimeProfilesViewModel::showProfile(int profile)
                                                    {&ProfileRow::endTimeChk, &ProfileRow::endTime},
                                                    {&ProfileRow::startDateChk, &ProfileRow::startDate},
                                                    {&ProfileRow::endDateChk, &ProfileRow::endDate}};
-        const char *const captions[] = {"start time", "end time", "start date", "end date"};
+        const char *const captions[] = {QT_TR_NOOP("start time"), QT_TR_NOOP("end time"),
+                                        QT_TR_NOOP("start date"), QT_TR_NOOP("end date")};
         const QList<TimeProfileLimit *> all = limits();
         QStringList unread;
         for (int i = 0; i < all.size(); ++i) {
@@ -115,15 +119,15 @@ void TimeProfilesViewModel::showProfile(int profile)
             const QDateTime value = Commands::parseStoredDateTime(row.*columns[i][1]);
             // Unticked rather than the form's default shown as if stored.
             if (!value.isValid()) {
-                unread << QLatin1String(captions[i]);
+                unread << tr(captions[i]);
                 continue;
             }
             all[i]->setTicked(true);
             all[i]->setValue(value);
         }
         if (!unread.isEmpty())
-            showAdvert(QStringLiteral("The stored %1 of time profile %2 could not be read; "
-                                      "shown as not set")
+            //: %1 lists the fields, e.g. "start time, end date"; %2 the profile's number.
+            showAdvert(tr("The stored %1 of time profile %2 could not be read; shown as not set")
                            .arg(unread.join(QStringLiteral(", ")))
                            .arg(profile));
         for (int d = 0; d < kDays; ++d)
@@ -159,7 +163,7 @@ void TimeProfilesViewModel::send()
 {
     Command c;
     c.validate = [this] {
-        return profileSelected() ? QString() : QStringLiteral("Profile number is mandatory");
+        return profileSelected() ? QString() : tr("Profile number is mandatory");
     };
     c.compose = [this] { return setCommandText(); };
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {
@@ -186,7 +190,7 @@ void TimeProfilesViewModel::remove()
 {
     Command c;
     c.validate = [this] {
-        return profileSelected() ? QString() : QStringLiteral("Profile number is mandatory");
+        return profileSelected() ? QString() : tr("Profile number is mandatory");
     };
     c.compose = [this] { return deleteCommandText(); };
     c.store = [this](UtilDB &db, UtilDB::ResultFn ok, UtilDB::ErrorFn err) {

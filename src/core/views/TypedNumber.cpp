@@ -2,6 +2,8 @@
 
 #include "commands/PhoneNumber.h"
 
+#include <QCoreApplication>
+
 namespace TypedNumber {
 
 Checked number(const QString &typed, const QString &field)
@@ -10,7 +12,8 @@ Checked number(const QString &typed, const QString &field)
         return {};
     const PhoneNumber::Cleaned c = PhoneNumber::cleanNumber(typed);
     if (!c.ok)
-        return {typed, QStringLiteral("%1: %2").arg(field, c.reason)};
+        //: %1 the field's caption, %2 why its number is refused.
+        return {typed, QCoreApplication::translate("TypedNumber", "%1: %2").arg(field, c.reason)};
     return {c.number, QString()};
 }
 
@@ -20,7 +23,8 @@ Checked code(const QString &typed, const QString &field)
         return {};
     const PhoneNumber::Cleaned c = PhoneNumber::cleanCode(typed);
     if (!c.ok)
-        return {typed, QStringLiteral("%1 takes digits only").arg(field)};
+        //: %1 the field's caption, e.g. "PIN".
+        return {typed, QCoreApplication::translate("TypedNumber", "%1 takes digits only").arg(field)};
     return {c.number, QString()};
 }
 
@@ -29,7 +33,7 @@ QString devicePhoneError(const QString &typed)
     // Blanks pass here as the registry always let them.
     if (typed.trimmed().isEmpty())
         return {};
-    return number(typed, QStringLiteral("Phone number")).error;
+    return number(typed, QCoreApplication::translate("TypedNumber", "Phone number")).error;
 }
 
 } // namespace TypedNumber

@@ -6,15 +6,25 @@
 #include "state/Variables.h"
 #include "views/Relays.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <utility>
 
-const QString ViewModelBase::kSavedNote = QStringLiteral(
-    "Saved on this phone. It takes effect on the device when you send the message.");
-const QString ViewModelBase::kSendNote =
-    QStringLiteral("It takes effect on the device when you send the message.");
-const QString ViewModelBase::kCancelled = QStringLiteral(
-    "Nothing was sent or saved: the message was closed without DONE. The form keeps what you entered.");
+QString ViewModelBase::savedNote()
+{
+    return tr("Saved on this phone. It takes effect on the device when you send the message.");
+}
+
+QString ViewModelBase::sendNote()
+{
+    return tr("It takes effect on the device when you send the message.");
+}
+
+QString ViewModelBase::cancelledNote()
+{
+    //: DONE is the composer sheet's button that confirms the hand-off.
+    return tr("Nothing was sent or saved: the message was closed without DONE. The form keeps what you entered.");
+}
 
 ViewModelBase::ViewModelBase(QObject *parent) : QObject(parent) {}
 
@@ -23,8 +33,22 @@ ViewModelBase::~ViewModelBase() = default;
 QStringList ViewModelBase::relayActionLabels() const
 {
     QStringList labels;
+    // For lupdate: the labels of Commands::relayActions(), looked up below by
+    // their English text. The words sent and stored stay English.
+    static const char *const shown[] = {
+        //: Relay action: the relay does nothing.
+        QT_TRANSLATE_NOOP("RelayAction", "No action"),
+        //: Relay action: the relay closes for its pulse time.
+        QT_TRANSLATE_NOOP("RelayAction", "Pulse"),
+        //: Relay action: the relay closes and stays closed.
+        QT_TRANSLATE_NOOP("RelayAction", "Latch"),
+        //: Relay action: a latched relay opens again.
+        QT_TRANSLATE_NOOP("RelayAction", "Unlatch"),
+        //: Relay action: the relay changes to the other state.
+        QT_TRANSLATE_NOOP("RelayAction", "Toggle")};
+    Q_UNUSED(shown)
     for (const auto &action : Commands::relayActions())
-        labels << action.label;
+        labels << QCoreApplication::translate("RelayAction", action.label.toUtf8().constData());
     return labels;
 }
 
@@ -68,9 +92,11 @@ void ViewModelBase::showAdvert(const QString &text)
 
 void ViewModelBase::showHandedOff(const QString &confirmation, const QString &note)
 {
-    const QString launch = SmsAne::getInstance()->launchNote();
+    const SmsAne::Launch launch = SmsAne::getInstance()->lastLaunch();
     auto show = [this, confirmation, note, launch] {
-        setMsgNote(launch.isEmpty() ? note : launch + QLatin1Char('\n') + note);
+        // The note's COPY TEXT and SHOW CODE: the text the SMS app got.
+        SmsAne::getInstance()->keep(launch);
+        setMsgNote(launch.note.isEmpty() ? note : launch.note + QLatin1Char('\n') + note);
         if (confirmation.isEmpty()) {
             emit calloutHandedOff();
             return;
@@ -149,7 +175,7 @@ void ViewModelBase::showHistoryError()
 {
     const QString detail = std::exchange(m_historyError, QString());
     if (!detail.isEmpty() && m_lastStoreOk)
-        showAdvert(QStringLiteral("The command history could not be written.\n%1").arg(detail));
+        showAdvert(tr("The command history could not be written.\n%1").arg(detail));
 }
 
 // The device's number as the registry keeps it (as typed), cleaned; one
@@ -216,7 +242,8 @@ void ViewModelBase::showCutNotes()
 {
     if (m_cutNotes.isEmpty())
         return;
-    showAdvert(QStringLiteral("Too long to show, cut to its first %1 characters: %2")
+    //: %2 lists what was cut, e.g. "the message, name 1".
+    showAdvert(tr("Too long to show, cut to its first %L1 characters: %2")
                    .arg(kShownLimit)
                    .arg(m_cutNotes.join(QStringLiteral(", "))));
     m_cutNotes.clear();
@@ -229,7 +256,7 @@ QStringList ViewModelBase::readRelayNames(bool copyToVariables)
         return names;
     const QList<RelayRow> rows = m_db->rows<RelayRow>(deviceId());
     for (int i = 0; i < Relays::kCount && i < rows.size(); ++i)
-        names[i] = shown(rows[i].name, QStringLiteral("the name of relay %1").arg(i + 1));
+        names[i] = shown(Relays::shownName(i + 1, rows[i].name), tr("the name of relay %1").arg(i + 1));
     if (copyToVariables && !rows.isEmpty()) {
         for (int i = 0; i < Relays::kCount; ++i)
             Variables::getInstance()->setRelayName(i + 1, names[i]);
@@ -275,7 +302,7 @@ bool ViewModelBase::confirm(const Command &command)
     if (!failure.isEmpty()) {
         settleHandOff(entry, false);
         m_historyError.clear();
-        showAdvert(QStringLiteral("The message could not be handed to the SMS app, so nothing was saved.\n%1")
+        showAdvert(tr("The message could not be handed to the SMS app, so nothing was saved.\n%1")
                        .arg(failure));
         return false;
     }
@@ -300,12 +327,12 @@ void ViewModelBase::finishHandOff(const Command &command, qint64 entry, bool han
     if (!handedOff) {
         settleHandOff(entry, false);
         m_historyError.clear();
-        showMessage(kCancelled);
+        showMessage(cancelledNote());
         return;
     }
     if (!command.store) {
         settleHandOff(entry, true);
-        showHandedOff({}, kSendNote);
+        showHandedOff({}, sendNote());
     } else {
         bool stored = false;
         UtilDB::ErrorFn onError = storeError();
@@ -325,7 +352,7 @@ void ViewModelBase::finishHandOff(const Command &command, qint64 entry, bool han
                 return;
             if (command.reload)
                 command.reload();
-            showHandedOff(command.confirmation, kSavedNote);
+            showHandedOff(command.confirmation, savedNote());
         }, onError);
         // A write that failed part way leaves nothing of it behind.
         if (together && UtilDB::inTransaction())

@@ -74,9 +74,9 @@ public:
     };
     Trial trial(const std::function<void()> &send);
 
-    static const QString kSavedNote;   // a row was stored
-    static const QString kSendNote;    // the screen stores nothing
-    static const QString kCancelled;   // the composer sheet was closed without DONE
+    static QString savedNote();       // a row was stored
+    static QString sendNote();        // the screen stores nothing
+    static QString cancelledNote();   // the composer sheet was closed without DONE
 
     // The detail text of a failed statement, in the warning callout.
     UtilDB::ErrorFn storeError();
