@@ -84,6 +84,9 @@ void ModemComposer::sendNow(quint64 ticket, const QString &number, const QString
             emit refused(ticket, tr("The modem did not send the message, so nothing was saved.\n%1").arg(error));
         } else {
             emit accepted(ticket, number, body, path);
+            // Said with the screen's confirmation, as an SMS app's launch is.
+            emit status(QStringLiteral("SMS_APP_MODEM"),
+                        tr("Sent through this phone's modem; History shows whether it was delivered."));
             emit opened(ticket);
         }
         emit launchingChanged();
