@@ -3,7 +3,7 @@
 
 --mode modem (one modem with messaging), nomodem (the service, no modem) or
 denied (every call refused). The tests drive it through org.quorvel.Standin at
-/standin: Receive, FailNextSend, FailSendOf, SetDelivery, Created, Sent.
+/standin: Receive, AddModem, FailNextSend, FailSendOf, SetDelivery, Created, Sent.
 """
 import argparse
 import os
@@ -112,6 +112,12 @@ class Modem(dbus.service.Object):
         pass
 
 
+MODEM_INTERFACES = {
+    MM + '.Modem': {'State': dbus.Int32(8)},
+    MESSAGING: {'Messages': dbus.Array([], signature='o')},
+}
+
+
 class Root(dbus.service.Object):
     def __init__(self, bus, world):
         super().__init__(bus, ROOT)
@@ -123,10 +129,11 @@ class Root(dbus.service.Object):
             raise Denied('Not authorized to access the modem')
         if self.world.mode == 'nomodem':
             return {}
-        return {dbus.ObjectPath(MODEM): {
-            MM + '.Modem': {'State': dbus.Int32(8)},
-            MESSAGING: {'Messages': dbus.Array([], signature='o')},
-        }}
+        return {dbus.ObjectPath(MODEM): MODEM_INTERFACES}
+
+    @dbus.service.signal(OM, signature='oa{sa{sv}}')
+    def InterfacesAdded(self, path, interfaces):
+        pass
 
 
 class World(dbus.service.Object):
@@ -155,6 +162,13 @@ class World(dbus.service.Object):
         path = self.add(sms_properties(SMS_RECEIVED, PDU_DELIVER, number, text, False, timestamp))
         self.modem.Added(path, True)
         return path
+
+    # The modem gets ready (its messaging shows) after the service started.
+    @dbus.service.method(CONTROL)
+    def AddModem(self):
+        self.mode = 'modem'
+        self.modem = Modem(self.bus, self)
+        self.root.InterfacesAdded(dbus.ObjectPath(MODEM), MODEM_INTERFACES)
 
     @dbus.service.method(CONTROL, in_signature='ss')
     def FailNextSend(self, name, message):
@@ -185,7 +199,7 @@ def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.bus.BusConnection(os.environ['DBUS_SYSTEM_BUS_ADDRESS'])
     world = World(bus, args.mode)
-    Root(bus, world)
+    world.root = Root(bus, world)
     name = dbus.service.BusName(MM, bus)
     print('ready', flush=True)
     GLib.MainLoop().run()

@@ -199,6 +199,17 @@ private slots:
         QTRY_COMPARE(error, link()->unavailableReason());
     }
 
+    // A modem that gets ready after the app looked, or a service that starts
+    // later, is taken up when it comes.
+    void modemThatComesLater()
+    {
+        startBus(QStringLiteral("nomodem"));
+        QCOMPARE(link()->status(), ModemLink::Status::Unavailable);
+        bus.control(QStringLiteral("AddModem"));
+        QTRY_VERIFY_WITH_TIMEOUT(link()->ready(), kWait);
+        QCOMPARE(link()->unavailableReason(), QString());
+    }
+
     void deliveryWords_data()
     {
         QTest::addColumn<uint>("code");

@@ -9,6 +9,7 @@
 #include <QDBusError>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QSettings>
 
 namespace {
@@ -89,6 +90,8 @@ ModemLink::ModemLink(QObject *parent) : QObject(parent)
     qRegisterMetaType<QDBusMessage>();
 }
 
+ModemLink::~ModemLink() = default;
+
 ModemLink *ModemLink::getInstance()
 {
     static ModemLink *instance = new ModemLink(qApp);
@@ -136,6 +139,7 @@ QDBusMessage ModemLink::call(const QString &path, const QString &interface, cons
 
 void ModemLink::stop()
 {
+    m_serviceWatcher.reset();
     if (!m_connection.isEmpty())
         QDBusConnection::disconnectFromBus(m_connection);
     m_connection.clear();
@@ -160,13 +164,21 @@ void ModemLink::start()
         return;
     }
     setStatus(Status::Looking);
+    // A modem shows its messaging only once it is ready, and the service may
+    // start after the app: either means looking again.
+    bus.connect(kService, kRoot, kObjectManager, QStringLiteral("InterfacesAdded"), this,
+                SLOT(onObjectsChanged(QDBusObjectPath)));
+    bus.connect(kService, kRoot, kObjectManager, QStringLiteral("InterfacesRemoved"), this,
+                SLOT(onObjectsChanged(QDBusObjectPath)));
+    m_serviceWatcher = std::make_unique<QDBusServiceWatcher>(kService, bus, QDBusServiceWatcher::WatchForOwnerChange);
+    connect(m_serviceWatcher.get(), &QDBusServiceWatcher::serviceOwnerChanged, this, &ModemLink::onServiceChanged);
     const int generation = m_generation;
-    auto *watcher = new QDBusPendingCallWatcher(
+    auto *objects = new QDBusPendingCallWatcher(
         bus.asyncCall(call(kRoot, kObjectManager, QStringLiteral("GetManagedObjects"))), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
+    connect(objects, &QDBusPendingCallWatcher::finished, this, [this, objects, generation] {
+        objects->deleteLater();
         if (generation == m_generation)
-            found(watcher->reply());
+            found(objects->reply());
     });
 }
 
@@ -229,6 +241,31 @@ void ModemLink::found(const QDBusMessage &reply)
         for (const QDBusObjectPath &path : list.value())
             readMessage(path.path());
     });
+}
+
+void ModemLink::lookAgain()
+{
+    if (m_lookQueued || m_connection.isEmpty())
+        return;
+    m_lookQueued = true;
+    // Not from inside the connection's own delivery: start() replaces it.
+    QMetaObject::invokeMethod(this, [this] {
+        m_lookQueued = false;
+        if (!m_connection.isEmpty())
+            start();
+    }, Qt::QueuedConnection);
+}
+
+void ModemLink::onObjectsChanged(const QDBusObjectPath &path)
+{
+    // A ready modem stays in use until it goes.
+    if (m_status != Status::Ready || path.path() == m_modem)
+        lookAgain();
+}
+
+void ModemLink::onServiceChanged()
+{
+    lookAgain();
 }
 
 void ModemLink::onAdded(const QDBusObjectPath &path, bool received)

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
+
+class QDBusServiceWatcher;
 
 // The phone's modem through the modem service on the system bus: the texts
 // it receives and the ones the app sends through it. Without a bus, without
@@ -64,16 +67,24 @@ private slots:
     void onAdded(const QDBusObjectPath &path, bool received);
     void onPropertiesChanged(const QString &interface, const QVariantMap &changed, const QStringList &,
                              const QDBusMessage &message);
+    // A modem (or its messaging) came or went, or the service did.
+    void onObjectsChanged(const QDBusObjectPath &path);
+    void onServiceChanged();
 
 private:
     explicit ModemLink(QObject *parent = nullptr);
+    ~ModemLink() override;
     void setStatus(Status status, const QString &reason = {});
     void found(const QDBusMessage &reply);
+    // Looks again, once control is back in the event loop.
+    void lookAgain();
     void readMessage(const QString &path);
     void takeMessage(const QString &path, const QVariantMap &properties);
     QDBusMessage call(const QString &path, const QString &interface, const QString &method) const;
 
     QString m_connection;
+    std::unique_ptr<QDBusServiceWatcher> m_serviceWatcher;
+    bool m_lookQueued = false;
     int m_generation = 0;
     QString m_modem;
     Status m_status = Status::Unknown;
