@@ -207,21 +207,23 @@ file(WRITE ${pkgout}/package.env
 "version=${QUORVEL_PACKAGE_VERSION}\narch=${deb_arch}\n")
 
 # The manual page, from --help (built by scripts/package.sh, not by default:
-# a sanitizer build would run its own checks at the exit of --help).
+# a sanitizer build would run its own checks at the exit of --help). English
+# whatever the builder's language: help2man runs the app in the C locale
+# (it drops LANGUAGE), and with --lang en.
 find_program(HELP2MAN help2man)
 if(HELP2MAN AND (NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR))
     set(run_quorvel $<TARGET_FILE:quorvel>)
     if(CMAKE_CROSSCOMPILING)
         set(run_quorvel "${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:quorvel>")
     endif()
-    file(GENERATE OUTPUT ${pkgout}/help/quorvel CONTENT "#!/bin/sh\nexec ${run_quorvel} \"$@\"\n"
+    file(GENERATE OUTPUT ${pkgout}/help/quorvel CONTENT "#!/bin/sh\nexec ${run_quorvel} --lang en \"$@\"\n"
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     add_custom_command(OUTPUT ${pkgout}/quorvel.1.gz
-        COMMAND ${HELP2MAN} --no-info --section=1 --name "configure an SMS-controlled GSM door and gate controller"
+        COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --section=1 --name "configure an SMS-controlled GSM door and gate controller"
             --version-string=${QUORVEL_PACKAGE_VERSION} --include=${pkgdir}/quorvel.h2m
             --output=${pkgout}/quorvel.1 ${pkgout}/help/quorvel
         COMMAND gzip -9nf ${pkgout}/quorvel.1
-        DEPENDS quorvel ${pkgdir}/quorvel.h2m VERBATIM)
+        DEPENDS quorvel ${pkgdir}/quorvel.h2m ${pkgout}/help/quorvel VERBATIM)
     add_custom_target(quorvel_manpage DEPENDS ${pkgout}/quorvel.1.gz)
 endif()
 execute_process(COMMAND gzip -9nc INPUT_FILE ${pkgout}/changelog OUTPUT_FILE ${pkgout}/changelog.gz)

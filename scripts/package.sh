@@ -32,7 +32,10 @@ elif [ "$arch" = arm64 ] && [ "$host" = amd64 ]; then
         mkdir -p "$vformat"
         (cd "$vformat" && apt-get download -q -o APT::Sandbox::User=root libvformat-dev:arm64 && dpkg-deb -x libvformat-dev_*_arm64.deb .)
     fi
-    args="-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake -DVFORMAT_LIB=$lib"
+    # Debian's Qt is no cross build of its own, so it does not look for the
+    # translation tools (lupdate, lrelease) among the host's packages unaided.
+    args="-DCMAKE_TOOLCHAIN_FILE=$root/cmake/aarch64-linux-gnu.cmake -DVFORMAT_LIB=$lib
+        -DQT_ADDITIONAL_HOST_PACKAGES_PREFIX_PATH=/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake"
 else
     echo "package: cannot build $arch on $host" >&2
     exit 2

@@ -46,6 +46,15 @@ if git rev-parse --git-dir >/dev/null 2>&1; then
     dpkg-deb --root-owner-group -Zxz --build "$work/next/deb" "$work/root/srv/next.deb" >/dev/null
     echo "$next" > "$work/root/srv/next.version"
 fi
+# The first line of the German --help, as the translation file has it.
+python3 - i18n/quorvel_de.ts > "$work/root/srv/help-de.line" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for m in ET.parse(sys.argv[1]).iter("message"):
+    t = m.find("translation")
+    if m.findtext("source", "").startswith("Configures an SMS-controlled") and t.get("type") is None:
+        print(t.text.split("\n")[0])
+PY
+[ -s "$work/root/srv/help-de.line" ] || { echo "prove-package: no German help text in i18n/quorvel_de.ts" >&2; exit 1; }
 cat > "$work/root/srv/prove.sh" <<'INNER'
 set -eu
 export DEBIAN_FRONTEND=noninteractive
@@ -62,15 +71,27 @@ for f in /usr/bin/quorvel /usr/share/applications/org.example.Quorvel.desktop \
     [ -r "$f" ] || { echo "missing: $f"; exit 1; }
 done
 useradd -m installer
-data=/tmp/quorvel-data
-setpriv --reuid=installer --regid=installer --init-groups \
-    env HOME=/home/installer QT_QPA_PLATFORM=offscreen QUORVEL_DATA_DIR=$data \
-        QUORVEL_FIRST_SCREEN_FILE=/tmp/first-screen \
+as_installer() { setpriv --reuid=installer --regid=installer --init-groups env HOME=/home/installer "$@"; }
+# Starts the app to its first screen with data in DIR; prints that screen's name.
+first_screen() {   # DIR [VAR=VALUE...]
+    dir=$1; shift
+    as_installer QT_QPA_PLATFORM=offscreen QUORVEL_DATA_DIR="$dir" QUORVEL_FIRST_SCREEN_FILE="$dir.first" "$@" \
         timeout 600 quorvel --quit-after-first-screen
-screen=$(cat /tmp/first-screen)
+    cat "$dir.first"
+}
+data=/tmp/quorvel-data
+screen=$(first_screen $data)
 mode=$(stat -c %a $data/data.db)
 echo "first screen: $screen; data.db mode $mode; data dir mode $(stat -c %a $data)"
 [ "$screen" = MainView ] && [ "$mode" = 600 ]
+# In German, from the translations inside the binary: nothing more to install.
+screen=$(first_screen /tmp/quorvel-data-de LANGUAGE=de)
+echo "first screen with LANGUAGE=de: $screen"
+[ "$screen" = MainView ]
+line=$(cat /srv/help-de.line)
+as_installer LANG=de_DE.UTF-8 quorvel --help 2>/dev/null | grep -qxF "$line" \
+    || { echo "--help with LANG=de_DE.UTF-8 lacks: $line"; exit 1; }
+echo "--help with LANG=de_DE.UTF-8: $line"
 if [ -f /srv/next.deb ]; then
     old=$(dpkg-query -W -f='${Version}' quorvel)
     apt-get install -y -q --no-install-recommends /srv/next.deb > /srv/apt-next.log 2>&1 \
@@ -83,8 +104,7 @@ fi
 if [ -f /srv/startup-spawns-nothing.sh ]; then
     apt-get install -y -q --no-install-recommends strace > /srv/apt-strace.log 2>&1 \
         || { tail -30 /srv/apt-strace.log; exit 1; }
-    setpriv --reuid=installer --regid=installer --init-groups \
-        env HOME=/home/installer sh /srv/startup-spawns-nothing.sh /usr/bin/quorvel
+    as_installer sh /srv/startup-spawns-nothing.sh /usr/bin/quorvel
 fi
 INNER
 echo "prove-package: $deb in a new Debian 12 $arch root"

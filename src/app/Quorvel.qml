@@ -20,6 +20,10 @@ ApplicationWindow {
     visible: true
     title: "Quorvel"
     color: Theme.window
+    // A right-to-left language mirrors every layout.
+    property bool mirrored: Application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
     // These come back from their start whenever they are uncovered.
     readonly property var rebuiltScreens: ["MainView", "CommandListView", "HelpView"]

@@ -6,8 +6,6 @@
 #include "views/ReplacementViewModel.h"
 #include "views/ViewModelBase.h"
 
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QTranslator>
 
 namespace {
@@ -70,18 +68,12 @@ class TestLanguages : public QObject
 {
     Q_OBJECT
     TempStore store;
-    QTemporaryDir qmDir;
     QTranslator german;
 
 private slots:
     void initTestCase()
     {
-        const QString ts = QFINDTESTDATA("../../i18n/parts/vm18n_de.ts");
-        QVERIFY(!ts.isEmpty());
-        const QString qm = qmDir.filePath(QStringLiteral("vm18n_de.qm"));
-        const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
-        QCOMPARE(QProcess::execute(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm}), 0);
-        QVERIFY(german.load(qm));
+        QVERIFY(german.load(QStringLiteral(":/i18n/quorvel_de.qm")));
     }
 
     void init()

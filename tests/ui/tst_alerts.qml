@@ -82,7 +82,8 @@ UiTest {
         compare(control("spinnerHours").currentIndex, 1)
         compare(control("spinnerMinutes").currentIndex, 2)
         compare(control("spinnerSeconds").currentIndex, 5)
-        compare(control("lblDelaySeconds").text, "Delay: 3725 seconds")
+        // The count in the locale's digits and grouping.
+        compare(control("lblDelaySeconds").text, "Delay: " + Number(3725).toLocaleString(Qt.locale(), "f", 0) + " seconds")
         compare(control("txtFirstNumber").text, "0711")
     }
 

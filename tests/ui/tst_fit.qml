@@ -45,7 +45,16 @@ UiTest {
         ]
     }
 
-    function test_timeProfileFieldsShowTheirValues_data() { return sizes() }
+    // A phone's 360 x 640 pixels with the type 1.5 and 2 times as large.
+    function largeType() {
+        return [
+            { tag: "240x427", w: 240, h: 427 },
+            { tag: "180x320", w: 180, h: 320 },
+        ]
+    }
+
+    // (At twice the type the form's two columns leave a date too little room.)
+    function test_timeProfileFieldsShowTheirValues_data() { return sizes().concat(largeType().slice(0, 1)) }
 
     function test_timeProfileFieldsShowTheirValues(data) {
         start(data.w, data.h, 0)
@@ -56,6 +65,58 @@ UiTest {
             verify(value.text.length >= 5, name + " " + value.text)
             verify(!value.truncated, name + " cut to " + value.width + " px: " + value.text)
         }
+    }
+
+    // A text item shows all of its text inside its own box.
+    function whole(text) {
+        return text.contentWidth <= text.width + 0.5 && text.contentHeight <= text.height + 0.5 && !text.truncated
+    }
+
+    // Buttons and the bar's title keep their whole label in large type.
+    function test_buttonsAndTitleKeepTheirWholeText_data() { return largeType() }
+
+    function test_buttonsAndTitleKeepTheirWholeText(data) {
+        start(data.w, data.h, 0)
+        shot("fit-buttons-" + data.tag)
+        for (var name of ["btnAddNewDevice", "btnNext2"]) {
+            var label = control(name).skin.labelDisplay
+            settle(label)
+            verify(label.text.length > 0, name)
+            verify(whole(label), name + " cut: " + label.contentWidth + " x " + label.contentHeight
+                   + " in " + label.width + " x " + label.height)
+        }
+        for (var screen of ["AuthorisedIncomingCallsView", "PaygBalanceAlertsView"]) {
+            open(screen)
+            var title = child(app.header, "titleGroup").item
+            verify(whole(title), screen + " title cut: " + title.contentWidth + " x " + title.contentHeight
+                   + " in " + title.width + " x " + title.height)
+            leave()
+        }
+    }
+
+    function centreX(item) { return item.mapToItem(null, item.width / 2, 0).x }
+
+    // Right to left: the bar and the forms mirror, Back points right; the
+    // time's wheels and its value still read left to right.
+    function test_mirroredLayout() {
+        start(360, 640, 0)
+        app.mirrored = true
+        open("TimeProfilesView")
+        var back = bar("btnBack")
+        verify(centreX(back) > app.width / 2, "Back at the right")
+        verify(centreX(bar("btnHelp")) < app.width / 2, "Help at the left")
+        compare(back.contentItem.children[0].transform[0].xScale, -1)
+        var check = control("chkStartTime")
+        verify(centreX(check.skin.image) > centreX(check.skin.labelDisplay), "box right of its label")
+        verify(centreX(control("timeStart")) < centreX(check), "field left of its check box")
+        var field = control("timeStart")
+        field.open()
+        tryVerify(function() { return field.sheet && field.sheet.opened }, 3000, "picker open")
+        verify(centreX(field.hoursWheel) < centreX(field.minutesWheel), "hours left of minutes")
+        compare(child(field.sheet.contentItem, "pickerPreview").text, field.valueText)
+        shot("fit-mirrored-picker")
+        field.sheet.close()
+        tryVerify(function() { return !field.sheet.visible })
     }
 
     // Beside the list, back from a screen shows the same device and its menu.

@@ -8,7 +8,9 @@ RowLayout {
     id: root
 
     property var form: null
+    //: Choice: send the alert's settings to the device
     property string setText: qsTr("Set alert")
+    //: Choice: remove the alert from the device
     property string deleteText: qsTr("Delete alert")
 
     Layout.fillWidth: true

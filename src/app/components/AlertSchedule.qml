@@ -19,6 +19,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             spacing: Theme.spacing / 2
+            //: Caption over a field with a number of months between two alerts
             FieldCaption { text: qsTr("Every … months") }
             CustomTextInput {
                 id: months
@@ -36,6 +37,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             spacing: Theme.spacing / 2
+            //: Caption over a field with a number of days between two alerts
             FieldCaption { text: qsTr("or every … days") }
             CustomTextInput {
                 id: days

@@ -44,8 +44,15 @@ Rectangle {
                 text: {
                     if (!root.form)
                         return ""
-                    var count = root.over ? qsTr("%1 too many").arg(root.form.commandLength - root.form.maxLength)
-                                          : qsTr("characters")
+                    var count
+                    if (root.over) {
+                        //: Under the command's length ("171 / 160"): characters beyond what one SMS holds
+                        count = qsTr("%Ln too many", "", root.form.commandLength - root.form.maxLength)
+                    } else {
+                        //: Under the command's length ("125 / 160"): what the figures count
+                        count = qsTr("characters")
+                    }
+                    //: %1 is the hint before ("characters", "11 too many"); UCS-2 is the SMS encoding
                     return root.form.ucs2 ? qsTr("%1, UCS-2").arg(count) : count
                 }
                 color: root.over ? Theme.warning : Theme.textMuted

@@ -12,7 +12,8 @@ Menu {
     property Screen screen: null
     property bool exportEnabled: false
 
-    x: parent ? parent.width - width : 0
+    // Under the button's end edge, in a mirrored layout too.
+    x: parent && !mirrored ? parent.width - width : 0
     y: parent ? parent.height : 0
     topPadding: Theme.spacingTight
     bottomPadding: Theme.spacingTight
@@ -28,7 +29,7 @@ Menu {
     // An entry in the app's type and colours, its text centred in a touch-high row.
     component Entry: MenuItem {
         id: entry
-        implicitHeight: Theme.touch
+        implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
         leftPadding: Theme.margin
         rightPadding: Theme.margin
         font.pixelSize: Theme.fontSize
@@ -39,7 +40,7 @@ Menu {
             font: entry.font
             color: entry.highlighted ? Theme.rowHighlightText : Theme.text
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
         background: Rectangle {
             color: entry.highlighted || entry.down ? Theme.rowHighlight : "transparent"

@@ -23,6 +23,8 @@ TapButton {
             visible: control.kind === "back"
             anchors.centerIn: parent
             width: 20; height: 20
+            // Back points to the layout's start.
+            transform: Scale { origin.x: 10; xScale: control.mirrored ? -1 : 1 }
             Rectangle {
                 width: 14; height: 3; radius: 1.5
                 color: Theme.actionBarText

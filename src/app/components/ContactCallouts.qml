@@ -55,6 +55,7 @@ Item {
                     objectName: "btnSelect"
                     Layout.fillWidth: true
                     tint: "green"
+                    //: Button: take the number chosen in the list
                     text: qsTr("SELECT")
                     enabled: true
                     onClicked: if (root.picking) root.picking.select(listPhones.currentIndex) // qmllint disable unqualified

@@ -111,6 +111,7 @@ Popup {
                 }
                 LinkButton {
                     objectName: "btnOtherFile"
+                    //: Button: read the contacts from another vCard file
                     text: qsTr("OTHER FILE")
                     onClicked: ContactPicker.chooseOtherFile()
                 }
@@ -227,11 +228,13 @@ Popup {
                         id: txtContactsFile
                         objectName: "txtContactsFile"
                         Layout.fillWidth: true
+                        //: Placeholder: an example path of a vCard file
                         prompt: qsTr("~/contacts.vcf")
                     }
                     FlatButton {
                         objectName: "btnOpenContacts"
                         tint: "green"
+                        //: Button: read the vCard file named in the field
                         text: qsTr("OPEN")
                         onClicked: ContactPicker.openFile(txtContactsFile.text)
                     }

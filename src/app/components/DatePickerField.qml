@@ -64,6 +64,7 @@ PickerField {
             readonly property alias monthWheel: monthWheel
             readonly property alias yearWheel: yearWheel
             title: control.title // qmllint disable unqualified
+            //: Captions over the date picker's wheels
             captions: [qsTr("Day"), qsTr("Month"), qsTr("Year")]
             preview: PickerTexts.dateText(control.pickedYear, control.pickedMonth, control.pickedDay) // qmllint disable unqualified
 

@@ -54,6 +54,7 @@ PickerField {
         id: sheet
         objectName: "pickerSheet"
         title: control.title
+        //: Captions over the delay picker's wheels
         captions: [qsTr("Hours"), qsTr("Minutes"), qsTr("Seconds")]
         preview: PickerTexts.delayText(hoursWheel.currentIndex * 3600 + minutesWheel.currentIndex * 60
                                        + secondsWheel.currentIndex)

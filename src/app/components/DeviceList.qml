@@ -35,6 +35,7 @@ Item {
             objectName: "txtDeviceSearch"
             Layout.fillWidth: true
             value: pane.vm.search
+            //: Placeholder of the device search: a device's name, serial number or phone number
             prompt: qsTr("Name, serial, number")
             textDisplay.anchors.rightMargin: lblSearchCount.visible ? lblSearchCount.width + 2 * Theme.spacing
                                                                     : Theme.spacing
@@ -64,6 +65,7 @@ Item {
             objectName: "listDeviceOrder"
             Layout.preferredWidth: Theme.dp(270)
             Layout.preferredHeight: Theme.inputHeight
+            //: Orders of the device list: as added, by name, last used first
             model: [qsTr("Added"), qsTr("Name"), qsTr("Recent")]
             currentIndex: pane.vm.order
             Accessible.name: qsTr("Order of the devices")
@@ -142,15 +144,12 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingTight
-                    Text {
+                    SkinLabel {
                         id: txtNameSelected
                         objectName: "txtNameSelected"
                         Layout.fillWidth: true
                         text: pane.vm.selectedName
-                        color: Theme.text
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.bold: true
-                        elide: Text.ElideRight
+                        baseFont: Qt.font({ pixelSize: Theme.fontSizeLarge, bold: true })
                     }
                     Text {
                         id: txtPhoneSelected
@@ -159,6 +158,8 @@ Item {
                         text: pane.vm.selectedPhone
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontSize
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
                         elide: Text.ElideRight
                     }
                 }

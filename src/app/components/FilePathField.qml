@@ -35,6 +35,7 @@ ColumnLayout {
             objectName: "btnBrowse"
             Layout.preferredWidth: Math.max(implicitWidth, 4 * Theme.inputHeight / 2)
             Layout.preferredHeight: Theme.inputHeight
+            //: Button: opens the file dialog
             text: qsTr("CHOOSE")
             onClicked: dialog.open()
         }

@@ -89,6 +89,8 @@ Item {
             anchors.rightMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             width: 12; height: 16
+            // It points onwards: to the left in a mirrored layout.
+            transform: Scale { origin.x: 6; xScale: chevron.LayoutMirroring.enabled ? -1 : 1 }
             Repeater {
                 model: [45, -45]
                 Rectangle {

@@ -40,24 +40,42 @@ TapButton {
         border.color: control.activeFocus || control.down ? Theme.inputBorderFocused : Theme.inputBorder
     }
 
+    // The glyph gives up its room when the value would not fit beside it.
+    readonly property real glyphRoom: {
+        var room = availableWidth - valueMetrics.width - 2 * Theme.spacing
+        return room >= 24 ? Math.min(Theme.touch, room) : 0
+    }
+
+    TextMetrics {
+        id: valueMetrics
+        font.pixelSize: Theme.fontSize
+        font.bold: true
+        text: control.valueText
+    }
+
     contentItem: Item {
+        // The whole value: in a narrow field its type shrinks.
         Text {
             objectName: "valueText"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing
             anchors.right: parent.right
-            anchors.rightMargin: Theme.touch // the glyph's column
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: control.glyphRoom > 0 ? control.glyphRoom : Theme.spacing
+            height: parent.height
             text: control.valueText
             color: Theme.text
             font.pixelSize: Theme.fontSize
             font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
 
         Item {
             anchors.right: parent.right
-            width: Theme.touch
+            width: control.glyphRoom
+            visible: width > 0
             height: parent.height
 
             // A clock face.

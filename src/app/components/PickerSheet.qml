@@ -111,6 +111,8 @@ Popup {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
                 elide: Text.ElideRight
             }
 
@@ -121,6 +123,8 @@ Popup {
                 color: Theme.text
                 font.pixelSize: Theme.fontSizeLarge * 1.4
                 font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSize
                 horizontalAlignment: Text.AlignHCenter
             }
         }
@@ -134,6 +138,10 @@ Popup {
             Layout.rowSpan: sheet.sideBySide ? 2 : 1
             Layout.preferredWidth: sheet.sideBySide ? (sheet.availableWidth - grid.columnSpacing) * sheet.wheelShare : -1
             spacing: Theme.spacing
+            // The wheels stand in the order the value reads, left to right,
+            // in a mirrored layout too.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             RowLayout {
                 id: captionRow

@@ -13,6 +13,7 @@ Screen {
         width: parent.width - 2 * Theme.margin
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        //: %1 is the name of a screen not built yet
         text: qsTr("%1\nis on its way.").arg(root.caption)
         color: Theme.textMuted
         font.pixelSize: Theme.fontSize

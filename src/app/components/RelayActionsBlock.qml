@@ -37,16 +37,13 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: root.relaysVisible
             spacing: Theme.spacing
-            Text {
+            SkinLabel {
                 objectName: "lblRelay" + (relayRow.index + 1)
                 Layout.preferredWidth: root.labelWidth
                 Layout.maximumWidth: root.labelWidth
                 text: root.selection ? root.selection.relayNames[relayRow.index] : ""
-                color: Theme.text
-                font.pixelSize: Theme.fontSize
                 // A long name wraps and the row grows with it, rather than being cut.
                 Layout.alignment: Qt.AlignVCenter
-                wrapMode: Text.Wrap
                 opacity: enabled ? 1.0 : Theme.disabledOpacity
             }
             DropDownList {
@@ -74,6 +71,7 @@ ColumnLayout {
         FlatCheckBox {
             objectName: "chk1"
             Layout.fillWidth: true
+            //: Time profile 1 (a check box)
             text: qsTr("Profile 1")
             checked: root.selection ? root.selection.chk1 : false
             onToggled: root.selection.chk1 = checked

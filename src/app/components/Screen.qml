@@ -43,6 +43,7 @@ FocusScope {
     StackView.onActivated: {
         forceActiveFocus(Qt.OtherFocusReason)
         if (Window.window)
+            //: Window title: %1 is the screen's name, Quorvel the app's
             Window.window.title = Accessible.name.length > 0 ? qsTr("%1 – Quorvel").arg(Accessible.name) : "Quorvel"
     }
 

@@ -45,6 +45,7 @@ PickerField {
             readonly property alias hoursWheel: hoursWheel
             readonly property alias minutesWheel: minutesWheel
             title: control.title // qmllint disable unqualified
+            //: Captions over the time picker's wheels
             captions: [qsTr("Hours"), qsTr("Minutes")]
             preview: PickerTexts.timeText((hoursWheel.currentIndex + 1) % 24, minutesWheel.currentIndex)
 

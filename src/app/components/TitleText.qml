@@ -1,12 +1,17 @@
 import QtQuick
+import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
 
 // A screen's heading, as title content of the action bar. A long one wraps
-// to a second line, in a smaller type where it must, rather than being cut.
+// between words, and its type shrinks until the widest word and all its
+// lines fit the bar, rather than being cut.
 // Given a screen name, it reads that screen's menu caption.
 Text {
     property string screenName: ""
+
+    // In a row layout of the bar it takes the bar's height to fit into.
+    Layout.fillHeight: true
 
     text: screenName.length > 0 ? Screens.title(screenName) : ""
     Accessible.role: Accessible.Heading
@@ -14,11 +19,9 @@ Text {
     color: Theme.actionBarText
     font.pixelSize: Theme.fontSizeLarge
     font.bold: true
-    wrapMode: Text.Wrap
-    maximumLineCount: 2
+    wrapMode: Text.WordWrap
     lineHeight: 0.95
-    fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Theme.fontSize
-    elide: Text.ElideRight
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
     verticalAlignment: Text.AlignVCenter
 }

@@ -28,7 +28,8 @@ RowDelegate {
     leftPadding: Theme.margin
     rightPadding: Theme.margin
     state: selected ? "selected" : (hovered || down ? "hovered" : "normal")
-    Accessible.name: name + ", " + phone
+    //: A row read out: %1 the device's name, %2 its phone number
+    Accessible.name: qsTr("%1, %2").arg(name).arg(phone)
 
     states: [
         State { name: "normal" },
@@ -38,8 +39,16 @@ RowDelegate {
 
     background: RowFill { highlighted: root.state !== "normal" }
 
-    contentItem: RowLayout {
-        spacing: Theme.spacing
+    // The serial beside the name in up to 40 % of the row, else under the number.
+    FontMetrics { id: serialMetrics; font.pixelSize: Theme.fontSizeSmall }
+    //: S/N: short for serial number; %1 is the number
+    readonly property string serialText: qsTr("S/N %1").arg(serialMarked !== "" ? serialMarked : serial)
+    readonly property bool serialBeside: serialMetrics.advanceWidth(qsTr("S/N %1").arg(serial)) + 1 <= width * 0.4
+
+    contentItem: GridLayout {
+        columns: root.serialBeside ? 2 : 1
+        columnSpacing: Theme.spacing
+        rowSpacing: Theme.spacingTight
         ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.spacingTight
@@ -65,13 +74,14 @@ RowDelegate {
         }
         Text {
             objectName: "lblSerial"
-            Layout.maximumWidth: root.width * 0.4
-            text: qsTr("S/N %1").arg(root.serialMarked !== "" ? root.serialMarked : root.serial)
+            Layout.maximumWidth: root.serialBeside ? root.width * 0.4 : -1
+            Layout.fillWidth: !root.serialBeside
+            text: root.serialText
             textFormat: root.serialMarked !== "" ? Text.StyledText : Text.PlainText
             color: root.state === "normal" ? Theme.textMuted : Theme.rowHighlightText
             font.pixelSize: Theme.fontSizeSmall
             elide: Text.ElideRight
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: root.serialBeside ? Text.AlignRight : Text.AlignLeft
         }
     }
 }

@@ -48,6 +48,7 @@ RowDelegate {
             Text {
                 objectName: "lblNotConfirmed"
                 visible: row.pending
+                //: The hand-off of this command was never confirmed in the messaging app's sheet
                 text: qsTr("not confirmed")
                 color: Theme.warning
                 font.pixelSize: Theme.fontSizeSmall

@@ -53,10 +53,11 @@ RowDelegate {
                 required property int index
                 objectName: "lblRelayAction" + (index + 1)
                 Layout.fillWidth: true
+                //: %1 a relay's name, %2 what the code does with it (Pulse, Latch, ...)
                 text: qsTr("%1: %2").arg(root.relayNames[index]).arg(root.actions[index])
                 color: root.mutedColor
                 font.pixelSize: Theme.fontSizeSmall
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -37,7 +37,8 @@ Rectangle {
             Text {
                 width: Math.min(implicitWidth, parent.width)
                 wrapMode: Text.Wrap
-                text: (row.index + 1) + ". " + row.modelData.caption
+                //: %L1 the command's place in the sequence, %2 the screen it comes from
+                text: qsTr("%L1. %2").arg(row.index + 1).arg(row.modelData.caption)
                 color: row.next ? Theme.rowHighlightText : Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: row.next
@@ -45,8 +46,11 @@ Rectangle {
             Text {
                 objectName: "lblReplacementStatus"
                 visible: text !== ""
+                //: Status of a command: handed off to the messaging app
                 text: row.status === "sent" ? qsTr("handed off")
+                    //: Status of a command: handed off on an earlier visit
                     : row.status === "done" ? qsTr("done before")
+                    //: Status of a command: skipped, not handed off
                     : row.status === "skipped" ? qsTr("skipped") : ""
                 color: row.status === "skipped" ? Theme.warning : Theme.accent
                 font.pixelSize: Theme.fontSizeSmall

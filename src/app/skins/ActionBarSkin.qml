@@ -20,7 +20,13 @@ Item {
     readonly property bool hasNavigation: navigationGroup.visibleChildren.length > 0
     readonly property bool hasAction: actionGroup.visibleChildren.length > 0
 
-    implicitHeight: Theme.actionBarHeight
+    // In a window too narrow for a readable title beside the controls, the
+    // title takes a row of its own under them.
+    readonly property real titleWidthBeside: width
+        - (hasNavigation ? Theme.dp(8) + navigationGroup.width + Theme.spacing / 2 : Theme.margin)
+        - (hasAction ? Theme.dp(8) + actionGroup.width + Theme.spacing / 2 : Theme.margin)
+    readonly property bool titleBelow: !!titleContent && titleWidthBeside < 1.5 * Theme.touch
+    implicitHeight: titleBelow ? 2 * Theme.actionBarHeight : Theme.actionBarHeight
 
     state: (titleContent ? "titleContent" : "title")
            + (hasAction && hasNavigation ? "WithActionAndNavigation"
@@ -49,19 +55,20 @@ Item {
         objectName: "navigationGroup"
         anchors.left: parent.left
         anchors.leftMargin: skin.hasNavigation ? Theme.dp(8) : 0
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
+        anchors.top: parent.top
+        height: Theme.actionBarHeight
     }
 
     Loader {
         id: titleGroup
         objectName: "titleGroup"
-        anchors.left: navigationGroup.right
-        anchors.right: actionGroup.left
-        anchors.leftMargin: skin.hasNavigation ? Theme.spacing / 2 : Theme.margin
-        anchors.rightMargin: skin.hasAction ? Theme.spacing / 2 : Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
+        anchors.left: skin.titleBelow ? parent.left : navigationGroup.right
+        anchors.right: skin.titleBelow ? parent.right : actionGroup.left
+        anchors.leftMargin: skin.hasNavigation && !skin.titleBelow ? Theme.spacing / 2 : Theme.margin
+        anchors.rightMargin: skin.hasAction && !skin.titleBelow ? Theme.spacing / 2 : Theme.margin
+        anchors.top: parent.top
+        anchors.topMargin: skin.titleBelow ? Theme.actionBarHeight : 0
+        height: Theme.actionBarHeight
         sourceComponent: skin.titleContent
     }
 
@@ -70,7 +77,7 @@ Item {
         objectName: "actionGroup"
         anchors.right: parent.right
         anchors.rightMargin: skin.hasAction ? Theme.dp(8) : 0
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
+        anchors.top: parent.top
+        height: Theme.actionBarHeight
     }
 }

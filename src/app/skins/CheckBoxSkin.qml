@@ -29,7 +29,7 @@ Item {
     readonly property real hostOpacity: state === "disabled" || state === "disabledAndSelected"
                                         ? Theme.disabledOpacity : 1.0
 
-    implicitWidth: Math.max(minimumSize, image.width + (labelDisplay.text.length > 0 ? gap + labelDisplay.implicitWidth : 0))
+    implicitWidth: Math.max(minimumSize, image.width + (labelDisplay.text.length > 0 ? gap + labelDisplay.fullWidth : 0))
     implicitHeight: Math.max(minimumSize, Theme.touch, labelDisplay.implicitHeight)
 
     state: {
@@ -68,7 +68,7 @@ Item {
     Item {
         id: image
         objectName: "checkBoxImage"
-        x: 0
+        anchors.left: parent.left
         y: (skin.height - height) / 2
 
         // Unticked (up and down): a frame, the chrome showing through.
@@ -115,16 +115,14 @@ Item {
         border.color: Theme.focusRing
     }
 
-    Text {
+    SkinLabel {
         id: labelDisplay
         objectName: "labelDisplay"
-        x: image.x + image.width + skin.gap
-        width: Math.max(0, skin.width - x)
+        anchors.left: image.right
+        anchors.leftMargin: skin.gap
+        anchors.right: parent.right
         height: skin.height
         text: skin.host ? skin.host.text : ""
-        font: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
-        color: Theme.text
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        baseFont: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
     }
 }

@@ -69,6 +69,9 @@ Item {
             width: Theme.dp(20)
             height: Theme.dp(20)
             rotation: 45
+            // Its bars drawn as they are: the column moves, the chevron still points down.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

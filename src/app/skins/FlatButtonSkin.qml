@@ -44,10 +44,12 @@ Item {
     }
 
     readonly property real horizontalPadding: maximumLines > 1 ? Theme.buttonPaddingTwoLines : Theme.buttonPadding
+    // A narrow button gives its label part of the padding.
+    readonly property real labelPadding: Math.min(horizontalPadding, Math.max(Theme.dp(8), width * 0.08))
 
     implicitWidth: Math.max(Theme.buttonMinimumWidth, labelDisplay.implicitWidth + 2 * horizontalPadding)
     implicitHeight: Math.max(Theme.buttonHeight,
-                             maximumLines > 1 ? labelDisplay.implicitHeight + 2 * Theme.buttonPaddingTwoLines : 0)
+                             maximumLines > 1 ? twoLines.implicitHeight + 2 * Theme.buttonPaddingTwoLines : 0)
 
     state: !host ? "up"
          : !host.enabled ? "disabled"
@@ -96,16 +98,29 @@ Item {
         id: labelDisplay
         objectName: "labelDisplay"
         anchors.fill: parent
-        anchors.leftMargin: skin.horizontalPadding
-        anchors.rightMargin: skin.horizontalPadding
+        anchors.leftMargin: skin.labelPadding
+        anchors.rightMargin: skin.labelPadding
         text: skin.host ? skin.host.text : ""
         font: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
         color: Theme.buttonText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: skin.maximumLines > 1 ? Text.WordWrap : Text.NoWrap
-        maximumLineCount: skin.maximumLines
-        elide: Text.ElideRight
+        // The whole label always: it breaks between words and its type
+        // shrinks until the widest word and every line fit the button.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
+    }
+
+    // The label at full size in two lines: how tall a two-line button grows.
+    Text {
+        id: twoLines
+        visible: false
+        width: labelDisplay.width
+        text: labelDisplay.text
+        font: labelDisplay.font
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
     }
 
     // A pointer over the button shows the hand.

@@ -57,6 +57,9 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: skin.labelLines > 1 ? Text.Wrap : Text.NoWrap
         maximumLineCount: skin.labelLines
+        // One line: a long choice shrinks before it is cut.
+        fontSizeMode: skin.labelLines > 1 ? Text.FixedSize : Text.HorizontalFit
+        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
         elide: Text.ElideRight
     }
 

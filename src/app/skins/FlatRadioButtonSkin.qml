@@ -20,7 +20,7 @@ Item {
     readonly property real hostOpacity: state === "disabled" || state === "disabledAndSelected"
                                         ? Theme.disabledOpacity : 1.0
 
-    implicitWidth: circle.width + (labelDisplay.text.length > 0 ? Theme.spacing + labelDisplay.implicitWidth : 0)
+    implicitWidth: circle.width + (labelDisplay.text.length > 0 ? Theme.spacing + labelDisplay.fullWidth : 0)
     implicitHeight: Math.max(Theme.touch, labelDisplay.implicitHeight)
 
     state: {
@@ -49,7 +49,7 @@ Item {
 
     Rectangle {
         id: circle
-        x: 0
+        anchors.left: parent.left
         y: (skin.height - height) / 2
         width: Theme.radioSize
         height: Theme.radioSize
@@ -80,18 +80,14 @@ Item {
         border.color: Theme.focusRing
     }
 
-    Text {
+    SkinLabel {
         id: labelDisplay
         objectName: "labelDisplay"
-        x: circle.width + Theme.spacing
-        width: Math.max(0, skin.width - x)
+        anchors.left: circle.right
+        anchors.leftMargin: Theme.spacing
+        anchors.right: parent.right
         height: skin.height
         text: skin.host ? skin.host.text : ""
-        font: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
-        color: Theme.text
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        baseFont: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
     }
 }

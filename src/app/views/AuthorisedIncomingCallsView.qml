@@ -39,12 +39,16 @@ ListFormScreen {
     addText: qsTr("ADD NUMBER")
 
     formContent: [
-        FieldCaption { text: qsTr("Command") },
-        GridLayout {
+        FieldCaption {
+            //: Caption above the choice of command to send (a noun)
+            text: qsTr("Command")
+        },
+        FitGrid {
             id: commands
             objectName: "commands"
             Layout.fillWidth: true
-            columns: 2
+            wideColumns: 2
+            lines: 2
             columnSpacing: Theme.spacing
             rowSpacing: 0
 
@@ -76,6 +80,7 @@ ListFormScreen {
                 objectName: "command4"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: delete the number from the device
                 text: qsTr("Delete")
                 checked: vm.command === AuthorisedIncomingCallsViewModel.Delete
                 onClicked: vm.command = AuthorisedIncomingCallsViewModel.Delete
@@ -90,6 +95,7 @@ ListFormScreen {
                 value: vm.number
                 objectName: "txtNumber"
                 Layout.fillWidth: true
+                //: An example phone number in international form
                 prompt: qsTr("e.g. +447700900123")
                 softKeyboardType: "phone"
                 onTextEdited: vm.number = text
@@ -145,7 +151,7 @@ ListFormScreen {
 
     MessageCallouts {
         viewModel: vm
-        memoryText: qsTr("This phone keeps up to 100 authorised numbers. Delete one before adding a number that answers.")
+        memoryText: qsTr("This phone keeps up to %L1 authorised numbers. Delete one before adding a number that answers.").arg(100)
     }
     ContactCallouts { picking: vm.picking }
 

@@ -25,7 +25,10 @@ Screen {
         anchors.right: parent.right
         anchors.bottom: sendBar.top
 
-        FieldCaption { text: qsTr("Input") }
+        FieldCaption {
+            //: Caption above the choice of the device's aux input
+            text: qsTr("Input")
+        }
         DropDownList {
             objectName: "listInput"
             Layout.fillWidth: true
@@ -36,11 +39,17 @@ Screen {
 
         AlertOperation {
             form: vm.form
+            //: %1 is the alert's number, 1 to 4 (one per aux input)
             setText: qsTr("Set alert %1").arg(vm.inputIndex + 1)
+            //: %1 is the alert's number, 1 to 4 (one per aux input)
             deleteText: qsTr("Delete alert %1").arg(vm.inputIndex + 1)
         }
 
-        FieldCaption { text: qsTr("Send the alert"); Layout.topMargin: Theme.spacing / 2 }
+        FieldCaption {
+            //: Caption above the choice of the input change that sends the alert
+            text: qsTr("Send the alert")
+            Layout.topMargin: Theme.spacing / 2
+        }
         DropDownList {
             id: listTrigger
             objectName: "listTrigger"
@@ -53,7 +62,11 @@ Screen {
             onActivated: function(index) { vm.triggerIndex = index }
         }
 
-        FieldCaption { text: qsTr("After the contacts have changed for"); Layout.topMargin: Theme.spacing / 2 }
+        FieldCaption {
+            //: Caption above the delay picker: how long the input's contacts must stay changed
+            text: qsTr("After the contacts have changed for")
+            Layout.topMargin: Theme.spacing / 2
+        }
         DelayPickerField {
             id: fieldDelay
             objectName: "fieldDelay"
@@ -77,9 +90,10 @@ Screen {
             objectName: "lblDelaySeconds"
             Layout.fillWidth: true
             text: vm.delaySeconds === 0 ? qsTr("No delay: pick at least one second")
-                                        : qsTr("Delay: %1 seconds").arg(vm.delaySeconds)
+                                        : qsTr("Delay: %Ln second(s)", "", vm.delaySeconds)
             color: vm.delaySeconds === 0 ? Theme.warning : Theme.textMuted
             font.pixelSize: Theme.fontSizeSmall
+            wrapMode: Text.Wrap
         }
         Text {
             objectName: "lblDelayNote"

@@ -38,17 +38,24 @@ ListFormScreen {
     addText: qsTr("ADD PIN CODE")
 
     formContent: [
-        FieldCaption { text: qsTr("Command") },
-        RowLayout {
+        FieldCaption {
+            //: Caption above the choice of command to send (a noun)
+            text: qsTr("Command")
+        },
+        FitGrid {
             id: commands
             objectName: "commands"
             Layout.fillWidth: true
-            spacing: Theme.spacing / 2
+            wideColumns: 3
+            lines: 2
+            columnSpacing: Theme.spacing / 2
+            rowSpacing: 0
 
             FlatRadioButton {
                 objectName: "command1"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: add a PIN code to the device
                 text: qsTr("Add")
                 checked: vm.command === ChangePinsViewModel.Add
                 onClicked: vm.command = ChangePinsViewModel.Add
@@ -57,6 +64,7 @@ ListFormScreen {
                 objectName: "command2"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: replace a PIN code with another
                 text: qsTr("Change code")
                 checked: vm.command === ChangePinsViewModel.ChangeCode
                 onClicked: vm.command = ChangePinsViewModel.ChangeCode
@@ -65,6 +73,7 @@ ListFormScreen {
                 objectName: "command3"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                //: A command: delete the PIN code from the device
                 text: qsTr("Delete")
                 checked: vm.command === ChangePinsViewModel.Delete
                 onClicked: vm.command = ChangePinsViewModel.Delete
@@ -121,7 +130,7 @@ ListFormScreen {
 
     MessageCallouts {
         viewModel: vm
-        memoryText: qsTr("This phone keeps up to 100 PIN codes. Delete one before adding another.")
+        memoryText: qsTr("This phone keeps up to %L1 PIN codes. Delete one before adding another.").arg(100)
     }
 
     states: [

@@ -25,11 +25,12 @@ Screen {
         property var slot: null
         property var picking: null
         property int position: 1
-        property string ordinal: "First"
+        // Names the slot's controls (txtFirstNumber, ...); not shown.
+        property string slotKey: "First"
         property string caption: ""
 
         Layout.fillWidth: true
-        implicitHeight: slotColumn.implicitHeight + 2 * Theme.spacing
+        implicitHeight: slotColumn.implicitHeight + 2 * slotColumn.anchors.margins
         color: Theme.surface
 
         ColumnLayout {
@@ -37,7 +38,8 @@ Screen {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: Theme.spacing
+            // Less padding in a narrow card: the number keeps more of its width.
+            anchors.margins: card.width < 2 * Theme.sidePaneWidth / 3 ? Theme.spacing / 2 : Theme.spacing
             spacing: Theme.spacing / 2
 
             FieldCaption { text: card.caption }
@@ -47,14 +49,14 @@ Screen {
                 CustomTextInput {
                     id: number
                     value: card.slot.number
-                    objectName: "txt" + card.ordinal + "Number"
+                    objectName: "txt" + card.slotKey + "Number"
                     Layout.fillWidth: true
                     prompt: qsTr("Phone number")
                     softKeyboardType: "phone"
                     onTextEdited: card.slot.number = text
                 }
                 AddressBookButton {
-                    objectName: "img" + card.ordinal + "AddressBook"
+                    objectName: "img" + card.slotKey + "AddressBook"
                     onClicked: card.picking.pick(card.position)
                 }
             }
@@ -62,53 +64,74 @@ Screen {
             CustomTextInput {
                 id: name
                 value: card.slot.name
-                objectName: "txt" + card.ordinal + "Name"
+                objectName: "txt" + card.slotKey + "Name"
                 Layout.fillWidth: true
                 prompt: qsTr("Name (kept on this phone only)")
                 autoCapitalize: "word"
                 onTextEdited: card.slot.name = text
             }
 
-            RowLayout {
+            // The rings beside the profile boxes where both fit, else above them.
+            GridLayout {
+                id: ringsAndProfiles
+                // The three boxes on one line, each a finger wide.
+                readonly property real boxesWidth: 3 * Theme.touch + 2 * boxes.spacing
+                readonly property bool besides: Theme.narrowField + columnSpacing + boxesWidth <= width
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing / 2
-                spacing: Theme.spacing / 2
-                FieldCaption {
-                    Layout.fillWidth: false
-                    Layout.preferredWidth: Theme.narrowField
-                    text: qsTr("Rings")
+                columns: besides ? 2 : 1
+                columnSpacing: Theme.spacing
+                rowSpacing: Theme.spacing / 2
+
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing / 2
+                    FieldCaption {
+                        //: How many times the device rings this number before it dials the next
+                        text: qsTr("Rings")
+                    }
+                    CustomTextInput {
+                        id: rings
+                        value: card.slot.rings
+                        objectName: "txt" + card.slotKey + "Ring"
+                        caption: qsTr("Rings")
+                        Layout.preferredWidth: Theme.narrowField
+                        softKeyboardType: "number"
+                        restrict: "0-9"
+                        maxChars: 4
+                        onTextEdited: card.slot.rings = text
+                    }
                 }
-                FieldCaption {
-                    horizontalAlignment: Text.AlignRight
-                    text: qsTr("In time profiles")
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spacing / 2
-                CustomTextInput {
-                    id: rings
-                    value: card.slot.rings
-                    objectName: "txt" + card.ordinal + "Ring"
-                    caption: qsTr("Rings")
-                    Layout.preferredWidth: Theme.narrowField
-                    softKeyboardType: "number"
-                    restrict: "0-9"
-                    maxChars: 4
-                    onTextEdited: card.slot.rings = text
-                }
-                Item { Layout.fillWidth: true }
-                Repeater {
-                    model: 3
-                    FlatCheckBox {
-                        required property int index
-                        objectName: "chk" + card.position + "_" + (index + 1) // qmllint disable unqualified
-                        Layout.minimumWidth: Theme.touch + Theme.spacing
-                        text: String(index + 1)
-                        Accessible.name: qsTr("Profile %1").arg(index + 1)
-                        checked: index === 0 ? card.slot.period1 // qmllint disable unqualified
-                               : index === 1 ? card.slot.period2 : card.slot.period3
-                        onToggled: card.slot.setPeriod(index + 1, checked) // qmllint disable unqualified
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing / 2
+                    FieldCaption {
+                        horizontalAlignment: ringsAndProfiles.besides ? Text.AlignRight : Text.AlignLeft
+                        text: qsTr("In time profiles")
+                    }
+                    // Wraps when even the three boxes are wider than the card.
+                    Flow {
+                        id: boxes
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: implicitHeight
+                        Layout.alignment: ringsAndProfiles.besides ? Qt.AlignRight : Qt.AlignLeft
+                        Layout.maximumWidth: ringsAndProfiles.boxesWidth
+                        spacing: Theme.spacing / 2
+                        Repeater {
+                            model: 3
+                            FlatCheckBox {
+                                required property int index
+                                objectName: "chk" + card.position + "_" + (index + 1) // qmllint disable unqualified
+                                width: Math.max(implicitWidth, Theme.touch)
+                                text: String(index + 1)
+                                //: %1 is the time profile's number, 1 to 3
+                                Accessible.name: qsTr("Profile %1").arg(index + 1)
+                                checked: index === 0 ? card.slot.period1 // qmllint disable unqualified
+                                       : index === 1 ? card.slot.period2 : card.slot.period3
+                                onToggled: card.slot.setPeriod(index + 1, checked) // qmllint disable unqualified
+                            }
+                        }
                     }
                 }
             }
@@ -139,28 +162,29 @@ Screen {
             slot: vm.slot1
             picking: vm.picking
             position: 1
-            ordinal: "First"
+            slotKey: "First"
             caption: qsTr("First number")
         }
         DialSlot {
             slot: vm.slot2
             picking: vm.picking
             position: 2
-            ordinal: "Second"
+            slotKey: "Second"
             caption: qsTr("Second number")
         }
         DialSlot {
             slot: vm.slot3
             picking: vm.picking
             position: 3
-            ordinal: "Third"
+            slotKey: "Third"
             caption: qsTr("Third number")
         }
 
-        RowLayout {
+        FitGrid {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing / 2
-            spacing: Theme.spacing
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
             FlatButton {
                 id: btnUpdate
                 objectName: "btnUpdate"
@@ -202,7 +226,8 @@ Screen {
                 id: lblNamesRule
                 objectName: "lblNamesRule"
                 Layout.fillWidth: true
-                text: qsTr("A number up to 30000 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.")
+                //: A call button's name is a number and a letter, e.g. 101A; the letters are A to Z
+                text: qsTr("A number up to %L1 and an optional letter. An empty or larger number gives the button its position. Names must differ: a repeated name stays with the first button; a later one takes its position, with the first free letter (A, B, ...) if that is taken.").arg(30000)
                 wrapMode: Text.Wrap
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
@@ -230,6 +255,7 @@ Screen {
                         spacing: Theme.spacing / 2
                         Text {
                             Layout.preferredWidth: Theme.captionColumn
+                            //: %1 is the call button's position, 1 to 10
                             text: qsTr("Button %1").arg(index + 1) // qmllint disable unqualified
                             color: Theme.text
                             font.pixelSize: Theme.fontSize
@@ -250,7 +276,8 @@ Screen {
                             value: vm.nameLetters[index] // qmllint disable unqualified
                             objectName: "txtLetter" + (index + 1) // qmllint disable unqualified
                             Layout.preferredWidth: Theme.touch
-                            prompt: "A"
+                            //: An example letter of a button name: keep one of the letters A to Z
+                            prompt: qsTr("A")
                             restrict: "A-Za-z"
                             maxChars: 1
                             autoCapitalize: "all"

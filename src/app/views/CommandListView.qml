@@ -35,6 +35,9 @@ Screen {
                     text: Variables.phone
                     color: Theme.actionBarTextMuted
                     font.pixelSize: Theme.fontSizeSmall
+                    // A number is shown whole: smaller rather than cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontSizeSmall * 0.75
                     elide: Text.ElideRight
                 }
             }

@@ -126,7 +126,7 @@ Screen {
             text: vm.entries.total === 0
                   ? (vm.filter !== "" || vm.screenFilter !== "" ? qsTr("No command matches.")
                                                                 : qsTr("No command has been handed off for this device yet."))
-                  : vm.entries.total === 1 ? qsTr("1 command") : qsTr("%1 commands").arg(vm.entries.total)
+                  : qsTr("%Ln command(s)", "", vm.entries.total)
             wrapMode: Text.Wrap
             color: Theme.textMuted
             font.pixelSize: Theme.fontSizeSmall
@@ -193,6 +193,7 @@ Screen {
                 FlatButton {
                     objectName: "btnHistoryCopy"
                     Layout.fillWidth: true
+                    //: COPY is a button (a verb); Copied says that it is done
                     text: root.copied ? qsTr("Copied") : qsTr("COPY") // qmllint disable unqualified
                     onClicked: root.copied = root.historyVm.copy(root.chosenRow) // qmllint disable unqualified
                 }

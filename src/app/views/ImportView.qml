@@ -124,7 +124,8 @@ Screen {
                         spacing: Theme.spacingTight
                         Text {
                             width: parent.width
-                            text: modelData.name + "  " + modelData.serial // qmllint disable unqualified
+                            //: A device in the file: %1 its name, %2 its serial number
+                            text: qsTr("%1  %2").arg(modelData.name).arg(modelData.serial) // qmllint disable unqualified
                             color: Theme.text
                             font.pixelSize: Theme.fontSize
                             font.bold: true
@@ -134,7 +135,8 @@ Screen {
                         }
                         Text {
                             width: parent.width
-                            text: modelData.status + " · " + modelData.rowsText // qmllint disable unqualified
+                            //: %1 what the import does with the device (new, replaced, ...), %2 how many rows it holds
+                            text: qsTr("%1 · %2").arg(modelData.status).arg(modelData.rowsText) // qmllint disable unqualified
                             color: modelData.stored ? Theme.warning : Theme.textMuted // qmllint disable unqualified
                             font.pixelSize: Theme.fontSizeSmall
                             wrapMode: Text.Wrap
@@ -176,7 +178,8 @@ Screen {
             Text {
                 Layout.fillWidth: true
                 visible: vm.importAttention.length > attention.shown
-                text: qsTr("and %1 more").arg(vm.importAttention.length - attention.shown)
+                //: Under a list cut short: how many rows are not listed
+                text: qsTr("and %Ln more", "", vm.importAttention.length - attention.shown)
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
             }
@@ -255,7 +258,7 @@ Screen {
             Text {
                 width: parent.width
                 text: vm.progress < 0 ? qsTr("Reading the file…")
-                                      : qsTr("Storing… %1 %").arg(Math.round(vm.progress * 100))
+                                      : qsTr("Storing… %L1 %").arg(Math.round(vm.progress * 100))
                 wrapMode: Text.Wrap
                 color: Theme.text
                 font.pixelSize: Theme.fontSizeSmall

@@ -62,10 +62,13 @@ Screen {
                     horizontalAlignment: Text.AlignRight
                     readonly property int used: field.text.length
                     readonly property int most: relayRow.screenVm.maxNameLength
-                    text: used >= most ? qsTr("%1 of %2 characters: the most a name can have").arg(used).arg(most)
-                                       : qsTr("%1 of %2 characters").arg(used).arg(most)
+                    //: %L1 characters typed of the most, %Ln, a relay name can have
+                    text: used >= most ? qsTr("%L1 of %Ln character(s): the most a name can have", "", most).arg(used)
+                                       //: %L1 characters typed of the most, %Ln, a relay name can have
+                                       : qsTr("%L1 of %Ln character(s)", "", most).arg(used)
                     color: used >= most ? Theme.warning : Theme.textMuted
                     font.pixelSize: Theme.fontSizeSmall
+                    wrapMode: Text.Wrap
                 }
             }
         }

@@ -36,9 +36,24 @@ Screen {
         State { name: "Done" }
     ]
 
-    GridLayout {
+    // A window too short for the whole page (large type) scrolls it; the
+    // list keeps two rows then.
+    Flickable {
+        id: page
         anchors.fill: parent
-        anchors.margins: Theme.margin
+        contentWidth: width
+        contentHeight: Math.max(height, grid.implicitHeight + 2 * Theme.margin)
+        interactive: contentHeight > height + 1
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: FlatScrollIndicator { }
+
+    GridLayout {
+        id: grid
+        x: Theme.margin
+        y: Theme.margin
+        width: page.width - 2 * Theme.margin
+        height: page.contentHeight - 2 * Theme.margin
         columns: root.wide ? 2 : 1
         columnSpacing: Theme.margin
         rowSpacing: Theme.spacing
@@ -54,6 +69,7 @@ Screen {
             visible: root.state !== "Empty"
             FieldCaption {
                 Layout.fillWidth: true
+                //: %1 is the current device's serial number
                 text: qsTr("New device's serial (empty: keep %1)").arg(Variables.serial)
                 visible: root.state !== "Empty"
                 wrapMode: Text.Wrap
@@ -90,9 +106,13 @@ Screen {
             Layout.rowSpan: root.wide ? 2 : 1
             spacing: Theme.spacing
 
-            RowLayout {
+            // START OVER goes under the count where the count would be squeezed.
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                columns: !btnReplacementRestart.visible || width - btnReplacementRestart.implicitWidth - columnSpacing
+                         >= Math.min(lblReplacementCount.implicitWidth, 10 * Theme.fontSizeSmall) ? 2 : 1
+                columnSpacing: Theme.spacing
+                rowSpacing: Theme.spacing / 2
                 Text {
                     id: lblReplacementCount
                     objectName: "lblReplacementCount"
@@ -117,7 +137,7 @@ Screen {
                 objectName: "listReplacement"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumHeight: Theme.rowHeight
+                Layout.minimumHeight: 2 * Theme.rowHeight
                 clip: true
                 model: vm.items
                 currentIndex: vm.position
@@ -173,14 +193,18 @@ Screen {
                 font.bold: true
             }
 
-            RowLayout {
+            FitGrid {
+                id: sendButtons
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                wideColumns: 3
+                columnSpacing: Theme.spacing
+                rowSpacing: Theme.spacing / 2
                 visible: root.state === "Review" || root.state === "Sending"
                 FlatButton {
                     id: btnReplacementStop
                     objectName: "btnReplacementStop"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     tint: "red"
                     text: qsTr("STOP")
                     onClicked: vm.stop()
@@ -189,6 +213,7 @@ Screen {
                     id: btnReplacementSkip
                     objectName: "btnReplacementSkip"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: qsTr("SKIP")
                     onClicked: vm.skip()
                 }
@@ -196,6 +221,9 @@ Screen {
                     id: btnReplacementSend
                     objectName: "btnReplacementSend"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    // Under STOP and SKIP: as wide as both.
+                    Layout.columnSpan: sendButtons.columns === 2 ? 2 : 1
                     tint: "green"
                     text: qsTr("SEND")
                     enabled: !vm.nextRefused && (vm.nextAttention === "" || chkReplacementChecked.checked)
@@ -203,6 +231,8 @@ Screen {
                 }
             }
         }
+    }
+
     }
 
     Callout {

@@ -22,7 +22,10 @@ Screen {
         id: form
         anchors.fill: parent
 
-        FieldCaption { text: qsTr("Relay") }
+        FieldCaption {
+            //: Caption above the choice of relay
+            text: qsTr("Relay")
+        }
         DropDownList {
             id: listRelays
             objectName: "listRelays"
@@ -51,7 +54,7 @@ Screen {
                     value: vm.time
                     objectName: "txtTime"
                     Layout.fillWidth: true
-                    prompt: qsTr("1 to 240")
+                    prompt: qsTr("%L1 to %L2").arg(1).arg(240)
                     softKeyboardType: "number"
                     maxChars: 6
                     onTextEdited: vm.typeTime(text)
@@ -59,7 +62,7 @@ Screen {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTr("From 1 to 240 seconds. The slider sets up to %1; type a longer time.").arg(vm.sliderMaximum)
+                    text: qsTr("From %L1 to %L2 seconds. The slider sets up to %L3; type a longer time.").arg(1).arg(240).arg(vm.sliderMaximum)
                     wrapMode: Text.Wrap
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSizeSmall

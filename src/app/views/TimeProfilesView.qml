@@ -19,7 +19,12 @@ Screen {
 
     // The check boxes' column, so that the pickers line up; a share of the
     // form's own column, which keeps a reading width in a wide window.
-    readonly property real boxWidth: Math.round(form.columnWidth * 0.42)
+    readonly property real boxWidth: Math.max(widestBox, Math.round(form.columnWidth * 0.42))
+    readonly property real widestBox: Math.max(chkStartTime.implicitWidth, chkEndTime.implicitWidth,
+                                               chkStartDate.implicitWidth, chkEndDate.implicitWidth)
+    // Each picker under its box where the two do not fit side by side.
+    readonly property bool stacked: widestBox + Theme.spacing
+                                    + Math.max(timeStart.implicitWidth, dateStart.implicitWidth) > form.columnWidth
     readonly property var dayNames: ["chkMonday", "chkTuesday", "chkWednesday", "chkThursday",
                                      "chkFriday", "chkSaturday", "chkSunday"]
 
@@ -28,7 +33,10 @@ Screen {
         objectName: "form"
         anchors.fill: parent
 
-        FieldCaption { text: qsTr("Profile") }
+        FieldCaption {
+            //: Caption above the choice of time profile, 1 to 3
+            text: qsTr("Profile")
+        }
         DropDownList {
             id: listProfile
             objectName: "listProfile"
@@ -40,13 +48,17 @@ Screen {
         }
 
         FieldCaption { text: qsTr("Hours (24-hour clock, midnight is 24)") }
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
+            columns: root.stacked ? 1 : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing / 2
             FlatCheckBox {
                 id: chkStartTime
                 objectName: "chkStartTime"
-                Layout.preferredWidth: root.boxWidth
+                Layout.preferredWidth: root.stacked ? -1 : root.boxWidth
+                Layout.fillWidth: root.stacked
+                //: A time profile's hours apply from the picked time
                 text: qsTr("From")
                 checked: vm.startTime.ticked
                 onToggled: vm.startTime.ticked = checked
@@ -62,13 +74,17 @@ Screen {
                 onPicked: function (hours, minutes) { vm.startTime.setTime(hours, minutes) }
             }
         }
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
+            columns: root.stacked ? 1 : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing / 2
             FlatCheckBox {
                 id: chkEndTime
                 objectName: "chkEndTime"
-                Layout.preferredWidth: root.boxWidth
+                Layout.preferredWidth: root.stacked ? -1 : root.boxWidth
+                Layout.fillWidth: root.stacked
+                //: A time profile's hours apply until the picked time
                 text: qsTr("Until")
                 checked: vm.endTime.ticked
                 onToggled: vm.endTime.ticked = checked
@@ -86,13 +102,17 @@ Screen {
         }
 
         FieldCaption { text: qsTr("Dates") }
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
+            columns: root.stacked ? 1 : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing / 2
             FlatCheckBox {
                 id: chkStartDate
                 objectName: "chkStartDate"
-                Layout.preferredWidth: root.boxWidth
+                Layout.preferredWidth: root.stacked ? -1 : root.boxWidth
+                Layout.fillWidth: root.stacked
+                //: A time profile applies from the picked date
                 text: qsTr("From")
                 checked: vm.startDate.ticked
                 onToggled: vm.startDate.ticked = checked
@@ -109,13 +129,17 @@ Screen {
                 onPicked: function (year, month, day) { vm.startDate.setDate(year, month, day) }
             }
         }
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
+            columns: root.stacked ? 1 : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing / 2
             FlatCheckBox {
                 id: chkEndDate
                 objectName: "chkEndDate"
-                Layout.preferredWidth: root.boxWidth
+                Layout.preferredWidth: root.stacked ? -1 : root.boxWidth
+                Layout.fillWidth: root.stacked
+                //: A time profile applies until the picked date
                 text: qsTr("Until")
                 checked: vm.endDate.ticked
                 onToggled: vm.endDate.ticked = checked
@@ -134,9 +158,8 @@ Screen {
         }
 
         FieldCaption { text: qsTr("Weekdays") }
-        GridLayout {
+        FitGrid {
             Layout.fillWidth: true
-            columns: 2
             columnSpacing: Theme.spacing
             rowSpacing: 0
             Repeater {
@@ -154,10 +177,11 @@ Screen {
             }
         }
 
-        RowLayout {
+        FitGrid {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing / 2
-            spacing: Theme.spacing
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
             FlatButton {
                 id: btnSendCommand
                 objectName: "btnSendCommand"

@@ -26,7 +26,10 @@ Screen {
         id: form
         anchors.fill: parent
 
-        FieldCaption { text: qsTr("Command") }
+        FieldCaption {
+            //: Caption above the choice of command to send (a noun)
+            text: qsTr("Command")
+        }
         FlatRadioButton {
             id: commandSet
             objectName: "commandSet"
