@@ -2,6 +2,9 @@
 #include "TestSupport.h"
 #include "modem/ModemLink.h"
 #include "modem/ModemService.h"
+#include "views/HistoryViewModel.h"
+#include "views/ReplacementViewModel.h"
+#include "views/SettingsViewModel.h"
 
 #include <QDBusArgument>
 #include <QSqlQuery>
@@ -64,9 +67,145 @@ private slots:
     void init() { store.clear(1, QStringLiteral("S1"), kDevicePhone); }
     void cleanup()
     {
+        ModemService::getInstance()->cancelSend();
+        ModemService::getInstance()->setSendEnabled(false);
         link()->stop();
         bus.stop();
     }
+
+    // With the setting on, a command waits for SEND in the app's own
+    // confirmation, goes as exactly one message, and is stored only once
+    // the modem took it; a cancel or a refused Send stores nothing.
+    void confirmedCommandGoesOnce_data()
+    {
+        QTest::addColumn<bool>("pressSend");
+        QTest::addColumn<QString>("failure"); // the stand-in's Send error
+        QTest::newRow("sent") << true << "";
+        QTest::newRow("Send refused") << true << "No network";
+        QTest::newRow("cancelled") << false << "";
+    }
+    void confirmedCommandGoesOnce()
+    {
+        QFETCH(bool, pressSend);
+        QFETCH(QString, failure);
+        startBus();
+        ModemService *modem = ModemService::getInstance();
+        modem->setSendEnabled(true);
+        QVERIFY(modem->sending());
+        if (!failure.isEmpty()) {
+            bus.control(QStringLiteral("FailNextSend"),
+                        {QStringLiteral("org.freedesktop.ModemManager1.Error.Core.Failed"), failure});
+        }
+        HandOffs handOffs;
+        auto vm = opened<SettingsViewModel>();
+        QSignalSpy adverts(vm.get(), &ViewModelBase::calloutMessageAdvert);
+        vm->typeTime(QStringLiteral("14"));
+        vm->send();
+        const QString text = QStringLiteral("S1 relay 1 strike 14");
+        QVERIFY(modem->confirming());
+        QCOMPARE(modem->confirmNumber(), kDevicePhone);
+        QCOMPARE(modem->confirmTexts(), QStringList{text});
+        QVERIFY(bus.created().isEmpty());
+        QVERIFY(rows("SELECT 1 FROM settings").isEmpty());
+        if (!pressSend) {
+            modem->cancelSend();
+            QVERIFY(bus.created().isEmpty());
+            QVERIFY(rows("SELECT 1 FROM settings").isEmpty());
+            QVERIFY(rows("SELECT 1 FROM sms_sent").isEmpty());
+            QCOMPARE(vm->time(), QStringLiteral("14"));
+            return;
+        }
+        modem->confirmSend();
+        QTRY_COMPARE_WITH_TIMEOUT(bus.created().size(), 1, kWait);
+        const auto created = bus.created();
+        QCOMPARE(created[0].value("number").toUtf8(), kDevicePhone.toUtf8());
+        QCOMPARE(created[0].value("text").toUtf8(), text.toUtf8());
+        QCOMPARE(created[0].value("delivery-report-request"), QStringLiteral("1"));
+        if (!failure.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(adverts.size(), 1, kWait);
+            QVERIFY2(vm->msgText().contains(failure), qPrintable(vm->msgText()));
+            QVERIFY(rows("SELECT 1 FROM settings").isEmpty());
+            QVERIFY(rows("SELECT 1 FROM sms_sent").isEmpty());
+            QVERIFY(rows("SELECT 1 FROM modem_sends").isEmpty());
+            QCOMPARE(vm->time(), QStringLiteral("14"));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rows("SELECT relay, strike FROM settings"),
+                                  (QList<QVariantList>{{qint64(1), qint64(14)}}), kWait);
+        QCOMPARE(adverts.size(), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(vm->msgNote().startsWith("Sent through this phone's modem"), qPrintable(vm->msgNote()), kWait);
+        QCOMPARE(rows("SELECT sms, pending FROM sms_sent"), (QList<QVariantList>{{text, qint64(0)}}));
+        QCOMPARE(rows("SELECT state FROM modem_sends"), (QList<QVariantList>{{QStringLiteral("sent")}}));
+        // The report, as the network gives it.
+        const QString path = rows("SELECT path FROM modem_sends")[0][0].toString();
+        bus.control(QStringLiteral("SetDelivery"), {QVariant::fromValue(QDBusObjectPath(path)), 0x43u});
+        HistoryViewModel history;
+        history.start();
+        const QModelIndex entry = history.entries()->index(0);
+        QCOMPARE(entry.data(HistoryListModel::SendStateRole).toString(), QStringLiteral("Sent through this phone's modem"));
+        bus.control(QStringLiteral("SetDelivery"), {QVariant::fromValue(QDBusObjectPath(path)), 0x43u});
+        QTRY_COMPARE_WITH_TIMEOUT(rows("SELECT state, reason FROM modem_sends"),
+                                  (QList<QVariantList>{{QStringLiteral("failed"), QStringLiteral("number not obtainable")}}),
+                                  kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(entry.data(HistoryListModel::SendStateRole).toString(),
+                                  QStringLiteral("Failed: number not obtainable"), kWait);
+        QVERIFY(handOffs.bodies() == QStringList{text});
+    }
+
+    // History shows a device's reply under the command it follows, as
+    // received; another number's text nowhere.
+    void historyShowsRepliesUnderTheirCommand()
+    {
+        seedHistory();
+        startBus();
+        HistoryViewModel history;
+        history.start();
+        HistoryListModel &entries = *history.entries();
+        QCOMPARE(entries.rowCount(), 2);
+        bus.control(QStringLiteral("Receive"), {QStringLiteral("+447700900999"), QStringLiteral("not ours"),
+                                                QStringLiteral("2027-01-03T11:00:01+00:00")});
+        bus.control(QStringLiteral("Receive"), {QStringLiteral("+44 7700 900123"), QStringLiteral("S1 <b>OK</b>  relay 1"),
+                                                QStringLiteral("2027-01-03T10:20:00+00:00")});
+        QTRY_VERIFY_WITH_TIMEOUT(!entries.index(1).data(HistoryListModel::RepliesRole).toString().isEmpty(), kWait);
+        QCOMPARE(entries.entry(1).sms_id, qint64(10));
+        QCOMPARE(entries.index(1).data(HistoryListModel::RepliesRole).toString(),
+                 QStringLiteral("Reply 3 Jan 2027 10:20:00: S1 <b>OK</b>  relay 1"));
+        QCOMPARE(entries.index(0).data(HistoryListModel::RepliesRole).toString(), QString());
+        QVERIFY(rows("SELECT 1 FROM device_replies WHERE sms = 'not ours'").isEmpty());
+    }
+
+    // One confirmation for the list; sent in order; the first failure stops it.
+    void replacementListStopsAtFirstFailure()
+    {
+        UtilDB db;
+        QSqlQuery q(storeConnection());
+        QVERIFY(q.exec("INSERT INTO settings (device_id, relay, strike) VALUES (1, 1, 5), (1, 2, 6), (1, 3, 7)"));
+        startBus();
+        ModemService *modem = ModemService::getInstance();
+        modem->setSendEnabled(true);
+        ReplacementViewModel vm;
+        vm.start();
+        const QStringList texts = vm.sendAllTexts();
+        QCOMPARE(texts, (QStringList{"S1 relay 1 strike 5", "S1 relay 2 strike 6", "S1 relay 3 strike 7"}));
+        QVERIFY(vm.canSendAll());
+        bus.control(QStringLiteral("FailSendOf"),
+                    {texts[1], QStringLiteral("org.freedesktop.ModemManager1.Error.Core.Failed"), QStringLiteral("SIM busy")});
+        QSignalSpy adverts(&vm, &ViewModelBase::calloutMessageAdvert);
+        QVERIFY(vm.sendAll());
+        QCOMPARE(modem->confirmTexts(), texts);
+        QVERIFY(bus.created().isEmpty());
+        modem->confirmSend();
+        QTRY_COMPARE_WITH_TIMEOUT(adverts.size(), 1, kWait);
+        QVERIFY2(vm.msgText().contains("SIM busy"), qPrintable(vm.msgText()));
+        QStringList created;
+        for (const auto &c : bus.created())
+            created << c.value("text");
+        QCOMPARE(created, texts.mid(0, 2));
+        QCOMPARE(vm.position(), 1);
+        QVERIFY(!modem->composer()->listPending());
+        QCOMPARE(rows("SELECT sms FROM sms_sent"), (QList<QVariantList>{{texts[0]}}));
+    }
+
 
     // A text from a stored device's number, in any written form, is kept as
     // received under the command it follows; one from another number never.
@@ -171,8 +310,9 @@ private slots:
     }
 
     // No bus, no service, no modem, access refused: unavailable, with the
-    // reason the settings show; a send then fails at once with it.
-    void unavailable_data()
+    // reason the settings show; the setting on all the same, a command is
+    // handed off as ever, and the modem's own send fails at once with the reason.
+    void withoutModemAsBefore_data()
     {
         QTest::addColumn<QString>("mode"); // "-": no bus at all
         QTest::addColumn<QString>("said");
@@ -181,7 +321,7 @@ private slots:
         QTest::newRow("no modem") << "nomodem" << "no modem";
         QTest::newRow("refused") << "denied" << "refused access (Not authorized";
     }
-    void unavailable()
+    void withoutModemAsBefore()
     {
         QFETCH(QString, mode);
         QFETCH(QString, said);
@@ -194,6 +334,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(link()->status(), ModemLink::Status::Unavailable, kWait);
         QVERIFY2(link()->unavailableReason().contains(said), qPrintable(link()->unavailableReason()));
         QCOMPARE(ModemService::getInstance()->unavailableReason(), link()->unavailableReason());
+
+        ModemService::getInstance()->setSendEnabled(true);
+        QVERIFY(!ModemService::getInstance()->sending());
+        auto vm = opened<SettingsViewModel>();
+        vm->typeTime(QStringLiteral("9"));
+        vm->send();
+        QVERIFY(!ModemService::getInstance()->confirming());
+        QFile outbox(store.outboxPath());
+        QVERIFY(outbox.open(QIODevice::ReadOnly));
+        QVERIFY(outbox.readAll().contains("S1 relay 1 strike 9"));
+        QCOMPARE(rows("SELECT relay, strike FROM settings"), (QList<QVariantList>{{qint64(1), qint64(9)}}));
+
         QString error;
         link()->send(kDevicePhone, QStringLiteral("S1 x"), [&](const QString &, const QString &e) { error = e; });
         QTRY_COMPARE(error, link()->unavailableReason());

@@ -38,8 +38,6 @@ public:
 
 signals:
     void confirmingChanged();
-    // The hand-off of `ticket` went nowhere: why (never empty).
-    void refused(quint64 ticket, const QString &reason);
     // The modem took the message of `ticket`: its object path.
     void accepted(quint64 ticket, const QString &number, const QString &body, const QString &path);
 

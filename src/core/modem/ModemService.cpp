@@ -2,6 +2,7 @@
 
 #include "ModemLink.h"
 #include "ModemReplies.h"
+#include "sms/SmsAne.h"
 #include "state/Variables.h"
 #include "store/UtilDB.h"
 
@@ -86,6 +87,9 @@ void ModemService::updateSending()
     if (m_sending == now)
         return;
     m_sending = now;
+    if (!now)
+        m_composer.cancel();
+    SmsAne::getInstance()->setSendingComposer(now ? &m_composer : nullptr);
     emit sendingChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "SmsComposer.h"
 
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -97,6 +98,10 @@ public:
 
     // Replaces the back end (tests).
     void setComposer(std::unique_ptr<SmsComposer> composer);
+    // While set (not owned), every hand-off goes to it instead (the modem).
+    void setSendingComposer(SmsComposer *composer);
+    // Why a settled hand-off went nowhere, once; empty for a cancel.
+    QString takeRefusal(quint64 ticket) { return m_refusals.take(ticket); }
 
     QString extensionId() const { return QString::fromLatin1(EXTENSION_ID); }
     QString openSmsName() const { return QString::fromLatin1(OPEN_SMS); }
@@ -135,4 +140,6 @@ private:
     // Set while a composer's open() runs, until it shows the sheet or launches.
     quint64 m_opening = 0;
     QSet<quint64> m_pending;
+    SmsComposer *m_sending = nullptr;
+    QHash<quint64, QString> m_refusals;
 };
