@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>HelpTexts</name>
+    <message>
+        <source>&lt;b&gt;Send through this phone&apos;s modem.&lt;/b&gt; On a Linux phone the app can send the commands itself. With this on, each command first appears in the app&apos;s own confirmation with the number and the exact text, and nothing goes until you press &lt;i&gt;SEND&lt;/i&gt; there. A delivery report is asked for; the command history shows whether each command was sent, delivered or failed. Off, or without a modem, commands go to the messaging app as before, and the line under the box says why the modem cannot be used.</source>
+        <extracomment>Help &quot;Relay pulse times&quot;: keep tags, command words, command examples.</extracomment>
+        <translation>&lt;b&gt;Über das Modem dieses Telefons senden.&lt;/b&gt; Auf einem Linux-Telefon kann die App die Befehle selbst senden. Ist dies eingeschaltet, erscheint jeder Befehl zuerst in der eigenen Bestätigung der App mit der Nummer und dem genauen Text, und nichts wird gesendet, bevor Sie dort &lt;i&gt;SENDEN&lt;/i&gt; drücken. Ein Zustellbericht wird angefordert; der Befehlsverlauf zeigt, ob jeder Befehl gesendet, zugestellt oder fehlgeschlagen ist. Ist es ausgeschaltet oder fehlt ein Modem, gehen die Befehle wie bisher an die Nachrichten-App, und die Zeile unter dem Kästchen sagt, warum das Modem nicht nutzbar ist.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Through the modem.&lt;/b&gt; When this phone&apos;s modem can be read, the texts a device sends back are shown, as received, under the command they follow; texts from other numbers are not kept. A command sent through the modem shows &lt;i&gt;Delivered&lt;/i&gt; or &lt;i&gt;Failed&lt;/i&gt; with the network&apos;s reason once its report comes.</source>
+        <extracomment>Help &quot;Command history&quot;: keep tags, command words, command examples.</extracomment>
+        <translation>&lt;b&gt;Über das Modem.&lt;/b&gt; Kann das Modem dieses Telefons gelesen werden, erscheinen die Antworten eines Geräts so, wie sie empfangen wurden, unter dem Befehl, auf den sie folgen; Texte von anderen Nummern werden nicht gespeichert. Ein über das Modem gesendeter Befehl zeigt &lt;i&gt;Zugestellt&lt;/i&gt; oder &lt;i&gt;Fehlgeschlagen&lt;/i&gt; mit dem Grund des Netzes, sobald sein Bericht eintrifft.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Through the modem.&lt;/b&gt; With modem sending on (on the relay pulse times screen), &lt;i&gt;Send all&lt;/i&gt; asks once for the commands up to the first that needs attention and sends them one after another; the first that fails stops the rest. What the device answers is shown beside the command.</source>
+        <extracomment>Help &quot;Setting up a replacement&quot;: keep tags, command words, command examples.</extracomment>
+        <translation>&lt;b&gt;Über das Modem.&lt;/b&gt; Ist das Senden über das Modem eingeschaltet (auf dem Bildschirm der Impulsdauer), fragt &lt;i&gt;Alle senden&lt;/i&gt; einmal nach den Befehlen bis zum ersten, der Aufmerksamkeit braucht, und sendet sie nacheinander; der erste, der fehlschlägt, hält die übrigen an. Was das Gerät antwortet, steht neben dem Befehl.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryListModel</name>
     <message>
         <source>Reply %1: %2</source>

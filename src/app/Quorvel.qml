@@ -103,6 +103,21 @@ ApplicationWindow {
         function onSheetRequested(number, body) { app.showComposer(number, body) }
     }
 
+    // The app's own confirmation before the modem sends.
+    Connections {
+        target: Modem
+        function onConfirmingChanged() {
+            if (!Modem.confirming) {
+                if (modemSendLoader.item)
+                    (modemSendLoader.item as Popup).close()
+                return
+            }
+            modemSendLoader.active = true
+            const sheet = modemSendLoader.item as Popup
+            sheet.open()
+        }
+    }
+
     Connections {
         target: ContactPicker
         function onPickerRequested() {
@@ -118,4 +133,5 @@ ApplicationWindow {
     // By address, not by type: even a type that is not built costs its loading.
     Loader { id: composerLoader; active: false; source: "components/ComposerSheet.qml" }
     Loader { id: contactPickerLoader; active: false; source: "components/ContactPickerSheet.qml" }
+    Loader { id: modemSendLoader; active: false; source: "components/ModemSendSheet.qml" }
 }
