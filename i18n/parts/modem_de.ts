@@ -163,6 +163,7 @@
     </message>
     <message>
         <source>Modem sending is not available: %1</source>
+        <extracomment>%1: the modem service&apos;s own words</extracomment>
         <translation>Senden über das Modem ist nicht möglich: %1</translation>
     </message>
     <message>

@@ -182,21 +182,23 @@ void ModemLink::start()
     });
 }
 
+QString ModemLink::unavailableFor(const QDBusError &error)
+{
+    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply
+        || error.name().endsWith(QLatin1String(".NameHasNoOwner")))
+        return tr("Modem sending is not available: the modem service is not running.");
+    if (refused(error)) {
+        //: %1: the modem service's own words
+        return tr("Modem sending is not available: the modem service refused access (%1).").arg(errorText(error));
+    }
+    //: %1: the modem service's own words
+    return tr("Modem sending is not available: %1").arg(errorText(error));
+}
+
 void ModemLink::found(const QDBusMessage &reply)
 {
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        const QDBusError error(reply);
-        if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply
-            || error.name().endsWith(QLatin1String(".NameHasNoOwner"))) {
-            setStatus(Status::Unavailable, tr("Modem sending is not available: the modem service is not running."));
-        } else if (refused(error)) {
-            //: %1: the modem service's own words
-            setStatus(Status::Unavailable,
-                      tr("Modem sending is not available: the modem service refused access (%1).")
-                          .arg(errorText(error)));
-        } else {
-            setStatus(Status::Unavailable, tr("Modem sending is not available: %1").arg(errorText(error)));
-        }
+        setStatus(Status::Unavailable, unavailableFor(QDBusError(reply)));
         return;
     }
     QString modem;
@@ -232,9 +234,7 @@ void ModemLink::found(const QDBusMessage &reply)
         if (generation != m_generation)
             return;
         if (list.isError()) {
-            setStatus(Status::Unavailable, refused(list.error())
-                ? tr("Modem sending is not available: the modem service refused access (%1).").arg(errorText(list.error()))
-                : tr("Modem sending is not available: %1").arg(errorText(list.error())));
+            setStatus(Status::Unavailable, unavailableFor(list.error()));
             return;
         }
         setStatus(Status::Ready);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QDBusError;
 class QDBusServiceWatcher;
 
 // The phone's modem through the modem service on the system bus: the texts
@@ -76,6 +77,7 @@ private:
     ~ModemLink() override;
     void setStatus(Status status, const QString &reason = {});
     void found(const QDBusMessage &reply);
+    static QString unavailableFor(const QDBusError &error);
     // Looks again, once control is back in the event loop.
     void lookAgain();
     void readMessage(const QString &path);

@@ -20,9 +20,7 @@ ModemService::ModemService(QObject *parent) : QObject(parent), m_sendEnabled(Mod
     connect(link, &ModemLink::deliveryChanged, this, &ModemService::onDelivery);
     connect(&m_composer, &ModemComposer::confirmingChanged, this, &ModemService::confirmingChanged);
     connect(&m_composer, &ModemComposer::accepted, this,
-            [this](quint64, const QString &number, const QString &body, const QString &path) {
-                onAccepted(number, body, path);
-            });
+            [this](quint64, const QString &, const QString &body, const QString &path) { onAccepted(body, path); });
 }
 
 ModemService *ModemService::getInstance()
@@ -99,9 +97,8 @@ void ModemService::onReceived(const QString &number, const QString &text, const 
         emit replyRecorded(device);
 }
 
-void ModemService::onAccepted(const QString &number, const QString &body, const QString &path)
+void ModemService::onAccepted(const QString &body, const QString &path)
 {
-    Q_UNUSED(number);
     // The history entry made for this hand-off, still marked pending.
     const qint64 device = Variables::getInstance()->device_id();
     const QList<SmsSentRow> newest = store().smsSentPage(device, 0, 20, {}, {});

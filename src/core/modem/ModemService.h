@@ -68,7 +68,7 @@ private:
     explicit ModemService(QObject *parent = nullptr);
     UtilDB &store();
     void onReceived(const QString &number, const QString &text, const QString &timestamp);
-    void onAccepted(const QString &number, const QString &body, const QString &path);
+    void onAccepted(const QString &body, const QString &path);
     void onDelivery(const QString &path, uint state);
     void updateSending();
 
