@@ -13,6 +13,7 @@ ApplicationWindow {
     // Untyped: show() is the composer's own, and naming its type would load it.
     readonly property var composerSheet: composerLoader.item
     readonly property Popup contactPickerSheet: contactPickerLoader.item as Popup
+    readonly property Popup modemSendSheet: modemSendLoader.item as Popup
     readonly property Screen currentScreen: stack.currentItem // qmllint disable type
 
     width: 360
@@ -108,13 +109,12 @@ ApplicationWindow {
         target: Modem
         function onConfirmingChanged() {
             if (!Modem.confirming) {
-                if (modemSendLoader.item)
-                    (modemSendLoader.item as Popup).close()
+                if (app.modemSendSheet)
+                    app.modemSendSheet.close()
                 return
             }
             modemSendLoader.active = true
-            const sheet = modemSendLoader.item as Popup
-            sheet.open()
+            app.modemSendSheet.open()
         }
     }
 
