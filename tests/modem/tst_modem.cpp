@@ -134,6 +134,8 @@ private slots:
                                   (QList<QVariantList>{{qint64(1), qint64(14)}}), kWait);
         QCOMPARE(adverts.size(), 0);
         QTRY_VERIFY2_WITH_TIMEOUT(vm->msgNote().startsWith("Sent through this phone's modem"), qPrintable(vm->msgNote()), kWait);
+        // Not the hand-off's word that it takes effect once sent.
+        QVERIFY2(!vm->msgNote().contains(ViewModelBase::savedNote()), qPrintable(vm->msgNote()));
         QCOMPARE(rows("SELECT sms, pending FROM sms_sent"), (QList<QVariantList>{{text, qint64(0)}}));
         QCOMPARE(rows("SELECT state FROM modem_sends"), (QList<QVariantList>{{QStringLiteral("sent")}}));
         // The report, as the network gives it.

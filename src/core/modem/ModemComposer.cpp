@@ -85,7 +85,7 @@ void ModemComposer::sendNow(quint64 ticket, const QString &number, const QString
         } else {
             emit accepted(ticket, number, body, path);
             // Said with the screen's confirmation, as an SMS app's launch is.
-            emit status(QStringLiteral("SMS_APP_MODEM"),
+            emit status(QStringLiteral("SMS_APP_SENT"),
                         tr("Sent through this phone's modem; History shows whether it was delivered."));
             emit opened(ticket);
         }

@@ -62,8 +62,10 @@ void SmsAne::listenTo(SmsComposer *composer)
 {
     connect(composer, &SmsComposer::status, this, &SmsAne::status);
     connect(composer, &SmsComposer::status, this, [this](const QString &code, const QString &level) {
-        if (code.startsWith(QLatin1String("SMS_APP_")))
+        if (code.startsWith(QLatin1String("SMS_APP_"))) {
             m_launch.note = level;
+            m_launch.sent = code == QLatin1String("SMS_APP_SENT");
+        }
     });
     connect(composer, &SmsComposer::sheetRequested, this,
             [this](const QString &number, const QString &body, quint64 ticket) {

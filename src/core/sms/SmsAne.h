@@ -86,6 +86,8 @@ public:
         QString note;
         QString number;
         QString body;
+        // Sent already (the modem), not only handed to an app: the note says all.
+        bool sent = false;
     };
     Launch lastLaunch() const { return m_launch.note.isEmpty() ? Launch{} : m_launch; }
     QString launchNote() const { return m_launch.note; }

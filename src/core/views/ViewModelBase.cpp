@@ -96,7 +96,7 @@ void ViewModelBase::showHandedOff(const QString &confirmation, const QString &no
     auto show = [this, confirmation, note, launch] {
         // The note's COPY TEXT and SHOW CODE: the text the SMS app got.
         SmsAne::getInstance()->keep(launch);
-        setMsgNote(launch.note.isEmpty() ? note : launch.note + QLatin1Char('\n') + note);
+        setMsgNote(launch.note.isEmpty() ? note : launch.sent ? launch.note : launch.note + QLatin1Char('\n') + note);
         if (confirmation.isEmpty()) {
             emit calloutHandedOff();
             return;
