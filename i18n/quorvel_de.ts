@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>the message</source>
-        <translation>der Meldungstext</translation>
+        <translation>die Nachricht</translation>
     </message>
     <message>
         <source>the daily quota</source>
@@ -134,11 +134,11 @@
     <name>AlertMessageBlock</name>
     <message>
         <source>Daily quota (optional)</source>
-        <translation>Tageshöchstzahl (optional)</translation>
+        <translation>Tageslimit (optional)</translation>
     </message>
     <message>
         <source>Most alerts a day, e.g. 5</source>
-        <translation>Meldungen pro Tag höchstens, z. B. 5</translation>
+        <translation>Meldungen pro Tag, z. B. 5</translation>
     </message>
     <message>
         <source>Message to send</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Field phone number is mandatory</source>
-        <translation>Das Feld Telefonnummer ist ein Pflichtfeld</translation>
+        <translation>Die Telefonnummer ist ein Pflichtfeld</translation>
     </message>
     <message>
         <source>Authorised Number Deleted</source>
@@ -377,7 +377,7 @@
     <message>
         <source>Set alert %1</source>
         <extracomment>%1 is the alert&apos;s number, 1 to 4 (one per aux input)</extracomment>
-        <translation>Meldung %1 setzen</translation>
+        <translation>Meldung %1 einrichten</translation>
     </message>
     <message>
         <source>Delete alert %1</source>
@@ -392,7 +392,7 @@
     <message>
         <source>After the contacts have changed for</source>
         <extracomment>Caption above the delay picker: how long the input&apos;s contacts must stay changed</extracomment>
-        <translation>Nachdem die Kontakte so lange gewechselt haben</translation>
+        <translation>Dauer der Kontaktänderung</translation>
     </message>
     <message>
         <source>Trigger delay</source>
@@ -662,10 +662,9 @@ Exit codes: 0 done, 1 usage error, 2 wrong or missing passphrase,
 
   --export DATEI   jedes gespeicherte Gerät (oder nur SERIENNUMMER) in DATEI
                    schreiben, mit einer Passphrase verschlüsselt, außer mit --plain
-  --import DATEI   DATEI in den Speicher lesen, ganz oder gar nicht; ein Gerät,
-                   dessen Seriennummer schon gespeichert ist, wird ersetzt
-                   (Standard), mit dem gespeicherten zusammengeführt oder als
-                   neues Gerät hinzugefügt
+  --import DATEI   DATEI ganz oder gar nicht in den Speicher lesen; ein Gerät
+                   mit bekannter Seriennummer wird ersetzt (Standard), mit dem
+                   gespeicherten zusammengeführt oder neu hinzugefügt
   Die Passphrase kommt aus QUORVEL_PASSPHRASE, sonst wird im Terminal gefragt.
 
 Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
@@ -715,7 +714,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>needs attention: %1</source>
-        <translation>zu prüfen: %1</translation>
+        <translation>bitte prüfen: %1</translation>
     </message>
     <message numerus="yes">
         <source>%L1 added, %L2 replaced, %L3 merged; %Ln row(s) stored</source>
@@ -924,7 +923,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>PIN in use</source>
-        <translation>PIN in Gebrauch</translation>
+        <translation>Aktuelle PIN</translation>
     </message>
     <message>
         <source>CHANGE CODE</source>
@@ -943,7 +942,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>ChangePinsViewModel</name>
     <message>
         <source>Field PIN is mandatory</source>
-        <translation>Das Feld PIN ist ein Pflichtfeld</translation>
+        <translation>Die PIN ist ein Pflichtfeld</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -1063,7 +1062,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>Num of rings is mandatory</source>
         <extracomment>Rings: how many times the number rings before the next is dialled.</extracomment>
-        <translation>Die Anzahl der Klingeltöne ist ein Pflichtfeld</translation>
+        <translation>Die Zahl der Klingelzeichen ist ein Pflichtfeld</translation>
     </message>
     <message>
         <source>Blank numbers in the dialling sequence are not allowed</source>
@@ -1118,7 +1117,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Text (· marks each space, sent as a space)</source>
-        <translation>Text (· steht für ein Leerzeichen und wird als Leerzeichen gesendet)</translation>
+        <translation>Text (jedes · wird als Leerzeichen gesendet)</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1158,7 +1157,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>OPEN IN PHONE APP</source>
-        <translation>IN DER NACHRICHTEN-APP ÖFFNEN</translation>
+        <translation>AN DIE NACHRICHTEN-APP ÜBERGEBEN</translation>
     </message>
     <message>
         <source>DONE</source>
@@ -1317,7 +1316,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>None in your home folder, Downloads, Documents or Desktop.</source>
-        <translation>Keine in Ihrem persönlichen Ordner, in Downloads, Dokumente oder Schreibtisch.</translation>
+        <translation>Keine in Ihrem persönlichen Ordner oder in Downloads, Dokumente und Schreibtisch.</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -1383,7 +1382,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Modify device</source>
-        <translation>Gerät bearbeiten</translation>
+        <translation>Gerät ändern</translation>
     </message>
     <message>
         <source>Delete device</source>
@@ -1454,7 +1453,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>Name, serial, number</source>
         <extracomment>Placeholder of the device search: a device&apos;s name, serial number or phone number</extracomment>
-        <translation>Name, Seriennr., Nummer</translation>
+        <translation>Name, S/N, Nummer</translation>
     </message>
     <message>
         <source>Find a device</source>
@@ -1491,7 +1490,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>S/N %1</source>
         <extracomment>S/N: short for serial number; %1 is the number</extracomment>
-        <translation>SN %1</translation>
+        <translation>S/N %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1704,12 +1703,12 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Reject call and trigger relays&lt;/b&gt;: the device rejects the call, so the caller is not charged, and carries out the relay actions.</source>
         <extracomment>Help &quot;Authorised callers&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Anruf abweisen und Relais schalten&lt;/b&gt;: Das Gerät weist den Anruf ab, sodass dem Anrufer keine Kosten entstehen, und führt die Relais-Aktionen aus.</translation>
+        <translation>&lt;b&gt;Anruf abweisen, Relais schalten&lt;/b&gt;: Das Gerät weist den Anruf ab, sodass dem Anrufer keine Kosten entstehen, und führt die Relais-Aktionen aus.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Answer&lt;/b&gt;: the device answers after the delay you give, in seconds, or carries out the relay actions.</source>
         <extracomment>Help &quot;Authorised callers&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Annehmen&lt;/b&gt;: Das Gerät nimmt nach der angegebenen Verzögerung in Sekunden ab oder führt die Relais-Aktionen aus.</translation>
+        <translation>&lt;b&gt;Nach einer Verzögerung annehmen&lt;/b&gt;: Das Gerät nimmt nach der angegebenen Verzögerung in Sekunden ab oder führt die Relais-Aktionen aus.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delete&lt;/b&gt;: the number is removed from the device.</source>
@@ -1719,12 +1718,12 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Number&lt;/b&gt;: the caller&apos;s number as the device sees it; the book button takes it from your contacts. &lt;b&gt;Name&lt;/b&gt; is kept on this phone only.</source>
         <extracomment>Help &quot;Authorised callers&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Nummer&lt;/b&gt;: die Nummer des Anrufers, wie das Gerät sie sieht; die Adressbuch-Schaltfläche übernimmt sie aus Ihren Kontakten. &lt;b&gt;Name&lt;/b&gt; bleibt nur auf diesem Telefon.</translation>
+        <translation>&lt;b&gt;Telefonnummer&lt;/b&gt;: die Nummer des Anrufers, wie das Gerät sie sieht; die Adressbuch-Schaltfläche übernimmt sie aus Ihren Kontakten. &lt;b&gt;Name&lt;/b&gt; bleibt nur auf diesem Telefon.</translation>
     </message>
     <message>
         <source>Each add first deletes the number on the device and then adds it again, so sending a number that is already there replaces its old setting. This phone keeps up to 100 numbers for the answer choice.</source>
         <extracomment>Help &quot;Authorised callers&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Jedes Hinzufügen löscht die Nummer zuerst auf dem Gerät und fügt sie dann neu hinzu. Senden Sie eine Nummer, die schon vorhanden ist, ersetzt das ihre alte Einstellung. Dieses Telefon speichert bis zu 100 Nummern für die Auswahl „Annehmen“.</translation>
+        <translation>Jedes Hinzufügen löscht die Nummer zuerst auf dem Gerät und fügt sie dann neu hinzu. Senden Sie eine Nummer, die schon vorhanden ist, ersetzt das ihre alte Einstellung. Dieses Telefon speichert bis zu 100 Nummern für „Nach einer Verzögerung annehmen“.</translation>
     </message>
     <message>
         <source>Authorised callers list</source>
@@ -1744,7 +1743,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>Press the add button to authorise a new number.</source>
         <extracomment>Help &quot;Authorised callers list&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Tippen Sie auf die Hinzufügen-Schaltfläche, um eine neue Nummer zu berechtigen.</translation>
+        <translation>Tippen Sie auf NUMMER HINZUFÜGEN, um eine neue Nummer zu berechtigen.</translation>
     </message>
     <message>
         <source>Back from a number returns to this list; back from the list returns to the menu.</source>
@@ -1769,7 +1768,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Button&lt;/b&gt;: pick the button to set. Its stored numbers appear in the form. &lt;b&gt;Change...&lt;/b&gt; lets you give the buttons the names printed on the panel, a number and an optional letter such as &lt;i&gt;7B&lt;/i&gt;. The names are kept on this phone only, but a button is set by its name, so make them match the panel.</source>
         <extracomment>Help &quot;Call buttons&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Taste&lt;/b&gt;: Wählen Sie die Taste, die Sie einstellen möchten. Ihre gespeicherten Nummern erscheinen im Formular. Mit &lt;b&gt;Ändern...&lt;/b&gt; geben Sie den Tasten die Namen, die auf dem Bedienfeld stehen: eine Zahl und wahlweise einen Buchstaben, etwa &lt;i&gt;7B&lt;/i&gt;. Die Namen bleiben nur auf diesem Telefon, aber eine Taste wird über ihren Namen eingestellt; sie müssen also zum Bedienfeld passen.</translation>
+        <translation>&lt;b&gt;Ruftaste&lt;/b&gt;: Wählen Sie die Taste, die Sie einstellen möchten. Ihre gespeicherten Nummern erscheinen im Formular. Mit &lt;b&gt;Ändern...&lt;/b&gt; geben Sie den Tasten die Namen, die auf dem Bedienfeld stehen: eine Zahl und wahlweise einen Buchstaben, etwa &lt;i&gt;7B&lt;/i&gt;. Die Namen bleiben nur auf diesem Telefon, aber eine Taste wird über ihren Namen eingestellt; sie müssen also zum Bedienfeld passen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;For each number&lt;/b&gt;: the number to dial (the book button takes it from your contacts), a name for your own reference (never sent), the rings to wait before moving on to the next number (at least 1), and the time profiles in which that number is dialled.</source>
@@ -1799,7 +1798,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Change code&lt;/b&gt;: replace the code in &lt;i&gt;PIN&lt;/i&gt; with the one in &lt;i&gt;New code&lt;/i&gt;; the relay actions stay as they were.</source>
         <extracomment>Help &quot;PIN codes&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Code ändern&lt;/b&gt;: Ersetzt den Code in &lt;i&gt;PIN&lt;/i&gt; durch den in &lt;i&gt;Neuer Code&lt;/i&gt;; die Relais-Aktionen bleiben, wie sie waren.</translation>
+        <translation>&lt;b&gt;Code ändern&lt;/b&gt;: ersetzt den Code in &lt;i&gt;Aktuelle PIN&lt;/i&gt; durch den in &lt;i&gt;Neuer Code&lt;/i&gt;; die Relais-Aktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delete&lt;/b&gt;: the code no longer opens anything.</source>
@@ -1854,7 +1853,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;PIN Codes&lt;/b&gt;: keypad codes and their relays.</source>
         <extracomment>Help &quot;Feature menu&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;PIN-Codes&lt;/b&gt;: Codes für das Tastenfeld und ihre Relais.</translation>
+        <translation>&lt;b&gt;PIN-Codes&lt;/b&gt;: Codes am Tastenfeld und ihre Relais.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Authorised Calls&lt;/b&gt;: the numbers allowed to call the device.</source>
@@ -1879,7 +1878,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Recurring Alerts&lt;/b&gt;: a reminder text, once or at intervals.</source>
         <extracomment>Help &quot;Feature menu&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Wiederkehrende Meldungen&lt;/b&gt;: eine Erinnerungs-SMS, einmal oder in Abständen.</translation>
+        <translation>&lt;b&gt;Wiederkehrende Meldungen&lt;/b&gt;: eine Erinnerungs-SMS, einmal oder regelmäßig.</translation>
     </message>
     <message>
         <source>&lt;b&gt;PAYG Balance Alerts&lt;/b&gt;: checks of the SIM card&apos;s credit.</source>
@@ -1909,7 +1908,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>The keypad codes you have set on this device, each with its relay actions.</source>
         <extracomment>Help &quot;PIN codes list&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Die Codes für das Tastenfeld, die Sie auf diesem Gerät eingerichtet haben, jeweils mit ihren Relais-Aktionen.</translation>
+        <translation>Die Codes am Tastenfeld, die Sie auf diesem Gerät eingerichtet haben, jeweils mit ihren Relais-Aktionen.</translation>
     </message>
     <message>
         <source>Tap a code to open it: change its relay actions and send it again, change it into another code, or delete it.</source>
@@ -1919,7 +1918,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>Press the add button for a new code.</source>
         <extracomment>Help &quot;PIN codes list&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Tippen Sie auf die Hinzufügen-Schaltfläche für einen neuen Code.</translation>
+        <translation>Einen neuen Code legen Sie mit PIN-CODE HINZUFÜGEN an.</translation>
     </message>
     <message>
         <source>The list is this phone&apos;s record of what it composed; codes set from another phone are not shown.</source>
@@ -2039,12 +2038,12 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Set&lt;/b&gt;: choose what each relay does when the trade button is pressed and the time profiles in which the button works. &lt;b&gt;Delete&lt;/b&gt; switches the trade button off.</source>
         <extracomment>Help &quot;Trade button&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Einstellen&lt;/b&gt;: Wählen Sie, was jedes Relais tut, wenn die Handwerkertaste gedrückt wird, und die Zeitprofile, in denen die Taste funktioniert. &lt;b&gt;Löschen&lt;/b&gt; schaltet die Handwerkertaste aus.</translation>
+        <translation>&lt;b&gt;Einrichten&lt;/b&gt;: Wählen Sie, was jedes Relais tut, wenn die Handwerkertaste gedrückt wird, und die Zeitprofile, in denen die Taste funktioniert. &lt;b&gt;Löschen&lt;/b&gt; schaltet die Handwerkertaste aus.</translation>
     </message>
     <message>
         <source>These commands end with a space, and a set command has two spaces after the word &lt;i&gt;trade&lt;/i&gt;. Send them as they are.</source>
         <extracomment>Help &quot;Trade button&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Diese Befehle enden mit einem Leerzeichen, und ein Einstellbefehl hat zwei Leerzeichen nach dem Wort &lt;i&gt;trade&lt;/i&gt;. Senden Sie sie unverändert.</translation>
+        <translation>Diese Befehle enden mit einem Leerzeichen, und der Befehl zum Einrichten hat zwei Leerzeichen nach dem Wort &lt;i&gt;trade&lt;/i&gt;. Senden Sie sie unverändert.</translation>
     </message>
     <message>
         <source>Aux triggered alerts</source>
@@ -2054,22 +2053,22 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>The device texts up to three numbers when one of its auxiliary inputs changes, for example when a door contact opens.</source>
         <extracomment>Help &quot;Aux triggered alerts&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>Das Gerät sendet bis zu drei Nummern eine SMS, wenn sich einer seiner Hilfseingänge ändert, zum Beispiel wenn ein Türkontakt öffnet.</translation>
+        <translation>Das Gerät sendet eine SMS an bis zu drei Nummern, wenn sich einer seiner Hilfseingänge ändert, zum Beispiel wenn ein Türkontakt öffnet.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Input&lt;/b&gt;: Aux 1 or Aux 2; devices with serial numbers from 820000 also have Aux 3 and Aux 4. Picking an input shows its stored alert.</source>
         <extracomment>Help &quot;Aux triggered alerts&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Eingang&lt;/b&gt;: Aux 1 oder Aux 2; Geräte mit Seriennummern ab 820000 haben auch Aux 3 und Aux 4. Wählen Sie einen Eingang, sehen Sie seine gespeicherte Meldung.</translation>
+        <translation>&lt;b&gt;Eingang&lt;/b&gt;: Hilfseingang 1 oder 2; Geräte mit Seriennummern ab 820000 haben auch Hilfseingang 3 und 4. Wenn Sie einen Eingang wählen, erscheint seine gespeicherte Meldung.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Trigger&lt;/b&gt;: whether the alert goes when normally open contacts close, or when normally closed contacts open.</source>
         <extracomment>Help &quot;Aux triggered alerts&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Auslöser&lt;/b&gt;: ob die Meldung ausgelöst wird, wenn Schließerkontakte schließen, oder wenn Öffnerkontakte öffnen.</translation>
+        <translation>&lt;b&gt;Meldung senden&lt;/b&gt;: ob die Meldung ausgelöst wird, wenn Schließerkontakte schließen, oder wenn Öffnerkontakte öffnen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Delay&lt;/b&gt;: how long the input must stay changed before the alert goes, at least one second (hours, minutes, seconds).</source>
         <extracomment>Help &quot;Aux triggered alerts&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Verzögerung&lt;/b&gt;: wie lange der Eingang verändert bleiben muss, bevor die Meldung ausgelöst wird, mindestens eine Sekunde (Stunden, Minuten, Sekunden).</translation>
+        <translation>&lt;b&gt;Dauer der Kontaktänderung&lt;/b&gt;: wie lange der Eingang geändert bleiben muss, bevor die Meldung ausgelöst wird, mindestens eine Sekunde (Stunden, Minuten, Sekunden).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Message&lt;/b&gt;: the text the recipients receive.</source>
@@ -2129,7 +2128,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;Network&lt;/b&gt;: pick the network of the device&apos;s SIM card to fill in its balance command and, where the network needs one, the number it is texted to. Choose &lt;b&gt;Custom&lt;/b&gt; and type them if your network is not listed or has changed them. Codes that begin with * or # are dialled, so no number is sent with them.</source>
         <extracomment>Help &quot;PAYG balance alerts&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Netz&lt;/b&gt;: Wählen Sie das Netz der SIM-Karte im Gerät, um den Guthabenbefehl und, wo das Netz eine braucht, die Nummer einzutragen, an die er geht. Wählen Sie &lt;b&gt;Eigene&lt;/b&gt; und geben Sie beides ein, wenn Ihr Netz nicht aufgeführt ist oder es geändert hat. Codes, die mit * oder # beginnen, werden gewählt; dazu wird keine Nummer gesendet.</translation>
+        <translation>&lt;b&gt;Netz&lt;/b&gt;: Wählen Sie das Netz der SIM-Karte im Gerät, um den Guthabenbefehl und, wo das Netz eine braucht, die Nummer einzutragen, an die er geht. Wählen Sie &lt;b&gt;Eigene Eingabe&lt;/b&gt; und geben Sie beides ein, wenn Ihr Netz nicht aufgeführt ist oder es geändert hat. Codes, die mit * oder # beginnen, werden gewählt; dazu wird keine Nummer gesendet.</translation>
     </message>
     <message>
         <source>The name of the balance number is kept on this phone only.</source>
@@ -2229,7 +2228,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>&lt;b&gt;One at a time.&lt;/b&gt; &lt;i&gt;Send&lt;/i&gt; opens your messaging app with the next command; send it there, then come back for the next. &lt;i&gt;Skip&lt;/i&gt; passes one over, &lt;i&gt;Stop&lt;/i&gt; leaves. Next time the list goes on after the last command handed over; &lt;i&gt;Start over&lt;/i&gt; begins again from the first.</source>
         <extracomment>Help &quot;Setting up a replacement&quot;: keep tags, command words, command examples.</extracomment>
-        <translation>&lt;b&gt;Einer nach dem anderen.&lt;/b&gt; &lt;i&gt;Senden&lt;/i&gt; öffnet Ihre Nachrichten-App mit dem nächsten Befehl; senden Sie ihn dort und kommen Sie für den nächsten zurück. &lt;i&gt;Überspringen&lt;/i&gt; lässt einen aus, &lt;i&gt;Beenden&lt;/i&gt; verlässt den Bildschirm. Beim nächsten Mal geht die Liste nach dem zuletzt übergebenen Befehl weiter; &lt;i&gt;Neu beginnen&lt;/i&gt; fängt wieder beim ersten an.</translation>
+        <translation>&lt;b&gt;Einer nach dem anderen.&lt;/b&gt; &lt;i&gt;Senden&lt;/i&gt; öffnet Ihre Nachrichten-App mit dem nächsten Befehl; senden Sie ihn dort und kommen Sie für den nächsten zurück. &lt;i&gt;Überspringen&lt;/i&gt; lässt einen aus, &lt;i&gt;Stopp&lt;/i&gt; verlässt den Bildschirm. Beim nächsten Mal geht die Liste nach dem zuletzt übergebenen Befehl weiter; &lt;i&gt;Neu beginnen&lt;/i&gt; fängt wieder beim ersten an.</translation>
     </message>
     <message>
         <source>Nothing is changed on this phone: each command appears in the command history.</source>
@@ -2363,7 +2362,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Merge: add the file&apos;s, keep the others</source>
-        <translation>Zusammenführen: die der Datei hinzufügen, die anderen behalten</translation>
+        <translation>Zusammenführen: Einträge der Datei hinzufügen, übrige behalten</translation>
     </message>
     <message>
         <source>Add them as new devices</source>
@@ -2379,7 +2378,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation>Datei wird gelesen …</translation>
+        <translation>Datei wird gelesen…</translation>
     </message>
     <message>
         <source>%1  %2</source>
@@ -2401,7 +2400,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Storing… %L1 %</source>
-        <translation>Speichern … %L1 %</translation>
+        <translation>Wird gespeichert… %L1 %</translation>
     </message>
 </context>
 <context>
@@ -2518,7 +2517,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>NumberPicking</name>
     <message>
         <source>Access to contacts list no allowed by user</source>
-        <translation>Zugriff auf die Kontakte vom Benutzer nicht erlaubt</translation>
+        <translation>Der Zugriff auf die Kontakte ist nicht erlaubt</translation>
     </message>
 </context>
 <context>
@@ -2533,7 +2532,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Balance command</source>
-        <translation>Guthabenabfrage</translation>
+        <translation>Guthabenbefehl</translation>
     </message>
     <message>
         <source>e.g. *#10# or BALANCE</source>
@@ -2553,7 +2552,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>Where the command is texted</source>
-        <translation>Wohin die Abfrage per SMS geht</translation>
+        <translation>Wohin der Befehl per SMS geht</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2560,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>Custom</source>
         <extracomment>A balance command of the user&apos;s own, for a network not listed.</extracomment>
-        <translation>Eigener Befehl</translation>
+        <translation>Eigene Eingabe</translation>
     </message>
     <message>
         <source>Balance number</source>
@@ -2577,7 +2576,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
     <message>
         <source>the balance name</source>
-        <translation>der Guthabenname</translation>
+        <translation>der Name der Guthabennummer</translation>
     </message>
 </context>
 <context>
@@ -2736,8 +2735,8 @@ Relay action: the relay changes to the other state.</extracomment>
         <source>%L1 of %Ln character(s): the most a name can have</source>
         <extracomment>%L1 characters typed of the most, %Ln, a relay name can have</extracomment>
         <translation>
-            <numerusform>%L1 von %Ln Zeichen: mehr hat ein Name nicht</numerusform>
-            <numerusform>%L1 von %Ln Zeichen: mehr hat ein Name nicht</numerusform>
+            <numerusform>%L1 von %Ln Zeichen: mehr geht nicht</numerusform>
+            <numerusform>%L1 von %Ln Zeichen: mehr geht nicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2800,7 +2799,7 @@ Relay action: the relay changes to the other state.</extracomment>
     <message>
         <source>New device&apos;s serial (empty: keep %1)</source>
         <extracomment>%1 is the current device&apos;s serial number</extracomment>
-        <translation>Seriennummer des neuen Geräts (leer: %1 behalten)</translation>
+        <translation>Neue Seriennummer (leer: %1 behalten)</translation>
     </message>
     <message>
         <source>New serial number</source>
@@ -2893,15 +2892,15 @@ Relay action: the relay changes to the other state.</extracomment>
         <source>%1, %n needs attention</source>
         <extracomment>%1 is the count of commands, e.g. &quot;3 commands&quot;.</extracomment>
         <translation>
-            <numerusform>%1, %n muss geprüft werden</numerusform>
-            <numerusform>%1, %n müssen geprüft werden</numerusform>
+            <numerusform>%1, %n ist zu prüfen</numerusform>
+            <numerusform>%1, %n sind zu prüfen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n need attention</source>
         <translation>
-            <numerusform>%1, %n muss geprüft werden</numerusform>
-            <numerusform>%1, %n müssen geprüft werden</numerusform>
+            <numerusform>%1, %n ist zu prüfen</numerusform>
+            <numerusform>%1, %n sind zu prüfen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2989,7 +2988,7 @@ Relay action: the relay changes to the other state.</extracomment>
     </message>
     <message>
         <source>Checks of the SIM card&apos;s credit</source>
-        <translation>Prüft das Guthaben der SIM-Karte</translation>
+        <translation>Abfragen des Guthabens der SIM-Karte</translation>
     </message>
     <message>
         <source>System Settings</source>
@@ -3067,11 +3066,11 @@ Relay action: the relay changes to the other state.</extracomment>
     </message>
     <message>
         <source>Maximum pulse time is 240 sec</source>
-        <translation>Die Impulsdauer ist höchstens 240 s</translation>
+        <translation>Die Impulsdauer beträgt höchstens 240 s</translation>
     </message>
     <message>
         <source>Minimun pulse time is 1 sec</source>
-        <translation>Die Impulsdauer ist mindestens 1 s</translation>
+        <translation>Die Impulsdauer beträgt mindestens 1 s</translation>
     </message>
 </context>
 <context>
@@ -3117,7 +3116,7 @@ Relay action: the relay changes to the other state.</extracomment>
     <message>
         <source>Opened in %1.</source>
         <extracomment>%1: the name of the SMS app</extracomment>
-        <translation>In %1 geöffnet.</translation>
+        <translation>An %1 übergeben.</translation>
     </message>
     <message>
         <source>The SMS app could not be opened.</source>
@@ -3129,7 +3128,7 @@ Relay action: the relay changes to the other state.</extracomment>
     </message>
     <message>
         <source>Opened in the SMS app.</source>
-        <translation>In der Nachrichten-App geöffnet.</translation>
+        <translation>An die Nachrichten-App übergeben.</translation>
     </message>
 </context>
 <context>
@@ -3168,7 +3167,7 @@ A time profile applies from the picked date</extracomment>
     </message>
     <message>
         <source>Start time</source>
-        <translation>Anfangszeit</translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Until</source>
@@ -3183,11 +3182,11 @@ A time profile applies until the picked date</extracomment>
     </message>
     <message>
         <source>Dates</source>
-        <translation>Daten</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation>Anfangsdatum</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>End date</source>
@@ -3199,7 +3198,7 @@ A time profile applies until the picked date</extracomment>
     </message>
     <message>
         <source>SET PROFILE</source>
-        <translation>PROFIL SETZEN</translation>
+        <translation>PROFIL EINRICHTEN</translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -3260,7 +3259,7 @@ A time profile applies until the picked date</extracomment>
     <message>
         <source>The stored %1 of time profile %2 could not be read; shown as not set</source>
         <extracomment>%1 lists the fields, e.g. &quot;start time, end date&quot;; %2 the profile&apos;s number.</extracomment>
-        <translation>In Zeitprofil %2 gespeichert, aber nicht lesbar: %1; als nicht gesetzt angezeigt</translation>
+        <translation>In Zeitprofil %2 gespeichert, aber nicht lesbar: %1; als nicht eingerichtet angezeigt</translation>
     </message>
     <message>
         <source>Profile number is mandatory</source>
@@ -3276,7 +3275,7 @@ A time profile applies until the picked date</extracomment>
     </message>
     <message>
         <source>Set the trade button</source>
-        <translation>Handwerkertaste setzen</translation>
+        <translation>Handwerkertaste einrichten</translation>
     </message>
     <message>
         <source>Delete the trade button setting</source>
@@ -3284,7 +3283,7 @@ A time profile applies until the picked date</extracomment>
     </message>
     <message>
         <source>SET TRADE BUTTON</source>
-        <translation>HANDWERKERTASTE SETZEN</translation>
+        <translation>TASTE EINRICHTEN</translation>
     </message>
     <message>
         <source>DELETE SETTING</source>
@@ -3301,7 +3300,7 @@ A time profile applies until the picked date</extracomment>
     <message>
         <source>%1 takes digits only</source>
         <extracomment>%1 the field&apos;s caption, e.g. &quot;PIN&quot;.</extracomment>
-        <translation>%1 nimmt nur Ziffern</translation>
+        <translation>%1 darf nur Ziffern enthalten</translation>
     </message>
     <message>
         <source>Phone number</source>

@@ -2,6 +2,7 @@
 """Drives the app through AT-SPI only: names and roles of every control on
 every screen, one command per feature screen sent with accessible actions
 and text, validation alerts, and a keyboard-only walk."""
+import contextlib
 import json
 import os
 import re
@@ -21,6 +22,9 @@ INTERACTIVE = {
     pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_PAGE_TAB,
 }
 failures = []
+# How long a wait that should succeed may take: generous, it only bounds a
+# failure on a loaded machine (two cores, a sanitizer).
+LIMIT = 30
 
 
 def fail(msg):
@@ -28,7 +32,7 @@ def fail(msg):
     print("FAIL:", msg, flush=True)
 
 
-def wait_for(pred, timeout=10.0, what="condition"):
+def wait_for(pred, timeout=LIMIT, what="condition"):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         while GLib.MainContext.default().iteration(False):
@@ -76,8 +80,14 @@ def walk(acc, depth=0):
         yield from walk(c, depth + 1)
 
 
+def steady(read):
+    """What read() gives, read again where the tree changed under it (a screen
+    torn down while it was walked)."""
+    return wait_for(lambda: (read(),), LIMIT, "a steady tree")[0]
+
+
 def controls(root):
-    return [c for c, _ in walk(root) if c.getRole() in INTERACTIVE]
+    return steady(lambda: [c for c, _ in walk(root) if c.getRole() in INTERACTIVE])
 
 
 def dump(root):
@@ -90,7 +100,7 @@ def dump(root):
         print("  " * d + "%s %r %r %s" % (c.getRoleName(), c.name, c.description, names))
 
 
-def find(root, name=None, role=None, timeout=10.0):
+def find(root, name=None, role=None, timeout=LIMIT):
     """The first showing control with that name (and role), waiting for it."""
     def look():
         for c, _ in walk(root):
@@ -116,7 +126,7 @@ def reveal(root, name, role=None):
         try:
             return find(root, name, role, timeout=0.5)
         except TimeoutError:
-            bars = [c for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+            bars = steady(lambda: [c for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_SCROLL_BAR])
             if not bars:
                 break
             for _ in range(3):
@@ -145,20 +155,19 @@ def add_device(root):
 
 
 def heading(root):
-    h = [c.name for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_HEADING]
+    h = steady(lambda: [c.name for c, _ in walk(root) if c.getRole() == pyatspi.ROLE_HEADING])
     return h[0] if h else ""
 
 
 def check_names(root, where):
     """Every showing interactive control has a role and a name."""
     seen = 0
-    for c in controls(root):
+    for role, name in steady(lambda: [(c.getRoleName(), c.name.strip()) for c in controls(root)]):
         seen += 1
-        name = c.name.strip()
         if not name:
-            fail("%s: a %s has no name" % (where, c.getRoleName()))
+            fail("%s: a %s has no name" % (where, role))
         elif len(name) == 1 or re.fullmatch(r"[\d:/ .]+", name):
-            fail("%s: a %s is named by a value or a glyph, %r" % (where, c.getRoleName(), name))
+            fail("%s: a %s is named by a value or a glyph, %r" % (where, role, name))
     return seen
 
 
@@ -166,19 +175,25 @@ def open_screen(root, entry):
     """Presses a menu entry and waits for its screen's heading."""
     before = heading(root)
     press(root, entry, pyatspi.ROLE_PUSH_BUTTON)
-    return wait_for(lambda: heading(root) != before and heading(root), 10, "the screen of " + entry)
+    return wait_for(lambda: heading(root) != before and heading(root), LIMIT, "the screen of " + entry)
+
+
+def buttons(root):
+    """The heading and the buttons showing, callouts' aside: what a Back changes."""
+    return heading(root), steady(lambda: sorted(c.name for c in controls(root)
+                                                if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name != "CLOSE"))
 
 
 def back(root):
-    """Back until the screen is left (a list form first returns to its list)."""
+    """Back until the screen is left (a list form first returns to its list).
+    Each press waits for its own effect, so a slow one is not pressed twice."""
     before = heading(root)
     for _ in range(3):
+        shown = buttons(root)
         press(root, "Back", pyatspi.ROLE_PUSH_BUTTON)
-        try:
-            wait_for(lambda: heading(root) != before, 2, "back from " + before)
+        wait_for(lambda: buttons(root) != shown, LIMIT, "back from " + before)
+        if heading(root) != before:
             return
-        except TimeoutError:
-            pass
     raise TimeoutError("back from " + before)
 
 
@@ -205,7 +220,7 @@ def walk_screens(root):
         total += check_names(root, title)
         frame = root.getChildAtIndex(0)
         try:
-            wait_for(lambda: frame.name.startswith(entry), 3, "the window title")
+            wait_for(lambda: frame.name.startswith(entry), LIMIT, "the window title")
         except TimeoutError:
             fail("the window of %s is named %r" % (entry, frame.name))
         if entry == "Time Profiles":
@@ -214,11 +229,11 @@ def walk_screens(root):
         if os.environ.get("A11Y_DUMP") == entry:
             dump(root)
         press(root, "Command history", pyatspi.ROLE_PUSH_BUTTON)
-        wait_for(lambda: heading(root) != title, 10, "history")
+        wait_for(lambda: heading(root) != title, LIMIT, "history")
         total += check_names(root, "history of " + title)
         back(root)
         press(root, "Help", pyatspi.ROLE_PUSH_BUTTON)
-        wait_for(lambda: heading(root) != title, 10, "help")
+        wait_for(lambda: heading(root) != title, LIMIT, "help")
         total += check_names(root, "help of " + title)
         back(root)
         back(root)
@@ -230,7 +245,7 @@ def walk_screens(root):
     act(row, "Press")
     try:
         wait_for(lambda: find(root, "Front gate, +447700900123", pyatspi.ROLE_LIST_ITEM)
-                 .getState().contains(pyatspi.STATE_SELECTED), 5, "the selected row")
+                 .getState().contains(pyatspi.STATE_SELECTED), LIMIT, "the selected row")
     except TimeoutError:
         fail("Press on a device row did not select it")
     total += check_names(root, "registry selection")
@@ -239,7 +254,7 @@ def walk_screens(root):
         press(root, "Backup and hand-over", pyatspi.ROLE_PUSH_BUTTON)
         before = heading(root)
         act(find(root, item, pyatspi.ROLE_MENU_ITEM), "Press")
-        title = wait_for(lambda: heading(root) not in ("", before) and heading(root), 10, item)
+        title = wait_for(lambda: heading(root) not in ("", before) and heading(root), LIMIT, item)
         total += check_names(root, title)
         back(root)
     print("walk: %d interactive controls checked" % total, flush=True)
@@ -260,9 +275,15 @@ def close_callouts(root):
     """Closes what callouts a send left open (a confirmation)."""
     for _ in range(3):
         try:
-            act(find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5))
-            time.sleep(0.2)
+            close = find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5)
         except TimeoutError:
+            return
+        act(close)
+        # Gone before the next look, so it is not taken for the next callout's.
+        try:
+            wait_for(lambda: not showing(close), what="the callout to close")
+        except TimeoutError:
+            fail("CLOSE did not close the callout")
             return
 
 
@@ -272,7 +293,7 @@ def check_validation_alert(root):
     set_text(root, "Name", "Front gate")
     press(root, "ADD DEVICE")
     try:
-        text = wait_for(lambda: [a for a in alerts if a], 5, "an alert")[0]
+        text = wait_for(lambda: [a for a in alerts if a], LIMIT, "an alert")[0]
         if "mandatory" not in text.lower():
             fail("the validation alert reads %r" % text)
     except TimeoutError:
@@ -292,7 +313,7 @@ def send(root, button, expected):
     before = len(outbox())
     press(root, button, pyatspi.ROLE_PUSH_BUTTON)
     try:
-        got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
+        got = wait_for(lambda: outbox()[before:], LIMIT, "a message")[0]
     except TimeoutError:
         fail("%s sent nothing" % button)
         return
@@ -304,7 +325,7 @@ def send(root, button, expected):
 def set_first(root, name, description, text):
     """Sets the first field of that name whose prompt is that description."""
     field = wait_for(lambda: [c for c in controls(root) if c.name == name and c.description == description
-                              and c.getRole() == pyatspi.ROLE_TEXT][0], 10, name)
+                              and c.getRole() == pyatspi.ROLE_TEXT][0], LIMIT, name)
     field.queryEditableText().setTextContents(text)
 
 
@@ -344,12 +365,12 @@ def pick_start(root, where=None):
     shown = hours.description
     act(hours, "Increase")
     try:
-        wait_for(lambda: hours.description != shown, 5, "the wheel to turn")
+        wait_for(lambda: hours.description != shown, LIMIT, "the wheel to turn")
     except TimeoutError:
         fail("Increase on the hours wheel did not turn it")
     press(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
     try:
-        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, 5, "the time")
+        wait_for(lambda: find(root, "Start time", pyatspi.ROLE_PUSH_BUTTON).description != before, LIMIT, "the time")
     except TimeoutError:
         fail("the picked time did not reach the field (still %r)" % before)
     return (find(root, "Start date", pyatspi.ROLE_PUSH_BUTTON).description,
@@ -372,7 +393,7 @@ def send_schedules(root):
     for _ in range(3):
         act(network, "Increase")
     try:
-        wait_for(lambda: network.description == "EE", 5, "the network")
+        wait_for(lambda: network.description == "EE", LIMIT, "the network")
     except TimeoutError:
         fail("three steps on the network list show %r" % network.description)
     date, time_ = pick_start(root)
@@ -392,7 +413,7 @@ def rename_relays(root):
     del alerts[:]
     press(root, "SAVE NAMES", pyatspi.ROLE_PUSH_BUTTON)
     try:
-        wait_for(lambda: [a for a in alerts if a.startswith("Relays saved")], 5, "the saved note")
+        wait_for(lambda: [a for a in alerts if a.startswith("Relays saved")], LIMIT, "the saved note")
     except TimeoutError:
         fail("saving the relay names was not announced (alerts %r)" % alerts)
     close_callouts(root)
@@ -402,7 +423,7 @@ def rename_relays(root):
     open_screen(root, "Trade Button")
     for name in ("Gate", "Door", "Garage light"):
         try:
-            find(root, name, timeout=3)
+            find(root, name, timeout=LIMIT)
         except TimeoutError:
             fail("the Trade Button screen has no relay named %r" % name)
     back(root)
@@ -427,12 +448,14 @@ def send_screens(root):
     act(find(root, "Profile 1", pyatspi.ROLE_CHECK_BOX), "Toggle")
     act(find(root, "Profile 2", pyatspi.ROLE_CHECK_BOX), "Toggle")
     send(root, "ADD PIN", "820123 pin 4821 relay 1 pulse periods  1 2")
-    if not [a for a in alerts if a.startswith("Saved on this phone")]:
+    try:
+        wait_for(lambda: [a for a in alerts if a.startswith("Saved on this phone")], what="the passing note")
+    except TimeoutError:
         fail("the passing note was not announced")
     press(root, "4821", pyatspi.ROLE_LIST_ITEM)
     act(find(root, "Change code", pyatspi.ROLE_RADIO_BUTTON), "Toggle")
     try:
-        wait_for(lambda: not [c for c in controls(root) if c.name == "ADD PIN"], 5, "the change form")
+        wait_for(lambda: not [c for c in controls(root) if c.name == "ADD PIN"], LIMIT, "the change form")
     except TimeoutError:
         fail("the Change code radio left the form adding")
     back(root)
@@ -444,14 +467,15 @@ def xdo(*args):
     subprocess.run(["xdotool"] + list(args), check=True)
 
 
+def has_focus(c):
+    try:
+        return c.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
 def focused(root):
-    for c, _ in walk(root):
-        try:
-            if c.getState().contains(pyatspi.STATE_FOCUSED) and c.getRole() in INTERACTIVE:
-                return c
-        except Exception:
-            pass
-    return None
+    return next((c for c in controls(root) if has_focus(c)), None)
 
 
 focus_events = []
@@ -463,12 +487,14 @@ def on_focus(event):
 
 
 def tab_to(root, name, role=None, most=60, key="Tab"):
-    """Tabs until that control has the focus."""
+    """Tabs until that control has the focus. Each key waits for its own focus
+    event (every Tab here raises one), whose control still has the focus: a
+    late event of an earlier key is not taken for this one's."""
     for _ in range(most):
         del focus_events[:]
         xdo("key", key)
         try:
-            c = wait_for(lambda: focus_events and focus_events[-1], 0.5, "a focus event")
+            c = wait_for(lambda: [c for c in focus_events[-1:] if has_focus(c)], what="a focus event")[0]
         except TimeoutError:
             c = focused(root)
         try:
@@ -485,7 +511,7 @@ def key_type(root, name, text, role=pyatspi.ROLE_TEXT):
     xdo("key", "ctrl+a")
     xdo("type", "--delay", "10", text)
     try:
-        wait_for(lambda: field.queryText().getText(0, -1) == text, 5, "the typed text")
+        wait_for(lambda: field.queryText().getText(0, -1) == text, LIMIT, "the typed text")
     except TimeoutError:
         fail("%r holds %r after typing %r" % (name, field.queryText().getText(0, -1), text))
 
@@ -494,11 +520,14 @@ def key_close_callouts(root):
     """Esc closes what callouts a send left open."""
     for _ in range(3):
         try:
-            find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5)
+            close = find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=0.5)
         except TimeoutError:
             return
         xdo("key", "Escape")
-        time.sleep(0.2)
+        try:
+            wait_for(lambda: not showing(close), what="the callout to close")
+        except TimeoutError:
+            break
     fail("Esc did not close the callout")
 
 
@@ -506,14 +535,14 @@ def key_open(root, entry):
     menu = heading(root)
     tab_to(root, entry, pyatspi.ROLE_PUSH_BUTTON)
     xdo("key", "Return")
-    wait_for(lambda: heading(root) not in ("", menu), 10, entry)
+    wait_for(lambda: heading(root) not in ("", menu), LIMIT, entry)
 
 
 def key_back(root):
     before = heading(root)
     tab_to(root, "Back", pyatspi.ROLE_PUSH_BUTTON, key="shift+Tab")
     xdo("key", "Return")
-    wait_for(lambda: heading(root) != before, 5, "back from " + before)
+    wait_for(lambda: heading(root) != before, LIMIT, "back from " + before)
 
 
 # Per feature screen, keyboard only: ("type", field, text), ("space", name)
@@ -555,7 +584,7 @@ def key_steps(root, steps):
             c = tab_to(root, step[1])
             xdo("key", "space")
             try:
-                wait_for(lambda: c.getState().contains(pyatspi.STATE_CHECKED), 3, step[1])
+                wait_for(lambda: c.getState().contains(pyatspi.STATE_CHECKED), LIMIT, step[1])
             except TimeoutError:
                 fail("Space on %r did not check it" % step[1])
         elif step[0] == "pick":
@@ -563,15 +592,21 @@ def key_steps(root, steps):
             # Enter takes the value.
             field = tab_to(root, step[1], pyatspi.ROLE_PUSH_BUTTON)
             before = field.description
+            del focus_events[:]
             xdo("key", "Return")
             find(root, "OK", pyatspi.ROLE_PUSH_BUTTON)
-            time.sleep(0.2)
-            xdo("key", "Down")
-            time.sleep(0.2)
+            try:
+                wheel = wait_for(lambda: [c for c in focus_events if c.getRole() == pyatspi.ROLE_FILLER
+                                          and has_focus(c)], what="a wheel with the focus")[-1]
+                shown = wheel.description
+                xdo("key", "Down")
+                wait_for(lambda: wheel.description != shown, what="the wheel to turn")
+            except TimeoutError:
+                fail("Enter on %r focused no wheel that Down turns" % step[1])
             xdo("key", "Return")
             try:
                 wait_for(lambda: not [c for c in controls(root) if c.name == "OK"]
-                         and field.description != before, 5, "the picked value")
+                         and field.description != before, LIMIT, "the picked value")
             except TimeoutError:
                 fail("the keyboard did not pick a new %s (still %r)" % (step[1], field.description))
         else:
@@ -585,7 +620,7 @@ def key_send(root, expected):
     before = len(outbox())
     xdo("key", "Return")
     try:
-        got = wait_for(lambda: outbox()[before:], 10, "a message")[0]
+        got = wait_for(lambda: outbox()[before:], LIMIT, "a message")[0]
     except TimeoutError:
         fail("Enter sent nothing")
         return
@@ -608,11 +643,11 @@ def keyboard_walk(root):
 
     tab_to(root, "System Settings", pyatspi.ROLE_PUSH_BUTTON)
     xdo("key", "Return")
-    wait_for(lambda: heading(root) == "System Settings", 10, "System Settings")
+    wait_for(lambda: heading(root) == "System Settings", LIMIT, "System Settings")
     field = tab_to(root, "Pulse time (seconds)", pyatspi.ROLE_TEXT)
     xdo("key", "ctrl+a")
     xdo("type", "--delay", "10", "7")
-    wait_for(lambda: field.queryText().getText(0, -1) == "7", 5, "the typed pulse time")
+    wait_for(lambda: field.queryText().getText(0, -1) == "7", LIMIT, "the typed pulse time")
     tab_to(root, "SEND PULSE TIME", pyatspi.ROLE_PUSH_BUTTON)
     key_send(root, "820123 relay 1 strike 7")
 
@@ -639,7 +674,7 @@ def keyboard_walk(root):
     before = len(outbox())
     xdo("key", "Return")
     try:
-        find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=5)
+        find(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON, timeout=LIMIT)
     except TimeoutError:
         fail("Enter in the last relay name saved nothing")
     key_close_callouts(root)
@@ -652,21 +687,26 @@ def keyboard_walk(root):
     box = tab_to(root, "Message to send", pyatspi.ROLE_TEXT, most=60)
     xdo("key", "ctrl+a")
     xdo("type", "--delay", "10", "Hi")
+    del focus_events[:]
     xdo("key", "Tab")
-    time.sleep(0.2)
+    try:
+        wait_for(lambda: [c for c in focus_events if c != box], what="the focus to move on")
+    except TimeoutError:
+        pass
     text = box.queryText().getText(0, -1)
     if text != "Hi":
         fail("Tab in the message box left %r" % text)
-    if box.getState().contains(pyatspi.STATE_FOCUSED):
+    if has_focus(box):
         fail("Tab did not leave the message box")
 
 
 def a11y_bus_ready():
-    """The accessibility bus answers on the session bus, and its registry lists a desktop."""
+    """Our launcher owns the accessibility bus name (asked without starting
+    another from the session's service file), and its registry lists a desktop."""
     try:
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-                      Gio.DBusCallFlags.NONE, 2000, None)
+                      Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
         return pyatspi.Registry.getDesktop(0) is not None
     except GLib.Error:
         return False
@@ -677,26 +717,50 @@ def start_app(env):
     return subprocess.Popen([os.environ["A11Y_APP"], "--size", "1280x800"], env=env, stdout=log, stderr=log)
 
 
-def main():
-    env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+@contextlib.contextmanager
+def running_app(env):
+    """The accessibility bus and the app on it; yields the app's root and
+    stops both after."""
+    # A busy app answers late: the default of under a second fails a call
+    # (a screen pushed by an action) that is only slow.
+    pyatspi.setTimeout(30000, 60000)
     launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # An app started before the bus is up may never join it.
-    wait_for(a11y_bus_ready, 30, "the accessibility bus")
-    app = start_app(env)
+    app = None
     try:
+        # An app started before the bus is up may never join it.
+        wait_for(a11y_bus_ready, 60, "the accessibility bus")
+        app = start_app(env)
         try:
-            root = wait_for(app_root, 30, "the app on the accessibility bus")
+            root = wait_for(app_root, 60, "the app on the accessibility bus")
         except TimeoutError:
             # Once more, with what the first start said.
             with open(os.path.join(DIR, "app.log")) as f:
                 print("the app did not join the accessibility bus (exit %s); its output:\n%s"
                       % (app.poll(), f.read()[-2000:]), flush=True)
-            app.terminate()
-            app.wait(10)
+            stop(app)
             app = start_app(env)
             root = wait_for(app_root, 60, "the app on the accessibility bus")
-        wait_for(lambda: len(controls(root)) > 0, 10, "controls")
+        wait_for(lambda: len(controls(root)) > 0, LIMIT, "controls")
+        yield root
+    finally:
+        if app is not None:
+            stop(app)
+        stop(launcher)
+
+
+def main():
+    env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(DIR, "data"), QUORVEL_SMS_OUTBOX=OUTBOX)
+    with running_app(env) as root:
         if "--dump" in sys.argv:
             dump(root)
             add_device(root)
@@ -714,11 +778,6 @@ def main():
         send_screens(root)
         print("sent: %d commands" % len(outbox()), flush=True)
         return 0
-    finally:
-        app.terminate()
-        app.wait(10)
-        launcher.terminate()
-        launcher.wait(10)
 
 
 if __name__ == "__main__":

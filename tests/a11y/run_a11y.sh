@@ -20,6 +20,10 @@ done
 
 dir=$(mktemp -d)
 export A11Y_DIR="$dir" A11Y_APP="$app" A11Y_LAUNCHER="$launcher"
+# The accessibility bus's socket goes under the runtime directory, else under
+# ~/.cache by display number, where another run's bus may come and go.
+export XDG_RUNTIME_DIR="$dir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cleanup() {
     [ -f "$dir/xvfb.pid" ] && kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
     rm -rf "$dir"

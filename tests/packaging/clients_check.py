@@ -5,7 +5,6 @@ clients.sh) decoded back to the exact body. Run by run_a11y.sh."""
 import os
 import subprocess
 import sys
-import time
 import urllib.parse
 
 sys.path.insert(0, "/srv/a11y")
@@ -79,36 +78,32 @@ def check_way_back(root):
     a.press(root, "CLOSE", pyatspi.ROLE_PUSH_BUTTON)
 
 
+def send_and_check(root):
+    """Sends one alert and checks what the SMS app got and the way back."""
+    a.add_device(root)
+    a.open_screen(root, "Aux Triggered Alerts")
+    a.set_first(root, "First number to text (required)", "Phone number", "0722")
+    a.set_text(root, "Message to send", MESSAGE)
+    a.press(root, "SEND ALERT", pyatspi.ROLE_PUSH_BUTTON)
+    try:
+        a.wait_for(lambda: os.path.exists(ARGV), 30, "the SMS app's start")
+    except TimeoutError:
+        a.fail("%s was not started" % CLIENT)
+        return 1
+    with open(ARGV, "rb") as f:
+        argv = [x.decode("utf-8", "strict") for x in f.read().split(b"\0")[:-1]]
+    check_uri(argv)
+    check_way_back(root)
+    return 0
+
+
 def main():
     env = dict(os.environ, QUORVEL_DATA_DIR=os.path.join(a.DIR, "data"))
     env.pop("QUORVEL_SMS_OUTBOX", None)
-    launcher = subprocess.Popen([os.environ["A11Y_LAUNCHER"], "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    a.wait_for(a.a11y_bus_ready, 30, "the accessibility bus")
-    app = a.start_app(env)
     try:
-        root = a.wait_for(a.app_root, 60, "the app on the accessibility bus")
-        a.wait_for(lambda: len(a.controls(root)) > 0, 10, "controls")
-        a.add_device(root)
-        a.open_screen(root, "Aux Triggered Alerts")
-        a.set_first(root, "First number to text (required)", "Phone number", "0722")
-        a.set_text(root, "Message to send", MESSAGE)
-        a.press(root, "SEND ALERT", pyatspi.ROLE_PUSH_BUTTON)
-        try:
-            a.wait_for(lambda: os.path.exists(ARGV), 30, "the SMS app's start")
-        except TimeoutError:
-            a.fail("%s was not started" % CLIENT)
-            return 1
-        with open(ARGV, "rb") as f:
-            argv = [x.decode("utf-8", "strict") for x in f.read().split(b"\0")[:-1]]
-        check_uri(argv)
-        check_way_back(root)
-        return 0
+        with a.running_app(env) as root:
+            return send_and_check(root)
     finally:
-        app.terminate()
-        app.wait(10)
-        launcher.terminate()
-        launcher.wait(10)
         if a.failures:
             with open(os.path.join(a.DIR, "app.log")) as f:
                 print("app output:\n" + f.read()[-2000:], flush=True)
