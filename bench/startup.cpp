@@ -3,8 +3,9 @@
 // away. Both write their first screen's name to QUORVEL_FIRST_SCREEN_FILE
 // once their first frame is out and then quit: here that file is a FIFO, so
 // the time its line arrives is the time to the first frame; the time to the
-// exit and the peak memory (wait4) come after it. Ratios are to the outside
-// floor, a page with three text fields, three labels and a button.
+// exit, the CPU time and the peak memory (wait4: the process and every child
+// it waited for) come after it. Ratios are to the outside floor, a page with
+// three text fields, three labels and a button.
 #include <algorithm>
 #include <random>
 #include <cerrno>
@@ -31,6 +32,7 @@ struct Sample
 {
     double frameMs;
     double exitMs;
+    double cpuMs;
     long rssKb;
     std::string screen;
 };
@@ -122,7 +124,9 @@ Sample runOnce(const std::vector<std::string> &argv, const std::vector<std::stri
         std::exit(1);
     }
     screen.erase(screen.find('\n'));
-    return {msBetween(start, frame), msBetween(start, end), usage.ru_maxrss, screen};
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {msBetween(start, frame), msBetween(start, end), cpuMs, usage.ru_maxrss, screen};
 }
 
 double median(std::vector<double> v)
@@ -158,7 +162,7 @@ bool dropCaches()
 
 // startup RUNS FLOOR APP FIRST_DIR [LABEL DATA_DIR]...
 // Each LABEL DATA_DIR pair is the app on that store; FIRST_DIR is emptied
-// before every run (a first start).
+// before every run (a first start). BENCH_COLD sets the cold samples (5).
 int main(int argc, char **argv)
 {
     if (argc < 5 || (argc - 5) % 2 != 0) {
@@ -186,8 +190,7 @@ int main(int argc, char **argv)
         std::vector<std::string> env;
         std::string expected;
         bool fresh = false;
-        Sample cold{};
-        std::vector<double> frame, exit, rss;
+        std::vector<double> coldFrame, coldRss, frame, exit, cpu, rss;
     };
     const std::vector<std::string> appArgs = {app, "--quit-after-first-screen"};
     std::vector<Config> configs = {
@@ -210,11 +213,18 @@ int main(int argc, char **argv)
         }
         return s;
     };
-    // Cold: each config's first run with the page cache emptied before it.
+    // Cold: runs with the page cache emptied before each, every config once
+    // a round.
+    const char *coldEnv = std::getenv("BENCH_COLD");
+    const int coldRuns = std::max(1, coldEnv ? std::atoi(coldEnv) : 5);
     bool cold = true;
-    for (auto &c : configs) {
-        cold = dropCaches() && cold;
-        c.cold = run(c);
+    for (int i = 0; i < coldRuns; ++i) {
+        for (auto &c : configs) {
+            cold = dropCaches() && cold;
+            const Sample s = run(c);
+            c.coldFrame.push_back(s.frameMs);
+            c.coldRss.push_back(double(s.rssKb));
+        }
     }
     // Warm: the page cache holds what the runs read; in each round every
     // config once, in an order shuffled anew (a fixed seed: the same order
@@ -230,6 +240,7 @@ int main(int argc, char **argv)
             const Sample s = run(c);
             c.frame.push_back(s.frameMs);
             c.exit.push_back(s.exitMs);
+            c.cpu.push_back(s.cpuMs);
             c.rss.push_back(double(s.rssKb));
         }
     }
@@ -239,20 +250,20 @@ int main(int argc, char **argv)
     const Config &base = configs[outside];
     std::printf("warm: medians of %d rounds; x floor: the median of each round's ratio to the outside floor\n",
                 runs);
-    std::printf("%-44s %9s %7s %8s %7s %8s %7s\n", "start-up, warm", "frame ms", "x floor", "exit ms",
-                "x floor", "peak MB", "x floor");
+    std::printf("%-44s %9s %7s %8s %7s %7s %7s %9s %7s\n", "start-up, warm", "frame ms", "x floor", "exit ms",
+                "x floor", "CPU ms", "x floor", "peak MiB", "x floor");
     for (auto &c : configs) {
-        std::printf("%-44s %9.1f %7.2f %8.1f %7.2f %8.1f %7.2f\n", c.label.c_str(), median(c.frame),
+        std::printf("%-44s %9.1f %7.2f %8.1f %7.2f %7.1f %7.2f %9.1f %7.2f\n", c.label.c_str(), median(c.frame),
                     pairedRatio(c.frame, base.frame), median(c.exit), pairedRatio(c.exit, base.exit),
-                    median(c.rss) / 1024.0, pairedRatio(c.rss, base.rss));
+                    median(c.cpu), pairedRatio(c.cpu, base.cpu), median(c.rss) / 1024.0,
+                    pairedRatio(c.rss, base.rss));
     }
-    std::printf("\n%s\n", cold ? "cold: each config's first run, the page cache emptied before it (one sample)"
-                               : "cold: each config's first run of a fresh process (the page cache could not "
-                                 "be emptied here; one sample)");
-    std::printf("%-44s %9s %7s %8s\n", "start-up, cold", "frame ms", "x floor", "peak MB");
+    std::printf("\ncold: medians of %d runs, the page cache %s before each\n", coldRuns,
+                cold ? "emptied" : "not emptied (refused here): fresh processes only");
+    std::printf("%-44s %9s %7s %9s\n", "start-up, cold", "frame ms", "x floor", "peak MiB");
     for (auto &c : configs) {
-        std::printf("%-44s %9.1f %7.2f %8.1f\n", c.label.c_str(), c.cold.frameMs,
-                    c.cold.frameMs / base.cold.frameMs, c.cold.rssKb / 1024.0);
+        std::printf("%-44s %9.1f %7.2f %9.1f\n", c.label.c_str(), median(c.coldFrame),
+                    pairedRatio(c.coldFrame, base.coldFrame), median(c.coldRss) / 1024.0);
     }
     return 0;
 }

@@ -864,7 +864,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>Callout</name>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished">SCHLIESSEN</translation>
+        <translation>SCHLIESSEN</translation>
     </message>
 </context>
 <context>
@@ -1393,59 +1393,59 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>DeviceForm</name>
     <message>
         <source>Add the door or gate controller you want to set up. You can add more devices later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie die Tür- oder Torsteuerung hinzu, die Sie einrichten möchten. Weitere Geräte können Sie später hinzufügen.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>e.g. Front gate</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Haupttor</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>As on the device label</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie auf dem Geräteetikett</translation>
     </message>
     <message>
         <source>HIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>VERBERGEN</translation>
     </message>
     <message>
         <source>SHOW</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIGEN</translation>
     </message>
     <message>
         <source>Hide the serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer verbergen</translation>
     </message>
     <message>
         <source>Show the serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer zeigen</translation>
     </message>
     <message>
         <source>Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Number of the SIM in the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der SIM-Karte im Gerät</translation>
     </message>
     <message>
         <source>ADD DEVICE</source>
-        <translation type="unfinished">GERÄT HINZUFÜGEN</translation>
+        <translation>GERÄT HINZUFÜGEN</translation>
     </message>
     <message>
         <source>MODIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>ÄNDERN</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished">WEITER</translation>
+        <translation>WEITER</translation>
     </message>
 </context>
 <context>
@@ -2414,43 +2414,43 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <name>MainView</name>
     <message>
         <source>Add Your Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <source>Backup and hand-over</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung und Übergabe</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ändern</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät auswählen</translation>
     </message>
     <message>
         <source>Select a device to see what you can set on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Gerät, um zu sehen, was Sie daran einstellen können.</translation>
     </message>
     <message>
         <source>The serial number is printed on the label of the device, after S/N. Type it exactly as printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seriennummer steht auf dem Etikett des Geräts hinter S/N. Geben Sie sie genau so ein, wie sie gedruckt ist.</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from this phone? The device itself keeps its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ von diesem Telefon entfernen? Das Gerät selbst behält seine Einstellungen.</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished">ABBRECHEN</translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished">LÖSCHEN</translation>
+        <translation>LÖSCHEN</translation>
     </message>
 </context>
 <context>
@@ -3027,7 +3027,7 @@ Relay action: the relay changes to the other state.</extracomment>
     <name>SerialNumberPicture</name>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3104,17 @@ Relay action: the relay changes to the other state.</extracomment>
         <source>%L1 of %L2</source>
         <extracomment>Characters used of those a message can hold</extracomment>
         <translation>%L1 von %L2</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>The store could not run the statement.</source>
+        <translation>Der Speicher konnte die Anweisung nicht ausführen.</translation>
+    </message>
+    <message>
+        <source>The store is not open.</source>
+        <translation>Der Speicher ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>

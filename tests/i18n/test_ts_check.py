@@ -28,7 +28,6 @@ CASES = [
     ("Ctx", "%n day(s) from %1", ["Ein Tag", "%n Tage ab %1"], ["placeholders"]),
     ("Ctx", "%n day(s)", ["%n Tag"], ["1 plural forms"]),
     ("Ctx", "Send", None, ["unfinished"]),
-    ("DeviceForm", "Send", None, []),
 ]
 
 

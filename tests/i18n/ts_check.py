@@ -18,7 +18,7 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 
 # Contexts whose German is still being written: their unfinished entries pass for now.
 # Empty this list once they are translated.
-UNFINISHED_FOR_NOW = {"DeviceForm", "MainView", "Callout", "SerialNumberPicture"}
+UNFINISHED_FOR_NOW: set = set()
 
 PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
 TAG = re.compile(r"</?[A-Za-z][A-Za-z0-9]*\b[^<>]*>")

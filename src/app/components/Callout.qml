@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // A modal message with one close button, or with the controls of `body`
@@ -7,8 +8,10 @@ import Quorvel
 // the window: the text and body scroll, the close button stays in sight.
 //
 // Its face and body are built on the first open and kept from then on: a
-// screen has several callouts and most of them are never shown.
-Popup {
+// screen has several callouts and most of them are never shown. On the
+// template, and its skin by address: neither the style's popup nor the
+// skin's type is loaded before a callout opens.
+T.Popup {
     id: callout
 
     property string text: ""
@@ -27,15 +30,23 @@ Popup {
     height: Math.min(implicitHeight, parent ? parent.height - 2 * Theme.spacing : implicitHeight)
     padding: Theme.margin
 
-    onAboutToShow: built = true
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
 
-    background: Loader {
-        active: callout.built
-        sourceComponent: CalloutSkin {
-            host: callout // qmllint disable unqualified
-            warning: callout.warning // qmllint disable unqualified
-        }
+    onAboutToShow: {
+        if (!built)
+            (background as Loader).setSource(Qt.resolvedUrl("../skins/CalloutSkin.qml"), {
+                host: callout,
+                warning: Qt.binding(function() { return callout.warning })
+            })
+        built = true
     }
+
+    T.Overlay.modal: Rectangle { color: Theme.scrim }
+
+    background: Loader { }
 
     // Bound, not laid out: the body and the button have their places the
     // moment the callout opens.

@@ -58,15 +58,19 @@ FormScroll {
                 function onStateChanged() { txtSerial.shown = false }
             }
         }
-        FlatButton {
-            objectName: "btnShowSerial"
-            visible: form.vm.state === "ModifyDevice"
+        // Only while modifying: not built for the other states.
+        Loader {
+            active: form.vm.state === "ModifyDevice"
+            visible: active
             Layout.preferredHeight: txtSerial.height
             Layout.preferredWidth: Theme.touch * 2
-            font.pixelSize: Theme.fontSizeSmall
-            text: txtSerial.shown ? qsTr("HIDE") : qsTr("SHOW")
-            Accessible.name: txtSerial.shown ? qsTr("Hide the serial number") : qsTr("Show the serial number")
-            onClicked: txtSerial.shown = !txtSerial.shown
+            sourceComponent: FlatButton {
+                objectName: "btnShowSerial"
+                font.pixelSize: Theme.fontSizeSmall
+                text: txtSerial.shown ? qsTr("HIDE") : qsTr("SHOW") // qmllint disable unqualified
+                Accessible.name: txtSerial.shown ? qsTr("Hide the serial number") : qsTr("Show the serial number") // qmllint disable unqualified
+                onClicked: txtSerial.shown = !txtSerial.shown // qmllint disable unqualified
+            }
         }
         DeviceActionIcon {
             id: imgHelp
@@ -89,22 +93,15 @@ FormScroll {
 
     Item { Layout.preferredHeight: Theme.spacing }
 
+    // One button for the three states: the first device is added, a later
+    // one continues, a changed one is modified.
     FlatButton {
         id: btnAddDevice
-        objectName: "btnAddDevice"
+        objectName: form.vm.state === "AddFirstDevice" ? "btnAddDevice" : "btnNext1"
         Layout.fillWidth: true
-        visible: form.vm.state === "AddFirstDevice"
         tint: "green"
-        text: qsTr("ADD DEVICE")
-        onClicked: form.vm.confirmForm()
-    }
-    FlatButton {
-        id: btnNext1
-        objectName: "btnNext1"
-        Layout.fillWidth: true
-        visible: form.vm.state === "AddDevice" || form.vm.state === "ModifyDevice"
-        tint: "green"
-        text: form.vm.state === "ModifyDevice" ? qsTr("MODIFY") : qsTr("CONTINUE")
+        text: form.vm.state === "AddFirstDevice" ? qsTr("ADD DEVICE")
+            : form.vm.state === "ModifyDevice" ? qsTr("MODIFY") : qsTr("CONTINUE")
         onClicked: form.vm.confirmForm()
     }
 }

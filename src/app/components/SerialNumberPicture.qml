@@ -4,6 +4,8 @@ import Quorvel
 
 // Where the serial number is found: the controller's enclosure with its
 // rating label, the S/N line ringed. Drawn to the width it is given.
+// The label's texts are what the device itself has printed on it: never
+// translated, only the caption is.
 Item {
     id: root
 

@@ -128,9 +128,13 @@ QtObject {
     readonly property color pictureCaptionText: "#FFFFFF"
 
     // Sizes (logical pixels)
+    // The type scale: text and titles at one size, titles bold, so the first
+    // screen loads that size's two faces and the small one (each further
+    // size or weight is a font match and an engine of its own when first
+    // shown); the display size only where a screen needs it.
     readonly property real fontSize: 16
     readonly property real fontSizeSmall: 13
-    readonly property real fontSizeLarge: 20
+    readonly property real fontSizeLarge: fontSize
     readonly property real fontSizeDisplay: 28
     readonly property real lineHeightReading: 1.15
     readonly property real touch: 48

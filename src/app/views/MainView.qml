@@ -39,6 +39,48 @@ Screen {
         }
     }
 
+    // After the first frame, when the app is idle, the menu's screens are
+    // loaded one after the other (their types compiled and cached, nothing
+    // made), so that a screen's first push costs about what its later ones
+    // do. Kept on the window: the registry is rebuilt when uncovered.
+    property bool idleWorkDone: false
+    property var toPreload: null
+    Connections {
+        target: root.rebuilt || root.toPreload ? null : root.Window.window
+        // Only a timer here: the first frame is still going out.
+        function onFrameSwapped() {
+            root.toPreload = []
+            preloadTimer.start()
+        }
+    }
+    Timer {
+        id: preloadTimer
+        interval: 1
+        onTriggered: root.preloadNext()
+    }
+    function preloadNext() {
+        if (toPreload.length === 0) {
+            // The screen table read only now: naming it in this file would
+            // load it with the registry.
+            var table = Qt.createQmlObject("import QtQml; import Quorvel.Core; QtObject { readonly property var menu: Screens.menu }", root)
+            toPreload = ["CommandListView"].concat(table.menu.map(function(e) { return e.screen })) // qmllint disable type
+            table.destroy()
+        }
+        var component = Qt.createComponent(Qt.resolvedUrl(toPreload[0] + ".qml"), Component.Asynchronous,
+                                           root.Window.window)
+        toPreload = toPreload.slice(1)
+        var done = function() {
+            if (root.toPreload.length === 0)
+                root.idleWorkDone = true
+            else
+                preloadTimer.start()
+        }
+        if (component.status === Component.Loading)
+            component.statusChanged.connect(done)
+        else
+            done()
+    }
+
     // The registry's back control never pops: it returns to the list.
     function back() { vm.back() }
 
@@ -161,52 +203,67 @@ Screen {
     }
     Connections {
         target: formPane.item
-        function onHelpRequested() { calloutHelp.open() }
+        function onHelpRequested() { root.openCallout(helpLoader) }
     }
     Connections {
         target: listPane.item
-        function onDeleteRequested() { calloutDelete.open() }
+        function onDeleteRequested() { root.openCallout(deleteLoader) }
     }
 
-    Callout {
-        id: calloutHelp
-        objectName: "calloutHelp"
-        text: qsTr("The serial number is printed on the label of the device, after S/N. Type it exactly as printed.")
-        closeButtonName: "btnCloseHelp"
-        body: Item {
-            implicitHeight: picture.width * picture.aspect
-            SerialNumberPicture {
-                id: picture
-                objectName: "imgSerialNumber"
-                anchors.fill: parent
+    // The registry's own callouts are made on their first open: most starts
+    // show neither.
+    function openCallout(loader) {
+        loader.active = true
+        loader.item.open()
+    }
+    Loader {
+        id: helpLoader
+        active: false
+        sourceComponent: Callout {
+            id: calloutHelp
+            objectName: "calloutHelp"
+            text: qsTr("The serial number is printed on the label of the device, after S/N. Type it exactly as printed.")
+            closeButtonName: "btnCloseHelp"
+            // By address: its type is loaded when the help first opens.
+            body: Item {
+                implicitHeight: picture.item ? width * picture.item.aspect : 0 // qmllint disable type
+                Loader {
+                    id: picture
+                    anchors.fill: parent
+                    source: Qt.resolvedUrl("../components/SerialNumberPicture.qml")
+                    onLoaded: item.objectName = "imgSerialNumber"
+                }
             }
         }
     }
-
-    Callout {
-        id: calloutDelete
-        objectName: "calloutDelete"
-        warning: true
-        text: qsTr("Remove \"%1\" from this phone? The device itself keeps its settings.").arg(vm.selectedName)
-        closeText: ""
-        body: RowLayout {
-            spacing: Theme.spacing
-            FlatButton {
-                objectName: "btnCancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: qsTr("CANCEL")
-                onClicked: calloutDelete.close() // qmllint disable unqualified
-            }
-            FlatButton {
-                objectName: "btnDelete"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                tint: "red"
-                text: qsTr("DELETE")
-                onClicked: {
-                    calloutDelete.close() // qmllint disable unqualified
-                    vm.deleteDevice()
+    Loader {
+        id: deleteLoader
+        active: false
+        sourceComponent: Callout {
+            id: calloutDelete
+            objectName: "calloutDelete"
+            warning: true
+            text: qsTr("Remove \"%1\" from this phone? The device itself keeps its settings.").arg(vm.selectedName) // qmllint disable unqualified
+            closeText: ""
+            body: RowLayout {
+                spacing: Theme.spacing
+                FlatButton {
+                    objectName: "btnCancel"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: qsTr("CANCEL")
+                    onClicked: calloutDelete.close() // qmllint disable unqualified
+                }
+                FlatButton {
+                    objectName: "btnDelete"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    tint: "red"
+                    text: qsTr("DELETE")
+                    onClicked: {
+                        calloutDelete.close() // qmllint disable unqualified
+                        vm.deleteDevice() // qmllint disable unqualified
+                    }
                 }
             }
         }

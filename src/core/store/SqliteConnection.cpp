@@ -1,5 +1,8 @@
 #include "SqliteConnection.h"
 
+#include <QCoreApplication>
+#include <QVarLengthArray>
+
 #include <sqlite3.h>
 
 namespace {
@@ -19,13 +22,20 @@ QVariant columnValue(sqlite3_stmt *st, int i)
                                    sqlite3_column_bytes(st, i)));
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+        const int bytes = sqlite3_column_bytes(st, i);
+        // Empty texts are common (unused relay columns): no allocation.
+        if (bytes == 0)
+            return QVariant(QStringLiteral(""));
+        return QVariant(QString::fromUtf8(text, bytes));
+    }
     }
 }
 
-int bindValue(sqlite3_stmt *st, int index, const QVariant &value)
+// Texts and blobs are bound without a copy: `kept` holds their bytes until
+// the statement has run.
+int bindValue(sqlite3_stmt *st, int index, const QVariant &value, QVarLengthArray<QByteArray, 8> &kept)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -48,22 +58,23 @@ int bindValue(sqlite3_stmt *st, int index, const QVariant &value)
         const QByteArray bytes = value.toByteArray();
         if (bytes.isNull())
             return sqlite3_bind_null(st, index);
-        return sqlite3_bind_blob64(st, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        kept.append(bytes);
+        return sqlite3_bind_blob64(st, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
     }
     case QMetaType::QString: {
-        const QString text = value.toString();
-        if (text.isNull())
+        const QString *text = static_cast<const QString *>(value.constData());
+        if (text->isNull())
             return sqlite3_bind_null(st, index);
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text64(st, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
+        kept.append(text->toUtf8());
+        return sqlite3_bind_text64(st, index, std::as_const(kept).last().constData(), sqlite3_uint64(std::as_const(kept).last().size()),
+                                   SQLITE_STATIC, SQLITE_UTF8);
     }
     default:
         if (!value.isValid() || value.isNull())
             return sqlite3_bind_null(st, index);
-        const QByteArray utf8 = value.toString().toUtf8();
-        return sqlite3_bind_text64(st, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
+        kept.append(value.toString().toUtf8());
+        return sqlite3_bind_text64(st, index, std::as_const(kept).last().constData(), sqlite3_uint64(std::as_const(kept).last().size()),
+                                   SQLITE_STATIC, SQLITE_UTF8);
     }
 }
 
@@ -98,7 +109,7 @@ SqliteConnection::~SqliteConnection()
 QString SqliteConnection::errorText() const
 {
     const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
-    return text.isEmpty() ? QStringLiteral("The store could not run the statement.") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Store", "The store could not run the statement.") : text;
 }
 
 SqliteConnection::Prepared *SqliteConnection::prepare(const QString &sql, QString *error)
@@ -133,7 +144,7 @@ SqliteConnection::Result SqliteConnection::exec(const QString &sql, const QVaria
 {
     Result out;
     if (!m_db) {
-        out.error = m_openError.isEmpty() ? QStringLiteral("The store is not open.") : m_openError;
+        out.error = m_openError.isEmpty() ? QCoreApplication::translate("Store", "The store is not open.") : m_openError;
         return out;
     }
     Prepared *p = prepare(sql, &out.error);
@@ -142,6 +153,7 @@ SqliteConnection::Result SqliteConnection::exec(const QString &sql, const QVaria
         return out;
     }
     sqlite3_stmt *st = p->statement;
+    QVarLengthArray<QByteArray, 8> kept;
     // Left ready for the next run whatever happens here.
     struct Reset
     {
@@ -159,7 +171,7 @@ SqliteConnection::Result SqliteConnection::exec(const QString &sql, const QVaria
         return out;
     }
     for (int i = 0; i < parameters; ++i) {
-        if (const int rc = bindValue(st, i + 1, values.at(i)); rc != SQLITE_OK) {
+        if (const int rc = bindValue(st, i + 1, values.at(i), kept); rc != SQLITE_OK) {
             out.error = errorText();
             out.errorCode = rc & 0xff;
             return out;

@@ -5,6 +5,7 @@
 #include "state/AppSetup.h"
 #include "state/Variables.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +98,7 @@ bool UtilDB::commit(QString *error)
 {
     if (!connection()) {
         if (error)
-            *error = QStringLiteral("The store is not open.");
+            *error = QCoreApplication::translate("Store", "The store is not open.");
         return false;
     }
     return connection()->commit(error);
@@ -196,7 +197,7 @@ UtilDB::Outcome UtilDB::run(const QString &statement, const QVariantList &values
     Outcome out;
     const std::shared_ptr<SqliteConnection> db = connection();
     if (!db) {
-        out.error = {QStringLiteral("The store is not open.")};
+        out.error = {QCoreApplication::translate("Store", "The store is not open.")};
         return out;
     }
     // A text never given a value is stored as an empty text, not NULL. The
@@ -204,7 +205,7 @@ UtilDB::Outcome UtilDB::run(const QString &statement, const QVariantList &values
     QVariantList bound = values;
     for (qsizetype i = 0; i < bound.size(); ++i) {
         const QVariant &v = bound.at(i);
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+        if (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull())
             bound[i] = QString(QLatin1String(""));
     }
     SqliteConnection::Result r = db->exec(statement, bound, wantResult);
