@@ -206,6 +206,17 @@ private slots:
         QCOMPARE(vm.position(), 1);
         QVERIFY(!modem->composer()->listPending());
         QCOMPARE(rows("SELECT sms FROM sms_sent"), (QList<QVariantList>{{texts[0]}}));
+
+        // A list whose screen went before SEND: its confirmation goes with it.
+        {
+            ReplacementViewModel gone;
+            gone.start();
+            QVERIFY(gone.sendAll());
+            QVERIFY(modem->confirming());
+        }
+        QVERIFY(!modem->confirming());
+        modem->confirmSend();
+        QCOMPARE(bus.created().size(), 2);
     }
 
 

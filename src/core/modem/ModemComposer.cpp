@@ -45,6 +45,16 @@ void ModemComposer::confirmList(const QString &number, const QStringList &texts,
     setConfirming(true);
 }
 
+void ModemComposer::dropList()
+{
+    m_approved.clear();
+    if (!m_listConfirmed)
+        return;
+    m_listConfirmed = {};
+    if (!m_waiting)
+        setConfirming(false);
+}
+
 void ModemComposer::confirm()
 {
     if (!m_confirming)

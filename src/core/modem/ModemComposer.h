@@ -31,8 +31,9 @@ public:
     // Asks once for the whole list; `confirmed` runs after SEND, and the
     // list's texts to this number then go without asking (in that order).
     void confirmList(const QString &number, const QStringList &texts, std::function<void()> confirmed);
-    // Whatever the list had left is asked for again.
-    void dropList() { m_approved.clear(); }
+    // Whatever the list had left is asked for again; a list's confirmation
+    // still up goes (its screen is gone).
+    void dropList();
     // Texts of a confirmed list still to go.
     bool listPending() const { return !m_approved.isEmpty(); }
 
