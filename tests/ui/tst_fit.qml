@@ -53,8 +53,7 @@ UiTest {
         ]
     }
 
-    // (At twice the type the form's two columns leave a date too little room.)
-    function test_timeProfileFieldsShowTheirValues_data() { return sizes().concat(largeType().slice(0, 1)) }
+    function test_timeProfileFieldsShowTheirValues_data() { return sizes().concat(largeType()) }
 
     function test_timeProfileFieldsShowTheirValues(data) {
         start(data.w, data.h, 0)
@@ -85,7 +84,7 @@ UiTest {
             verify(whole(label), name + " cut: " + label.contentWidth + " x " + label.contentHeight
                    + " in " + label.width + " x " + label.height)
         }
-        for (var screen of ["AuthorisedIncomingCallsView", "PaygBalanceAlertsView"]) {
+        for (var screen of ["AuthorisedIncomingCallsView", "PaygBalanceAlertsView", "HistoryView", "ReplacementView"]) {
             open(screen)
             var title = child(app.header, "titleGroup").item
             verify(whole(title), screen + " title cut: " + title.contentWidth + " x " + title.contentHeight
@@ -203,11 +202,12 @@ UiTest {
 
     // Titles, menu entries and long device names wrap on a phone.
     function test_textsWrapOnAPhone_data() {
-        return [ { tag: "360x640", w: 360 }, { tag: "320x640", w: 320 } ]
+        return [ { tag: "360x640", w: 360, h: 640 }, { tag: "320x640", w: 320, h: 640 },
+                 { tag: "240x427", w: 240, h: 427 } ]
     }
 
     function test_textsWrapOnAPhone(data) {
-        start(data.w, 640, 2)
+        start(data.w, data.h, 2)
         var row = control("listDevices").itemAtIndex(2)
         var name = child(row, "lblName")
         compare(name.text, longName)

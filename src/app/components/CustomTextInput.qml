@@ -115,6 +115,7 @@ FocusScope {
 
     Text {
         id: elidedDisplay
+        objectName: "elidedDisplay"
         anchors.fill: textDisplay
         verticalAlignment: Text.AlignVCenter
         visible: !textDisplay.activeFocus && !root.displayAsPassword
@@ -122,6 +123,9 @@ FocusScope {
         text: root.text
         color: Theme.text
         font: textDisplay.font
+        // Smaller first, cut only when even the smallest type is too wide.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
         elide: Text.ElideRight
     }
 

@@ -20,9 +20,12 @@ ColumnLayout {
 
     spacing: Theme.spacingTight
 
-    RowLayout {
+    // The button under the field where beside it would leave the path too little room.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: Theme.spacing
+        columns: root.width - browse.implicitWidth - Theme.spacing < 3 * Theme.touch ? 1 : 2
+        columnSpacing: Theme.spacing
+        rowSpacing: Theme.spacingTight
         CustomTextInput {
             id: field
             objectName: "txtFile"
@@ -32,7 +35,9 @@ ColumnLayout {
             onTextEdited: root.edited(text)
         }
         FlatButton {
+            id: browse
             objectName: "btnBrowse"
+            Layout.fillWidth: parent.columns === 1
             Layout.preferredWidth: Math.max(implicitWidth, 4 * Theme.inputHeight / 2)
             Layout.preferredHeight: Theme.inputHeight
             //: Button: opens the file dialog

@@ -31,25 +31,31 @@ ColumnLayout {
 
     Repeater {
         model: Relays.count
-        delegate: RowLayout {
+        // Not a row layout: the label's wrapped height is taken at its own
+        // width, and the row grows with it.
+        delegate: Item {
             id: relayRow
             required property int index
             Layout.fillWidth: true
+            implicitHeight: Math.max(relayLabel.implicitHeight, relayList.implicitHeight)
             visible: root.relaysVisible
-            spacing: Theme.spacing
             SkinLabel {
+                id: relayLabel
                 objectName: "lblRelay" + (relayRow.index + 1)
-                Layout.preferredWidth: root.labelWidth
-                Layout.maximumWidth: root.labelWidth
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.labelWidth
                 text: root.selection ? root.selection.relayNames[relayRow.index] : ""
-                // A long name wraps and the row grows with it, rather than being cut.
-                Layout.alignment: Qt.AlignVCenter
                 opacity: enabled ? 1.0 : Theme.disabledOpacity
             }
             DropDownList {
+                id: relayList
                 objectName: "listRelay" + (relayRow.index + 1)
+                anchors.left: relayLabel.right
+                anchors.leftMargin: Theme.spacing
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 caption: root.selection ? root.selection.relayNames[relayRow.index] : ""
-                Layout.fillWidth: true
                 model: root.actionLabels
                 currentIndex: root.selection ? root.selection.actions[relayRow.index] : -1
                 onActivated: function (picked) { root.selection.setRelay(relayRow.index + 1, picked) }
@@ -63,29 +69,41 @@ ColumnLayout {
         visible: root.profilesVisible
     }
 
-    RowLayout {
+    // Three equal boxes, placed by hand for the same reason as the relay rows.
+    Item {
+        id: profileRow
+        readonly property real gap: Theme.spacing / 2
+        readonly property real boxWidth: (width - 2 * gap) / 3
         Layout.fillWidth: true
+        implicitHeight: Math.max(chk1.implicitHeight, chk2.implicitHeight, chk3.implicitHeight)
         visible: root.profilesVisible
-        spacing: Theme.spacing / 2
 
         FlatCheckBox {
+            id: chk1
             objectName: "chk1"
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            width: profileRow.boxWidth
             //: Time profile 1 (a check box)
             text: qsTr("Profile 1")
             checked: root.selection ? root.selection.chk1 : false
             onToggled: root.selection.chk1 = checked
         }
         FlatCheckBox {
+            id: chk2
             objectName: "chk2"
-            Layout.fillWidth: true
+            anchors.left: chk1.right
+            anchors.leftMargin: profileRow.gap
+            width: profileRow.boxWidth
             text: qsTr("Profile 2")
             checked: root.selection ? root.selection.chk2 : false
             onToggled: root.selection.chk2 = checked
         }
         FlatCheckBox {
+            id: chk3
             objectName: "chk3"
-            Layout.fillWidth: true
+            anchors.left: chk2.right
+            anchors.leftMargin: profileRow.gap
+            width: profileRow.boxWidth
             text: qsTr("Profile 3")
             checked: root.selection ? root.selection.chk3 : false
             onToggled: root.selection.chk3 = checked

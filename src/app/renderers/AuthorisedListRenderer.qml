@@ -70,8 +70,6 @@ RowDelegate {
                 font.pixelSize: Theme.fontSize
                 font.bold: true
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
             }
             Text {
                 objectName: "lblNumber"

@@ -39,11 +39,14 @@ RowDelegate {
 
     background: RowFill { highlighted: root.state !== "normal" }
 
-    // The serial beside the name in up to 40 % of the row, else under the number.
+    // The serial beside the name in up to 40 % of the row, if the number
+    // still fits in the rest; else under the number.
     FontMetrics { id: serialMetrics; font.pixelSize: Theme.fontSizeSmall }
     //: S/N: short for serial number; %1 is the number
     readonly property string serialText: qsTr("S/N %1").arg(serialMarked !== "" ? serialMarked : serial)
-    readonly property bool serialBeside: serialMetrics.advanceWidth(qsTr("S/N %1").arg(serial)) + 1 <= width * 0.4
+    readonly property real serialWidth: serialMetrics.advanceWidth(qsTr("S/N %1").arg(serial)) + 1
+    readonly property bool serialBeside: serialWidth <= width * 0.4
+                                         && serialMetrics.advanceWidth(phone) + 1 <= availableWidth - serialWidth - Theme.spacing
 
     contentItem: GridLayout {
         columns: root.serialBeside ? 2 : 1

@@ -56,9 +56,8 @@ Item {
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
         wrapMode: skin.labelLines > 1 ? Text.Wrap : Text.NoWrap
-        maximumLineCount: skin.labelLines
-        // One line: a long choice shrinks before it is cut.
-        fontSizeMode: skin.labelLines > 1 ? Text.FixedSize : Text.HorizontalFit
+        // A long choice shrinks before it is cut.
+        fontSizeMode: skin.labelLines > 1 ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
         elide: Text.ElideRight
     }

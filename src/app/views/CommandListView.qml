@@ -12,12 +12,15 @@ Screen {
     rebuildWhenUncovered: true
     titleContent: Component {
         Item {
+            id: titleBox
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 TitleText {
                     objectName: "lblDeviceName"
                     width: parent.width
+                    // Bounded, so that a long name shrinks rather than spilling out of the bar.
+                    height: Math.min(implicitHeight, titleBox.height - devicePhone.height)
                     text: Variables.name
                     // Two lines of the name and the number fit the bar in the body type.
                     font.pixelSize: nameMetrics.width > width ? Theme.fontSize : Theme.fontSizeLarge
@@ -30,6 +33,7 @@ Screen {
                     }
                 }
                 Text {
+                    id: devicePhone
                     objectName: "lblDevicePhone"
                     width: parent.width
                     text: Variables.phone

@@ -15,8 +15,6 @@ Screen {
         TitleText {
             objectName: "lblHistoryTitle"
             text: qsTr("Command History")
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
         }
     }
 

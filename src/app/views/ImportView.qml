@@ -130,8 +130,6 @@ Screen {
                             font.pixelSize: Theme.fontSize
                             font.bold: true
                             wrapMode: Text.Wrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
                         }
                         Text {
                             width: parent.width

@@ -15,10 +15,6 @@ Screen {
     titleContent: Component {
         TitleText {
             text: qsTr("Set Up Replacement")
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            fontSizeMode: Text.VerticalFit
-            minimumPixelSize: Theme.fontSizeSmall
         }
     }
 
