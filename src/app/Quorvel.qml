@@ -13,6 +13,7 @@ ApplicationWindow {
     // Untyped: show() is the composer's own, and naming its type would load it.
     readonly property var composerSheet: composerLoader.item
     readonly property Popup contactPickerSheet: contactPickerLoader.item as Popup
+    readonly property Popup modemSendSheet: modemSendLoader.item as Popup
     readonly property Screen currentScreen: stack.currentItem // qmllint disable type
 
     width: 360
@@ -103,6 +104,20 @@ ApplicationWindow {
         function onSheetRequested(number, body) { app.showComposer(number, body) }
     }
 
+    // The app's own confirmation before the modem sends.
+    Connections {
+        target: Modem
+        function onConfirmingChanged() {
+            if (!Modem.confirming) {
+                if (app.modemSendSheet)
+                    app.modemSendSheet.close()
+                return
+            }
+            modemSendLoader.active = true
+            app.modemSendSheet.open()
+        }
+    }
+
     Connections {
         target: ContactPicker
         function onPickerRequested() {
@@ -118,4 +133,5 @@ ApplicationWindow {
     // By address, not by type: even a type that is not built costs its loading.
     Loader { id: composerLoader; active: false; source: "components/ComposerSheet.qml" }
     Loader { id: contactPickerLoader; active: false; source: "components/ContactPickerSheet.qml" }
+    Loader { id: modemSendLoader; active: false; source: "components/ModemSendSheet.qml" }
 }

@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(tables, QStringList({"devices", "relays", "sms_sent", "call_buttons", "button_names",
                                       "pin_codes", "authorised", "alerts", "entrance", "profiles",
                                       "tradeButton", "auxInputAlerts", "recurringAlerts",
-                                      "paygBalanceAlerts", "settings", "replacement_steps", "device_search"}));
+                                      "paygBalanceAlerts", "settings", "replacement_steps", "device_search",
+                                      "device_replies", "modem_sends"}));
         QCOMPARE(columns("authorised"),
                  QStringList({"device_id", "phone", "name", "mode", "relay1", "relay2", "relay3",
                               "delay", "period1", "period2", "period3"}));
@@ -604,7 +605,7 @@ private slots:
         fillEveryTable(kept);
         const QString full = rowsOfDevice(kept);
         QVERIFY2(!full.contains(":0"), qPrintable(full));
-        QCOMPARE(tablesWithDeviceId().size(), 16);
+        QCOMPARE(tablesWithDeviceId().size(), 18);
         if (!failingTable.isEmpty()) {
             rows(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
                      .arg(failingTable));

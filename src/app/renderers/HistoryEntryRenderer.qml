@@ -13,6 +13,9 @@ RowDelegate {
     required property string shownSms
     required property bool pending
     required property string cutNote
+    // What the modem made of it ("" for a hand-off), and the device's replies.
+    required property string sendState
+    required property string replies
 
     signal chosen(int row, string preview, string note)
 
@@ -54,6 +57,15 @@ RowDelegate {
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
             }
+            Text {
+                objectName: "lblSendState"
+                visible: text !== ""
+                text: row.sendState
+                textFormat: Text.PlainText
+                color: row.down ? Theme.rowHighlightText : Theme.accent
+                font.pixelSize: Theme.fontSizeSmall
+                font.bold: true
+            }
         }
         Text {
             width: parent.width
@@ -65,6 +77,20 @@ RowDelegate {
             color: row.down ? Theme.rowHighlightText : Theme.text
             font.pixelSize: Theme.fontSize
             font.family: "monospace"
+        }
+        // The device's answers, as received, a line each.
+        Text {
+            objectName: "lblReplies"
+            width: parent.width
+            visible: text !== ""
+            leftPadding: Theme.spacing
+            text: row.replies
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 12
+            elide: Text.ElideRight
+            color: row.down ? Theme.rowHighlightText : Theme.text
+            font.pixelSize: Theme.fontSizeSmall
         }
     }
 }

@@ -86,5 +86,27 @@ Rectangle {
             font.pixelSize: Theme.fontSize
             font.family: "monospace"
         }
+        Text {
+            objectName: "lblReplacementSendState"
+            width: parent.width
+            visible: text !== ""
+            text: row.modelData.sendState
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: row.next ? Theme.rowHighlightText : Theme.accent
+            font.pixelSize: Theme.fontSizeSmall
+        }
+        // What the device answered to this step, as received, a line each.
+        Text {
+            objectName: "lblReplacementReplies"
+            width: parent.width
+            visible: text !== ""
+            //: %1: the device's replies as received, a line each
+            text: row.modelData.replies === "" ? "" : qsTr("Reply: %1").arg(row.modelData.replies)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: row.next ? Theme.rowHighlightText : Theme.text
+            font.pixelSize: Theme.fontSizeSmall
+        }
     }
 }

@@ -189,6 +189,15 @@ Screen {
                 font.bold: true
             }
 
+            // With modem sending: the rest of the list after one confirmation.
+            FlatButton {
+                objectName: "btnReplacementSendAll"
+                Layout.fillWidth: true
+                visible: vm.canSendAll && (root.state === "Review" || root.state === "Sending")
+                tint: "green"
+                text: qsTr("SEND ALL")
+                onClicked: vm.sendAll()
+            }
             FitGrid {
                 id: sendButtons
                 Layout.fillWidth: true

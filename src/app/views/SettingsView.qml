@@ -107,6 +107,34 @@ Screen {
             text: qsTr("SEND PULSE TIME")
             onClicked: vm.send()
         }
+
+        Item { Layout.preferredHeight: Theme.spacing }
+        FlatCheckBox {
+            id: chkModemSend
+            objectName: "chkModemSend"
+            Layout.fillWidth: true
+            enabled: vm.modemAvailable
+            checked: vm.modemSend
+            text: qsTr("Send through this phone's modem")
+            onToggled: vm.modemSend = checked
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("With this on, the app sends each command itself after you press SEND in its own confirmation, and asks for a delivery report.")
+            wrapMode: Text.Wrap
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSizeSmall
+        }
+        Text {
+            objectName: "lblModemReason"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: vm.modemReason
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.warning
+            font.pixelSize: Theme.fontSizeSmall
+        }
     }
 
     MessageCallouts { viewModel: vm }

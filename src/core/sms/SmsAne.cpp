@@ -62,8 +62,10 @@ void SmsAne::listenTo(SmsComposer *composer)
 {
     connect(composer, &SmsComposer::status, this, &SmsAne::status);
     connect(composer, &SmsComposer::status, this, [this](const QString &code, const QString &level) {
-        if (code.startsWith(QLatin1String("SMS_APP_")))
+        if (code.startsWith(QLatin1String("SMS_APP_"))) {
             m_launch.note = level;
+            m_launch.sent = code == QLatin1String("SMS_APP_SENT");
+        }
     });
     connect(composer, &SmsComposer::sheetRequested, this,
             [this](const QString &number, const QString &body, quint64 ticket) {
@@ -85,6 +87,23 @@ void SmsAne::listenTo(SmsComposer *composer)
             m_opening = 0;
     });
     connect(composer, &SmsComposer::opened, this, [this](quint64 ticket) { settle(ticket, true); });
+    connect(composer, &SmsComposer::refused, this, [this](quint64 ticket, const QString &reason) {
+        if (m_pending.contains(ticket))
+            m_refusals.insert(ticket, reason);
+        settle(ticket, false);
+    });
+}
+
+void SmsAne::setSendingComposer(SmsComposer *composer)
+{
+    if (m_sending == composer)
+        return;
+    if (m_sending)
+        disconnect(m_sending, nullptr, this, nullptr);
+    m_sending = composer;
+    if (m_sending)
+        listenTo(m_sending);
+    updateSheetShowing();
 }
 
 void SmsAne::settle(quint64 ticket, bool handedOff)
@@ -95,7 +114,8 @@ void SmsAne::settle(quint64 ticket, bool handedOff)
 
 void SmsAne::updateSheetShowing()
 {
-    const bool showing = m_sheetOpen || m_fromSheet.launching() || (m_composer && m_composer->launching());
+    const bool showing = m_sheetOpen || m_fromSheet.launching() || (m_composer && m_composer->launching())
+                         || (m_sending && m_sending->launching());
     if (m_sheetShowing == showing)
         return;
     m_sheetShowing = showing;
@@ -122,12 +142,13 @@ QString SmsAne::call(const char *function, const QString &number, const QString 
     const quint64 ticket = ++m_lastTicket;
     m_launch = {{}, number, content};
     keep({});
-    if (!m_composer)
+    SmsComposer *composer = m_sending ? m_sending : m_composer.get();
+    if (!composer)
         return {};
     m_pending.insert(ticket);
     m_opening = ticket;
-    m_composer->setTicket(ticket);
-    const QString failure = m_composer->open(number, content);
+    composer->setTicket(ticket);
+    const QString failure = composer->open(number, content);
     // Neither the sheet nor a launch took it: its outcome is known now.
     if (!failure.isEmpty() || std::exchange(m_opening, 0) == ticket)
         m_pending.remove(ticket);

@@ -3,6 +3,7 @@
 #include "SmsComposer.h"
 
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -85,6 +86,8 @@ public:
         QString note;
         QString number;
         QString body;
+        // Sent already (the modem), not only handed to an app: the note says all.
+        bool sent = false;
     };
     Launch lastLaunch() const { return m_launch.note.isEmpty() ? Launch{} : m_launch; }
     QString launchNote() const { return m_launch.note; }
@@ -97,6 +100,10 @@ public:
 
     // Replaces the back end (tests).
     void setComposer(std::unique_ptr<SmsComposer> composer);
+    // While set (not owned), every hand-off goes to it instead (the modem).
+    void setSendingComposer(SmsComposer *composer);
+    // Why a settled hand-off went nowhere, once; empty for a cancel.
+    QString takeRefusal(quint64 ticket) { return m_refusals.take(ticket); }
 
     QString extensionId() const { return QString::fromLatin1(EXTENSION_ID); }
     QString openSmsName() const { return QString::fromLatin1(OPEN_SMS); }
@@ -135,4 +142,6 @@ private:
     // Set while a composer's open() runs, until it shows the sheet or launches.
     quint64 m_opening = 0;
     QSet<quint64> m_pending;
+    SmsComposer *m_sending = nullptr;
+    QHash<quint64, QString> m_refusals;
 };

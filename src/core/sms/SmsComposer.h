@@ -34,6 +34,8 @@ signals:
     // sheetRequested() when it did not.
     void launched(quint64 ticket);
     void opened(quint64 ticket);
+    // After launched(): the message went nowhere, and why.
+    void refused(quint64 ticket, const QString &reason);
 
 private:
     quint64 m_ticket = 0;

@@ -342,6 +342,27 @@ const Table<ReplacementStepRow> &ReplacementStepRow::table()
     return t;
 }
 
+const Table<DeviceReplyRow> &DeviceReplyRow::table()
+{
+    using Row = DeviceReplyRow;
+    static const Table<Row> t("device_replies", {
+        COLUMN(reply_id, "INTEGER"), COLUMN(device_id, "INTEGER NOT NULL"), COLUMN(sms_id, "INTEGER NOT NULL"),
+        COLUMN(date, "TEXT NOT NULL"), COLUMN(phone, "TEXT NOT NULL"), COLUMN(sms, "TEXT NOT NULL"),
+        COLUMN(received, "TEXT NOT NULL"),
+    }, {"reply_id"}, true);
+    return t;
+}
+
+const Table<ModemSendRow> &ModemSendRow::table()
+{
+    using Row = ModemSendRow;
+    static const Table<Row> t("modem_sends", {
+        COLUMN(sms_id, "INTEGER"), COLUMN(device_id, "INTEGER NOT NULL"), COLUMN(path, "TEXT NOT NULL"),
+        COLUMN(state, "TEXT NOT NULL"), COLUMN(reason, "TEXT NOT NULL"),
+    }, {"sms_id"});
+    return t;
+}
+
 const QList<const TableShape *> &TableShape::all()
 {
     static const QList<const TableShape *> tables = {
@@ -350,6 +371,7 @@ const QList<const TableShape *> &TableShape::all()
         &EntranceRow::table(), &ProfileRow::table(), &TradeButtonRow::table(),
         &AuxInputAlertRow::table(), &RecurringAlertRow::table(), &PaygBalanceAlertRow::table(),
         &SettingRow::table(), &ReplacementStepRow::table(), &DeviceSearchRow::table(),
+        &DeviceReplyRow::table(), &ModemSendRow::table(),
     };
     return tables;
 }

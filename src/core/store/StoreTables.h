@@ -325,6 +325,28 @@ struct ReplacementStepRow
     static const Table<ReplacementStepRow> &table();
 };
 
+// A text a device sent to this phone, as the modem received it.
+struct DeviceReplyRow
+{
+    qint64 reply_id = 0, device_id = 0;
+    // The history entry of the command it follows; 0: none before it.
+    qint64 sms_id = 0;
+    QString date; // stored date-time form
+    QString phone, sms;
+    QString received; // the modem's own timestamp, as given
+    static const Table<DeviceReplyRow> &table();
+};
+
+// A history entry the modem sent: its message object and how far it got.
+struct ModemSendRow
+{
+    qint64 sms_id = 0, device_id = 0;
+    QString path;
+    QString state;  // "sent", "delivered", "trying", "failed"
+    QString reason; // the network's word for a failure or a delay
+    static const Table<ModemSendRow> &table();
+};
+
 struct SettingRow
 {
     qint64 device_id = 0;

@@ -568,6 +568,15 @@ QHash<QString, Topic> buildTopics()
                 {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "The pulse time is sent to the "
                     "device, and this phone remembers the last time sent for each relay; a relay "
                     "never set from this phone shows the standard 3 seconds.")},
+                //: Help "Relay pulse times": keep tags, command words, command examples.
+                {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "<b>Send through this phone's modem.</b> "
+                    "On a Linux phone the app can send the commands itself. With this on, each "
+                    "command first appears in the app's own confirmation with the number and the "
+                    "exact text, and nothing goes until you press <i>SEND</i> there. A delivery "
+                    "report is asked for; the command history shows whether each command was "
+                    "sent, delivered or failed. Off, or without a modem, commands go to the "
+                    "messaging app as before, and the line under the box says why the modem "
+                    "cannot be used.")},
             },
             kSending,
             kSpaces,
@@ -674,6 +683,12 @@ QHash<QString, Topic> buildTopics()
                 {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "The history shows what was handed "
                     "over, not what was sent: the app never learns whether you pressed "
                     "<i>Send</i>.")},
+                //: Help "Command history": keep tags, command words, command examples.
+                {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "<b>Through the modem.</b> When this "
+                    "phone's modem can be read, the texts a device sends back are shown, as "
+                    "received, under the command they follow; texts from other numbers are not "
+                    "kept. A command sent through the modem shows <i>Delivered</i> or "
+                    "<i>Failed</i> with the network's reason once its report comes.")},
             },
         })});
 
@@ -703,6 +718,12 @@ QHash<QString, Topic> buildTopics()
                 //: Help "Setting up a replacement": keep tags, command words, command examples.
                 {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "Nothing is changed on this phone: "
                     "each command appears in the command history.")},
+                //: Help "Setting up a replacement": keep tags, command words, command examples.
+                {Kind::Para, QT_TRANSLATE_NOOP("HelpTexts", "<b>Through the modem.</b> With "
+                    "modem sending on (on the relay pulse times screen), <i>Send all</i> asks once "
+                    "for the commands up to the first that needs attention and sends them one "
+                    "after another; the first that fails stops the rest. What the device "
+                    "answers is shown beside the command.")},
             },
             kSpaces,
         })});

@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "commands/SmsEncoding.h"
 #include "store/UtilDB.h"
+#include "modem/ModemReplies.h"
 
 #include <QLocale>
 
@@ -16,6 +17,8 @@ void HistoryListModel::reload(UtilDB *db, qint64 deviceId, const QString &filter
     m_filter = filter;
     m_screen = screen;
     m_rows.clear();
+    m_replies.clear();
+    m_sendStates.clear();
     m_atEnd = false;
     int total = 0;
     if (m_db) {
@@ -51,6 +54,8 @@ QVariant HistoryListModel::data(const QModelIndex &index, int role) const
     case CutNoteRole: return cutNote(e.sms);
     case PendingRole: return e.pending == 1;
     case ScreenRole: return e.screen;
+    case RepliesRole: return m_replies.value(e.sms_id);
+    case SendStateRole: return m_sendStates.value(e.sms_id);
     default: return {};
     }
 }
@@ -59,7 +64,7 @@ QHash<int, QByteArray> HistoryListModel::roleNames() const
 {
     return {{SmsIdRole, "smsId"}, {TimeRole, "time"}, {PhoneRole, "phone"}, {SmsRole, "sms"},
             {ShownSmsRole, "shownSms"}, {PendingRole, "pending"}, {ScreenRole, "screen"},
-            {CutNoteRole, "cutNote"}};
+            {CutNoteRole, "cutNote"}, {RepliesRole, "replies"}, {SendStateRole, "sendState"}};
 }
 
 bool HistoryListModel::canFetchMore(const QModelIndex &parent) const
@@ -82,9 +87,38 @@ void HistoryListModel::fetchMore(const QModelIndex &parent)
     m_atEnd = !ok || page.size() < kPageSize;
     if (page.isEmpty())
         return;
+    readModem(page);
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
     m_rows += page;
     endInsertRows();
+}
+
+void HistoryListModel::readModem(const QList<Entry> &rows)
+{
+    if (!m_db)
+        return;
+    const QHash<qint64, QList<DeviceReplyRow>> replied = ModemReplies::byEntry(*m_db, m_deviceId);
+    for (const Entry &e : rows) {
+        QStringList replies;
+        for (const DeviceReplyRow &reply : replied.value(e.sms_id)) {
+            //: %1: when the device's reply came, %2: its text as received
+            replies << tr("Reply %1: %2").arg(timeText(reply.date), ViewModelBase::shownPart(reply.sms));
+        }
+        if (replies.isEmpty())
+            m_replies.remove(e.sms_id);
+        else
+            m_replies.insert(e.sms_id, replies.join(QLatin1Char('\n')));
+        if (const std::optional<ModemSendRow> send = ModemReplies::sendOf(*m_db, e.sms_id))
+            m_sendStates.insert(e.sms_id, ModemReplies::sendStateText(*send));
+    }
+}
+
+void HistoryListModel::refreshModem()
+{
+    if (m_rows.isEmpty())
+        return;
+    readModem(m_rows);
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1), {RepliesRole, SendStateRole});
 }
 
 void HistoryListModel::rowShown(int row)

@@ -3,6 +3,7 @@
 #include "ViewModelBase.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -26,7 +27,7 @@ public:
     static constexpr int kPreviewLimit = ViewModelBase::kShownLimit;
 
     enum Role { SmsIdRole = Qt::UserRole + 1, TimeRole, PhoneRole, SmsRole, ShownSmsRole,
-                PendingRole, ScreenRole, CutNoteRole };
+                PendingRole, ScreenRole, CutNoteRole, RepliesRole, SendStateRole };
 
     using Entry = SmsSentRow;
 
@@ -47,6 +48,8 @@ public:
     // once control is back in the event loop (a view's own asking misses
     // rows on reused delegates).
     Q_INVOKABLE void rowShown(int row);
+    // The replies and modem states of the loaded entries read again.
+    void refreshModem();
 
     // The first kPreviewLimit characters (never half a pair), each space
     // shown as a dot.
@@ -67,7 +70,12 @@ private:
     UtilDB *m_db = nullptr;
     qint64 m_deviceId = 0;
     QString m_filter, m_screen;
+    void readModem(const QList<Entry> &rows);
+
     QList<Entry> m_rows;
+    // By entry: its replies (a line each) and its modem send state.
+    QHash<qint64, QString> m_replies;
+    QHash<qint64, QString> m_sendStates;
     int m_total = 0;
     bool m_atEnd = true;
     bool m_fetchQueued = false;

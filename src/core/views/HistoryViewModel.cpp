@@ -1,5 +1,6 @@
 #include "HistoryViewModel.h"
 
+#include "modem/ModemService.h"
 #include "sms/SmsAne.h"
 #include "state/Variables.h"
 #include "views/ScreenTable.h"
@@ -7,6 +8,9 @@
 HistoryViewModel::HistoryViewModel(QObject *parent) : ViewModelBase(parent)
 {
     connect(&m_entries, &HistoryListModel::failed, this, [this](const QString &detail) { showAdvert(detail); });
+    ModemService *modem = ModemService::getInstance();
+    connect(modem, &ModemService::replyRecorded, &m_entries, &HistoryListModel::refreshModem);
+    connect(modem, &ModemService::sendStateChanged, &m_entries, &HistoryListModel::refreshModem);
 }
 
 void HistoryViewModel::setFilter(const QString &filter)

@@ -1,5 +1,8 @@
 #include "ReplacementViewModel.h"
 
+#include "modem/ModemReplies.h"
+#include "modem/ModemService.h"
+
 #include "AuthorisedIncomingCallsViewModel.h"
 #include "AuxTriggeredAlertsViewModel.h"
 #include "ChangePinsViewModel.h"
@@ -284,7 +287,9 @@ QVariantList ReplacementViewModel::items() const
                             {QStringLiteral("caption"), HistoryViewModel::captionOf(m_items[i].screen)},
                             {QStringLiteral("status"), m_status.value(i)},
                             {QStringLiteral("attention"), m_items[i].attention},
-                            {QStringLiteral("refused"), m_items[i].refused}};
+                            {QStringLiteral("refused"), m_items[i].refused},
+                            {QStringLiteral("replies"), m_replies.value(m_items[i].text).join(QLatin1Char('\n'))},
+                            {QStringLiteral("sendState"), m_sendStates.value(m_items[i].text)}};
     }
     return list;
 }
@@ -385,7 +390,57 @@ void ReplacementViewModel::start()
 {
     openStore();
     m_items = compose(m_newSerial);
+    readOutcomes();
     resume();
+    ModemService *modem = ModemService::getInstance();
+    auto reread = [this] {
+        readOutcomes();
+        emit itemsChanged();
+    };
+    connect(modem, &ModemService::replyRecorded, this, reread);
+    connect(modem, &ModemService::sendStateChanged, this, reread);
+    connect(modem, &ModemService::sendingChanged, this, &ReplacementViewModel::itemsChanged);
+}
+
+void ReplacementViewModel::readOutcomes()
+{
+    m_replies.clear();
+    m_sendStates.clear();
+    const auto outcomes = ModemReplies::byText(*store(), Variables::getInstance()->device_id(), kScreen);
+    for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
+        if (!it->replies.isEmpty())
+            m_replies.insert(it.key(), it->replies);
+        if (!it->sendState.isEmpty())
+            m_sendStates.insert(it.key(), it->sendState);
+    }
+}
+
+QStringList ReplacementViewModel::sendAllTexts() const
+{
+    QStringList texts;
+    if (!serialRefusal().isEmpty())
+        return texts;
+    for (int i = m_position; i < m_items.size(); ++i) {
+        if (m_items[i].refused || !m_items[i].attention.isEmpty())
+            break;
+        texts << m_items[i].text;
+    }
+    return texts;
+}
+
+bool ReplacementViewModel::canSendAll() const
+{
+    return ModemService::getInstance()->sending() && !sendAllTexts().isEmpty();
+}
+
+bool ReplacementViewModel::sendAll()
+{
+    const QStringList texts = sendAllTexts();
+    ModemService *modem = ModemService::getInstance();
+    if (!modem->sending() || texts.isEmpty())
+        return false;
+    modem->composer()->confirmList(handOffNumber(), texts, [this] { send(); });
+    return true;
 }
 
 void ReplacementViewModel::resume()
@@ -477,7 +532,11 @@ bool ReplacementViewModel::send(bool checked)
         if (m_position != index)
             return;
         recordStep(text, QStringLiteral("sent"));
+        readOutcomes();
         advance(QStringLiteral("sent"));
+        // The rest of a confirmed list, one after another.
+        if (ModemService::getInstance()->composer()->listPending())
+            QMetaObject::invokeMethod(this, [this] { send(); }, Qt::QueuedConnection);
     };
     return confirm(c);
 }
@@ -490,8 +549,14 @@ void ReplacementViewModel::skip()
     advance(QStringLiteral("skipped"));
 }
 
+ReplacementViewModel::~ReplacementViewModel()
+{
+    ModemService::getInstance()->composer()->dropList();
+}
+
 void ReplacementViewModel::stop()
 {
+    ModemService::getInstance()->composer()->dropList();
     emit popRequested();
 }
 

@@ -3,7 +3,9 @@
 #include "ViewModelBase.h"
 #include "store/StoreRow.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +36,8 @@ class ReplacementViewModel : public ViewModelBase
     Q_PROPERTY(bool nextRefused READ nextRefused NOTIFY itemsChanged)
     // Why the typed serial cannot start the texts, or empty.
     Q_PROPERTY(QString serialRefusal READ serialRefusal NOTIFY itemsChanged)
+    // btnReplacementSendAll: the modem sends, and some commands can go unasked.
+    Q_PROPERTY(bool canSendAll READ canSendAll NOTIFY itemsChanged)
 
 public:
     struct Item
@@ -49,6 +53,8 @@ public:
     };
 
     explicit ReplacementViewModel(QObject *parent = nullptr);
+    // A list confirmed here never goes on without this screen.
+    ~ReplacementViewModel() override;
 
     QString helpTopic() const override { return QStringLiteral("Replacement"); }
 
@@ -80,6 +86,13 @@ public:
     // btnReplacementSend: the next command through the hand-off pipeline.
     // One that needs attention goes only when the user has checked it.
     Q_INVOKABLE bool send(bool checked = false);
+    // btnReplacementSendAll: the commands from the next one up to the first
+    // that needs attention, after one confirmation of them all, sent one
+    // after another through the modem; the first failure stops them.
+    Q_INVOKABLE bool sendAll();
+    bool canSendAll() const;
+    // The texts sendAll() would ask for.
+    QStringList sendAllTexts() const;
     // btnReplacementSkip.
     Q_INVOKABLE void skip();
     // btnReplacementStop: leaves; the next visit resumes here.
@@ -101,10 +114,14 @@ private:
     void advance(const QString &status);
     void updateState();
     void recordStep(const QString &text, const QString &status);
+    void readOutcomes();
 
     QList<Item> m_items;
     QList<QString> m_status;
     int m_position = 0;
     bool m_handedOff = false;
     QString m_newSerial;
+    // By text: the replies to its last hand-off and the modem's word on it.
+    QHash<QString, QStringList> m_replies;
+    QHash<QString, QString> m_sendStates;
 };

@@ -1,5 +1,7 @@
 #include "SettingsViewModel.h"
 
+#include "modem/ModemService.h"
+
 #include "commands/Commands.h"
 #include "state/Variables.h"
 #include "views/Relays.h"
@@ -11,7 +13,12 @@ namespace {
 const QString kDefaultPulseTime = QStringLiteral("3");
 }
 
-SettingsViewModel::SettingsViewModel(QObject *parent) : ViewModelBase(parent) {}
+SettingsViewModel::SettingsViewModel(QObject *parent) : ViewModelBase(parent)
+{
+    ModemService *modem = ModemService::getInstance();
+    connect(modem, &ModemService::sendEnabledChanged, this, &SettingsViewModel::modemChanged);
+    connect(modem, &ModemService::availableChanged, this, &SettingsViewModel::modemChanged);
+}
 
 void SettingsViewModel::setSelectedRelay(int index)
 {
@@ -157,4 +164,24 @@ void SettingsViewModel::send()
     };
     command.reload = [this] { loadPulseTimes(); };
     confirm(command);
+}
+
+bool SettingsViewModel::modemSend() const
+{
+    return ModemService::getInstance()->sendEnabled();
+}
+
+void SettingsViewModel::setModemSend(bool on)
+{
+    ModemService::getInstance()->setSendEnabled(on);
+}
+
+bool SettingsViewModel::modemAvailable() const
+{
+    return ModemService::getInstance()->available();
+}
+
+QString SettingsViewModel::modemReason() const
+{
+    return ModemService::getInstance()->unavailableReason();
 }

@@ -20,6 +20,11 @@ class SettingsViewModel : public ViewModelBase
     Q_PROPERTY(int sliderValue READ sliderValue NOTIFY timeChanged)
     Q_PROPERTY(int sliderMinimum READ sliderMinimum CONSTANT)
     Q_PROPERTY(int sliderMaximum READ sliderMaximum CONSTANT)
+    // chkModemSend: send through this phone's modem (off unless turned on).
+    Q_PROPERTY(bool modemSend READ modemSend WRITE setModemSend NOTIFY modemChanged)
+    Q_PROPERTY(bool modemAvailable READ modemAvailable NOTIFY modemChanged)
+    // lblModemReason: why the modem cannot be used, once; empty when it can.
+    Q_PROPERTY(QString modemReason READ modemReason NOTIFY modemChanged)
 
 public:
     static constexpr int kSliderMinimum = 1;
@@ -38,6 +43,10 @@ public:
     int sliderValue() const { return m_sliderValue; }
     int sliderMinimum() const { return kSliderMinimum; }
     int sliderMaximum() const { return kSliderMaximum; }
+    bool modemSend() const;
+    void setModemSend(bool on);
+    bool modemAvailable() const;
+    QString modemReason() const;
 
     // Store object, relays (the first selected), pulse times.
     Q_INVOKABLE void start() override;
@@ -63,6 +72,7 @@ signals:
     void relaysChanged();
     void selectedRelayChanged();
     void timeChanged();
+    void modemChanged();
 
 private:
     void loadRelays();

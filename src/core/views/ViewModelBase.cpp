@@ -96,7 +96,7 @@ void ViewModelBase::showHandedOff(const QString &confirmation, const QString &no
     auto show = [this, confirmation, note, launch] {
         // The note's COPY TEXT and SHOW CODE: the text the SMS app got.
         SmsAne::getInstance()->keep(launch);
-        setMsgNote(launch.note.isEmpty() ? note : launch.note + QLatin1Char('\n') + note);
+        setMsgNote(launch.note.isEmpty() ? note : launch.sent ? launch.note : launch.note + QLatin1Char('\n') + note);
         if (confirmation.isEmpty()) {
             emit calloutHandedOff();
             return;
@@ -180,7 +180,7 @@ void ViewModelBase::showHistoryError()
 
 // The device's number as the registry keeps it (as typed), cleaned; one
 // stored before numbers were checked goes as it is.
-static QString recipient()
+QString ViewModelBase::handOffNumber()
 {
     const QString typed = Variables::getInstance()->phone();
     const PhoneNumber::Cleaned cleaned = PhoneNumber::cleanNumber(typed);
@@ -193,7 +193,7 @@ qint64 ViewModelBase::recordHandOff(const QString &text)
     SmsSentRow row;
     row.device_id = vars->device_id();
     row.date = Commands::storedDateTime(QDateTime::currentDateTime());
-    row.phone = recipient();
+    row.phone = handOffNumber();
     row.sms = text;
     row.pending = 1;
     row.screen = screenName();
@@ -298,7 +298,7 @@ bool ViewModelBase::confirm(const Command &command)
     m_lastStoreOk = true;
     const qint64 entry = recordHandOff(text);
     SmsAne *sms = SmsAne::getInstance();
-    const QString failure = sms->openSMS(recipient(), text);
+    const QString failure = sms->openSMS(handOffNumber(), text);
     if (!failure.isEmpty()) {
         settleHandOff(entry, false);
         m_historyError.clear();
@@ -313,21 +313,24 @@ bool ViewModelBase::confirm(const Command &command)
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(sms, &SmsAne::handOffSettled, this,
-                          [this, command, entry, ticket, connection](quint64 settled, bool handedOff) {
+                          [this, sms, command, entry, ticket, connection](quint64 settled, bool handedOff) {
                               if (settled != ticket)
                                   return;
                               QObject::disconnect(*connection);
-                              finishHandOff(command, entry, handedOff);
+                              finishHandOff(command, entry, handedOff, sms->takeRefusal(ticket));
                           });
     return true;
 }
 
-void ViewModelBase::finishHandOff(const Command &command, qint64 entry, bool handedOff)
+void ViewModelBase::finishHandOff(const Command &command, qint64 entry, bool handedOff, const QString &refusal)
 {
     if (!handedOff) {
         settleHandOff(entry, false);
         m_historyError.clear();
-        showMessage(cancelledNote());
+        if (refusal.isEmpty())
+            showMessage(cancelledNote());
+        else
+            showAdvert(refusal);
         return;
     }
     if (!command.store) {

@@ -93,6 +93,8 @@ public:
     QStringList readRelayNames(bool copyToVariables);
 
     static qint64 deviceId();
+    // The number a command of the current device is handed off to.
+    static QString handOffNumber();
     // A row of the current device, every other field empty: a key to fill in.
     template<typename Row>
     static Row deviceRow()
@@ -143,7 +145,8 @@ protected:
 
 private:
     // The part of confirm() that follows the hand-off's outcome.
-    void finishHandOff(const Command &command, qint64 entry, bool handedOff);
+    // refusal: why it went nowhere (empty for a cancel).
+    void finishHandOff(const Command &command, qint64 entry, bool handedOff, const QString &refusal = {});
     // Shows a confirmation (or only the note) once the composer sheet is gone.
     void showHandedOff(const QString &confirmation, const QString &note);
 
