@@ -133,11 +133,7 @@ private slots:
     void everyTopicInGerman()
     {
         QTranslator german;
-#ifdef HELP_DE_QM
-        QVERIFY(german.load(QStringLiteral(HELP_DE_QM)));
-#else
         QVERIFY(german.load(QStringLiteral(":/i18n/quorvel_de.qm")));
-#endif
         QHash<QString, Shown> english;
         for (const QString &key : HelpViewModel::topics())
             english.insert(key, shown(key));
