@@ -6,6 +6,9 @@
 # "de" every screen; "pseudo" every screen, then again at QT_SCALE_FACTOR=1.5
 # (names ending in -scale1.5); "pseudo-rtl" three screens, mirrored.
 # GALLERY_DIR overrides where the pictures go.
+# Without --lang it also takes modem-*.png: sending through the phone's modem
+# against the modem service stand-in on a private bus (needs dbus-daemon and
+# python3-dbus), and the settings without a modem.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -46,5 +49,20 @@ fi
 run QUORVEL_THEME=light GALLERY_SUFFIX=
 run QUORVEL_THEME=dark GALLERY_SUFFIX=-dark \
     GALLERY_ONLY=MainView-SelectDevice,MainView-DeviceSelected,CommandListView,HistoryView,ExportView,ImportView-Preview,ComposerSheet-160,AuthorisedIncomingCallsView-RejectCall,TradeButtonView-Set,SettingsView,RecurringAlertsView-Set,HelpView-MainMenu,MainView-AddFirstDevice-Warning
+
+modem() {
+    env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QUORVEL_THEME=light GALLERY_DIR="$out" "$@"
+}
+rc=0
+modem tests/modem/run_ui.sh "$build/tests/tst_ui" "$root/tests/modem/gallery_modem.qml" || rc=$?
+if [ $rc -eq 77 ]; then
+    echo "gallery: no modem pictures (dbus-daemon or python3-dbus missing)"
+elif [ $rc -ne 0 ]; then
+    exit $rc
+else
+    # A system bus where nothing listens, as on a desktop.
+    modem GALLERY_MODEM=absent DBUS_SYSTEM_BUS_ADDRESS="unix:path=$out/no-system-bus" \
+        "$build/tests/tst_ui" -input "$root/tests/modem/gallery_modem.qml"
+fi
 
 echo "gallery: $(ls "$out"/*.png | wc -l) pictures in $out"
