@@ -113,7 +113,7 @@ UiTest {
             + "INSERT INTO device_replies (device_id, sms_id, date, phone, sms, received) SELECT 1, sms_id, date, "
             + "'+447700900123', 'Relay 1 strike time set to 12 seconds', '' FROM sms_sent WHERE screen = 'SettingsView';"
             + "INSERT INTO device_replies (device_id, sms_id, date, phone, sms, received) SELECT 1, sms_id, date, "
-            + "'+447700900123', 'OK  number added', '' FROM sms_sent WHERE screen = 'ReplacementView' "
+            + "'+447700900123', 'Strike time 12s  OK', '' FROM sms_sent WHERE screen = 'ReplacementView' "
             + "ORDER BY sms_id LIMIT 1"), "")
 
         open("HistoryView")
