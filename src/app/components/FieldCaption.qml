@@ -8,7 +8,25 @@ Text {
     id: caption
     readonly property bool fieldCaption: true
     readonly property real smallestPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
-    readonly property bool wraps: width > 0 && metrics.advanceWidth(text) * smallestPixelSize / Theme.fontSizeSmall > width
+    property bool wraps: false
+    // Measured after the layout has settled: nested layouts in Qt 6.4 keep a
+    // height that changed during their own pass, so a passing width would
+    // leave a gap, or a caption over the field below.
+    property real fitHeight: Math.ceil(metrics.height)
+
+    function measure() {
+        wraps = width > 0 && metrics.advanceWidth(text) * smallestPixelSize / Theme.fontSizeSmall > width
+        fitHeight = wraps ? contentHeight : Math.max(Math.ceil(metrics.height), contentHeight)
+    }
+    onWidthChanged: settle.restart()
+    onTextChanged: settle.restart()
+    onContentHeightChanged: if (wraps) settle.restart()
+
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: caption.measure()
+    }
 
     FontMetrics {
         id: metrics
@@ -17,8 +35,7 @@ Text {
     }
 
     Layout.fillWidth: true
-    // Set, so that the layout takes the wrapped height (nested layouts keep a stale one).
-    Layout.preferredHeight: contentHeight
+    Layout.preferredHeight: fitHeight
     color: Theme.textMuted
     font.pixelSize: Theme.fontSizeSmall
     font.bold: true
