@@ -79,13 +79,16 @@ first_screen() {   # DIR [VAR=VALUE...]
         timeout 600 quorvel --quit-after-first-screen
     cat "$dir.first"
 }
-data=/tmp/quorvel-data
-screen=$(first_screen $data)
+# The app makes its data directories itself, inside one of this run's own.
+work=$(mktemp -d)
+chown installer "$work"
+data=$work/data
+screen=$(first_screen "$data")
 mode=$(stat -c %a $data/data.db)
 echo "first screen: $screen; data.db mode $mode; data dir mode $(stat -c %a $data)"
 [ "$screen" = MainView ] && [ "$mode" = 600 ]
 # In German, from the translations inside the binary: nothing more to install.
-screen=$(first_screen /tmp/quorvel-data-de LANGUAGE=de)
+screen=$(first_screen "$work/data-de" LANGUAGE=de)
 echo "first screen with LANGUAGE=de: $screen"
 [ "$screen" = MainView ]
 line=$(cat /srv/help-de.line)

@@ -20,10 +20,14 @@ echo "sms: handler: $desktop, Exec=$exec_line"
 dpkg-divert --quiet --local --rename --add "$prog"
 cat > "$prog" <<'REC'
 #!/bin/sh
-printf '%s\0' "$0" "$@" > /tmp/client-argv.part && mv /tmp/client-argv.part /tmp/client-argv
+printf '%s\0' "$0" "$@" > "${CLIENT_ARGV:?}.part" && mv "$CLIENT_ARGV.part" "$CLIENT_ARGV"
 REC
 chmod 755 "$prog"
 useradd -m installer
+# The recorder's output, in a directory of this run's own (it inherits the
+# app's environment through the launcher).
+argv_dir=$(mktemp -d)
+chown installer "$argv_dir"
 setpriv --reuid=installer --regid=installer --init-groups \
-    env HOME=/home/installer A11Y_SCRIPT=/srv/clients_check.py A11Y_CLIENT="$client" \
+    env HOME=/home/installer CLIENT_ARGV="$argv_dir/argv" A11Y_SCRIPT=/srv/clients_check.py A11Y_CLIENT="$client" \
     timeout 300 sh /srv/a11y/run_a11y.sh /usr/bin/quorvel

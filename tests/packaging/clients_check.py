@@ -12,7 +12,7 @@ import a11y_check as a  # noqa: E402
 import pyatspi  # noqa: E402
 
 CLIENT = os.environ["A11Y_CLIENT"]
-ARGV = "/tmp/client-argv"
+ARGV = os.environ["CLIENT_ARGV"]
 NUMBER = "+447700900123"
 MESSAGE = "Gate #1 & +2 at 100%  é"
 BODY = "820123 alert 1 aux 1 send 0722 trigger closed delay 10 msg " + MESSAGE
