@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QSqlQuery>
+#include <QSqlError>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +72,22 @@ inline QSqlDatabase storeConnection()
     if (!db.isOpen())
         db.open();
     return db;
+}
+
+// Every row a statement over the store's file returns, each as its values.
+inline QList<QVariantList> storeRows(const QString &sql)
+{
+    QList<QVariantList> out;
+    QSqlQuery q(storeConnection());
+    if (!q.exec(sql))
+        qWarning() << q.lastError().text();
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        out << row;
+    }
+    return out;
 }
 
 // Every hand-off to the SMS composer since construction or clear(): one

@@ -30,20 +30,7 @@ class TestStore : public QObject
         return out;
     }
 
-    static QList<QVariantList> rows(const QString &sql)
-    {
-        QList<QVariantList> out;
-        QSqlQuery q(storeConnection());
-        if (!q.exec(sql))
-            qWarning() << q.lastError().text();
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            out << row;
-        }
-        return out;
-    }
+    static QList<QVariantList> rows(const QString &sql) { return storeRows(sql); }
 
     static QStringList columns(const QString &table)
     {

@@ -15,19 +15,7 @@ namespace {
 constexpr int kWait = 20000;
 const QString kDevicePhone = QStringLiteral("+447700900123");
 
-QList<QVariantList> rows(const QString &sql)
-{
-    QList<QVariantList> out;
-    QSqlQuery q(storeConnection());
-    q.exec(sql);
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << q.value(i);
-        out << row;
-    }
-    return out;
-}
+QList<QVariantList> rows(const QString &sql) { return storeRows(sql); }
 
 } // namespace
 
