@@ -599,8 +599,17 @@ def key_steps(root, steps):
                 wheel = wait_for(lambda: [c for c in focus_events if c.getRole() == pyatspi.ROLE_FILLER
                                           and has_focus(c)], what="a wheel with the focus")[-1]
                 shown = wheel.description
-                xdo("key", "Down")
-                wait_for(lambda: wheel.description != shown, what="the wheel to turn")
+                # A Down that reaches the window before the sheet takes keys is
+                # lost; press again while the wheel has not turned.
+                for _ in range(6):
+                    xdo("key", "Down")
+                    try:
+                        wait_for(lambda: wheel.description != shown, LIMIT / 6, "the wheel to turn")
+                        break
+                    except TimeoutError:
+                        continue
+                else:
+                    raise TimeoutError("the wheel to turn")
             except TimeoutError:
                 fail("Enter on %r focused no wheel that Down turns" % step[1])
             xdo("key", "Return")
