@@ -120,7 +120,7 @@ FocusScope {
         verticalAlignment: Text.AlignVCenter
         visible: !textDisplay.activeFocus && !root.displayAsPassword
                  && textDisplay.contentWidth > textDisplay.width
-        text: root.text
+        text: visible ? root.text : ""
         color: Theme.text
         font: textDisplay.font
         // Smaller first, cut only when even the smallest type is too wide.

@@ -158,7 +158,7 @@ Item {
                         text: pane.vm.selectedPhone
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontSize
-                        fontSizeMode: Text.HorizontalFit
+                        fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
                         minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
                         elide: Text.ElideRight
                     }

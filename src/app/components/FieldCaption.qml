@@ -40,7 +40,7 @@ Text {
     font.pixelSize: Theme.fontSizeSmall
     font.bold: true
     wrapMode: wraps ? Text.WordWrap : Text.NoWrap
-    fontSizeMode: wraps ? Text.FixedSize : Text.HorizontalFit
+    fontSizeMode: wraps || width <= 0 || implicitWidth <= width ? Text.FixedSize : Text.HorizontalFit
     minimumPixelSize: smallestPixelSize
     elide: wraps ? Text.ElideNone : Text.ElideRight
 }

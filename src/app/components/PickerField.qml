@@ -66,7 +66,7 @@ TapButton {
             color: Theme.text
             font.pixelSize: Theme.fontSize
             font.bold: true
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -111,7 +111,7 @@ Popup {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeSmall
                 font.bold: true
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
                 minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
                 elide: Text.ElideRight
             }
@@ -123,7 +123,7 @@ Popup {
                 color: Theme.text
                 font.pixelSize: Theme.fontSizeLarge * 1.4
                 font.bold: true
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
                 minimumPixelSize: Theme.fontSize
                 horizontalAlignment: Text.AlignHCenter
             }

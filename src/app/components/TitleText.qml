@@ -21,7 +21,8 @@ Text {
     font.bold: true
     wrapMode: Text.WordWrap
     lineHeight: 0.95
-    fontSizeMode: Text.Fit
+    // Fitting costs layouts at every width change: only while it does not fit.
+    fontSizeMode: width > 0 && height > 0 && (implicitWidth > width || implicitHeight > height) ? Text.Fit : Text.FixedSize
     minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
     verticalAlignment: Text.AlignVCenter
 }

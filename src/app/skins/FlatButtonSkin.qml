@@ -97,9 +97,10 @@ Item {
     Text {
         id: labelDisplay
         objectName: "labelDisplay"
-        anchors.fill: parent
-        anchors.leftMargin: skin.labelPadding
-        anchors.rightMargin: skin.labelPadding
+        // One width change per change of the button's (each relays the label out).
+        x: skin.labelPadding
+        width: Math.max(0, skin.width - 2 * skin.labelPadding)
+        height: skin.height
         text: skin.host ? skin.host.text : ""
         font: skin.host ? skin.host.font : Qt.font({ pixelSize: Theme.fontSize })
         color: Theme.buttonText
@@ -108,7 +109,8 @@ Item {
         // The whole label always: it breaks between words and its type
         // shrinks until the widest word and every line fit the button.
         wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
+        // Fitting costs layouts at every width change: only while it does not fit.
+        fontSizeMode: width > 0 && height > 0 && (implicitWidth > width || implicitHeight > height) ? Text.Fit : Text.FixedSize
         minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
     }
 
@@ -117,7 +119,7 @@ Item {
         id: twoLines
         visible: false
         width: labelDisplay.width
-        text: labelDisplay.text
+        text: skin.maximumLines > 1 ? labelDisplay.text : ""
         font: labelDisplay.font
         wrapMode: Text.WordWrap
         maximumLineCount: 2

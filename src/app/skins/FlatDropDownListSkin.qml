@@ -57,7 +57,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: skin.labelLines > 1 ? Text.Wrap : Text.NoWrap
         // A long choice shrinks before it is cut.
-        fontSizeMode: skin.labelLines > 1 ? Text.Fit : Text.HorizontalFit
+        fontSizeMode: width <= 0 || implicitWidth <= width ? Text.FixedSize : skin.labelLines > 1 ? Text.Fit : Text.HorizontalFit
         minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
         elide: Text.ElideRight
     }

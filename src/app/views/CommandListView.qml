@@ -40,7 +40,7 @@ Screen {
                     color: Theme.actionBarTextMuted
                     font.pixelSize: Theme.fontSizeSmall
                     // A number is shown whole: smaller rather than cut.
-                    fontSizeMode: Text.HorizontalFit
+                    fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
                     minimumPixelSize: Theme.fontSizeSmall * 0.75
                     elide: Text.ElideRight
                 }
