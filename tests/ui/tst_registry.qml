@@ -132,7 +132,8 @@ UiTest {
         tap("btnAddNewDevice")
         mouseClick(bar("btnBack"))
         compare(currentScreen().state, "SelectDevice")
-        verify(!control("selectionPanel").visible)
+        // Made only while a device is selected.
+        verify(!findChild(currentScreen(), "selectionPanel"))
         verify(!control("btnNext2").visible)
     }
 

@@ -126,56 +126,20 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
 
-        // What is selected, with its modify and delete controls.
-        Rectangle {
+        // What is selected, with its modify and delete controls: made when a
+        // device is selected, since most starts select none.
+        Loader {
             id: selectionPanel
-            objectName: "selectionPanel"
             Layout.fillWidth: true
-            Layout.preferredHeight: panelRow.implicitHeight + 2 * Theme.spacing
-            visible: pane.vm.state === "DeviceSelected"
-            color: Theme.surface
-
-            RowLayout {
-                id: panelRow
-                anchors.fill: parent
-                anchors.leftMargin: Theme.margin
-                anchors.rightMargin: Theme.spacing / 2
-                spacing: Theme.spacing / 2
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spacingTight
-                    SkinLabel {
-                        id: txtNameSelected
-                        objectName: "txtNameSelected"
-                        Layout.fillWidth: true
-                        text: pane.vm.selectedName
-                        baseFont: Qt.font({ pixelSize: Theme.fontSizeLarge, bold: true })
-                    }
-                    Text {
-                        id: txtPhoneSelected
-                        objectName: "txtPhoneSelected"
-                        Layout.fillWidth: true
-                        text: pane.vm.selectedPhone
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSize
-                        fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
-                        minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
-                        elide: Text.ElideRight
-                    }
-                }
-                DeviceActionIcon {
-                    id: imgModify
-                    objectName: "imgModify"
-                    kind: "modify"
-                    onClicked: pane.vm.modifyDevice()
-                }
-                DeviceActionIcon {
-                    id: imgDelete
-                    objectName: "imgDelete"
-                    kind: "delete"
-                    onClicked: pane.deleteRequested()
-                }
-            }
+            active: pane.vm.state === "DeviceSelected"
+            visible: active
+            source: "SelectionPanel.qml"
+            onLoaded: item.vm = pane.vm
+        }
+        Connections {
+            target: selectionPanel.item
+            ignoreUnknownSignals: true
+            function onDeleteRequested() { pane.deleteRequested() }
         }
 
         RowLayout {

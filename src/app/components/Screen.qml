@@ -18,8 +18,7 @@ FocusScope {
     property bool backVisible: true
     property bool helpVisible: true
     // Feature screens (those in the menu) lead to the device's command history.
-    property bool historyVisible: objectName !== "HistoryView"
-                                  && Screens.menu.some(function(e) { return e.screen === screen.objectName }) // qmllint disable type
+    property bool historyVisible: objectName !== "HistoryView" && Screens.inMenu(objectName)
     property string helpTopic: viewModel ? viewModel.helpTopic : ""
     // The registry, the menu and help are built anew whenever uncovered.
     property bool rebuildWhenUncovered: false

@@ -122,6 +122,15 @@ QString ScreenTable::title(const QString &view) const
     return {};
 }
 
+bool ScreenTable::inMenu(const QString &view) const
+{
+    for (const ScreenInfo &s : all()) {
+        if (s.view == view)
+            return !s.button.isEmpty();
+    }
+    return false;
+}
+
 ScreenTable *ScreenTable::create(QQmlEngine *, QJSEngine *)
 {
     static ScreenTable *instance = new ScreenTable;

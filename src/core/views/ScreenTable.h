@@ -45,6 +45,8 @@ public:
     QStringList helpTopicList() const { return allHelpTopics(); }
     // A feature screen's title: its menu entry's caption (empty for others).
     Q_INVOKABLE QString title(const QString &view) const;
+    // Whether the feature menu lists the screen.
+    Q_INVOKABLE bool inMenu(const QString &view) const;
 
     static ScreenTable *create(QQmlEngine *, QJSEngine *);
 
