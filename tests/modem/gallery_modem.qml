@@ -86,7 +86,7 @@ UiTest {
         var shown = sheet()
         picture("ModemSendSheet")
         pressSend(shown)
-        tryVerify(function () { return control("calloutHandedOff").visible }, 5000, "note")
+        tryVerify(function () { return made(currentScreen(), "calloutHandedOff").visible }, 5000, "note")
         picture("SettingsView-Sent")
         leave()
 

@@ -42,7 +42,7 @@ UiTest {
             tap(child(shown.contentItem, "btnModemSend"))
             tryVerify(function () { return !Modem.confirming && !shown.visible })
             // Said once the sheet is gone, as after any hand-off.
-            tryVerify(function () { return control("calloutHandedOff").visible }, 5000, "note")
+            tryVerify(function () { return made(currentScreen(), "calloutHandedOff").visible }, 5000, "note")
             verify(currentScreen().viewModel.msgNote.indexOf("Sent through this phone's modem") === 0)
         } else {
             keyClick(Qt.Key_Escape)

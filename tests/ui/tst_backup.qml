@@ -67,7 +67,8 @@ UiTest {
         compare(control("lblImportSummary").text, "Import complete: 2 added, 0 replaced, 0 merged; 1 row stored")
         // Shown once: on the page, not again in a callout.
         wait(100)
-        verify(!control("calloutMessage").opened)
+        var callout = findChild(currentScreen(), "calloutMessage")
+        verify(!callout || !callout.opened)
         tap(control("btnDone"))
         waitForScreen("MainView")
         tryCompare(control("listDevices"), "count", 2)

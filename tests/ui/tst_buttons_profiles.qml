@@ -203,8 +203,8 @@ Item {
             verify(!child(screen, "chk2_3").checked)
             shot("buttons-open")
 
-            var advert = child(screen, "calloutMessageAdvert")
             tap(child(screen, "btnUpdate"))
+            var advert = made(screen, "calloutMessageAdvert")
             tryVerify(function () { return advert.opened })
             compare(screen.viewModel.msgText, "First dial number is mandatory")
             shot("buttons-advert")

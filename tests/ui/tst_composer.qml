@@ -108,7 +108,7 @@ Item {
             } else {
                 compare(vm.msgNote, "")
                 verify(vm.msgText.indexOf("Nothing was sent or saved") === 0, vm.msgText)
-                var callout = control("calloutMessage")
+                var callout = made(currentScreen(), "calloutMessage")
                 tryVerify(function () { return callout.opened }, 3000, "says so")
                 shot("composer-cancelled")
                 closeCallout(callout)
@@ -149,7 +149,7 @@ Item {
             var number = handedOff.signalArguments[0][1]
             var body = handedOff.signalArguments[0][2]
             verify(body.indexOf("81 #&+%  é ") === 0, body)
-            var note = control(data.note)
+            var note = made(currentScreen(), data.note)
             tryVerify(function () { return note.visible }, 3000, "the note")
             compare(screen.viewModel.msgNote.split("\n")[0], "Opened in Test SMS.")
             var inside = note.contentItem !== undefined ? note.contentItem : note

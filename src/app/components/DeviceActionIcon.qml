@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel
 
@@ -24,12 +23,19 @@ TapButton {
              : control.hovered ? Theme.rowHighlight : "transparent"
     }
 
+    // Only the drawing of its own kind is made.
     contentItem: Item {
-        Rectangle {
-            visible: control.kind === "help"
+        Loader {
             anchors.centerIn: parent
+            sourceComponent: control.kind === "help" ? helpMark : control.kind === "modify" ? pencil : bin
+        }
+    }
+
+    Component {
+        id: helpMark
+        Rectangle {
             width: 28; height: 28; radius: 14
-            color: control.tint
+            color: control.tint // qmllint disable unqualified
             Text {
                 anchors.centerIn: parent
                 text: "?"
@@ -38,25 +44,26 @@ TapButton {
                 font.bold: true
             }
         }
+    }
 
-        // Pencil: a slanted body, a pointed tip and an eraser band.
+    // Pencil: a slanted body, a pointed tip and an eraser band.
+    Component {
+        id: pencil
         Item {
-            visible: control.kind === "modify"
-            anchors.centerIn: parent
             width: 28; height: 28
             rotation: 45
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 0
                 width: 8; height: 5; radius: 1.5
-                color: control.tint
+                color: control.tint // qmllint disable unqualified
                 antialiasing: true
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
                 width: 8; height: 15
-                color: control.tint
+                color: control.tint // qmllint disable unqualified
                 antialiasing: true
             }
             Rectangle {
@@ -64,39 +71,40 @@ TapButton {
                 y: 18
                 width: 5.6; height: 5.6
                 rotation: 45
-                color: control.tint
+                color: control.tint // qmllint disable unqualified
                 antialiasing: true
             }
         }
+    }
 
-        // Bin: lid with handle, and a body with three slots.
+    // Bin: lid with handle, and a body with three slots.
+    Component {
+        id: bin
         Item {
-            visible: control.kind === "delete"
-            anchors.centerIn: parent
             width: 24; height: 26
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 0
                 width: 8; height: 4; radius: 1
-                color: control.tint
+                color: control.tint // qmllint disable unqualified
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 3
                 width: 22; height: 3; radius: 1
-                color: control.tint
+                color: control.tint // qmllint disable unqualified
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 8
                 width: 17; height: 18; radius: 2
-                color: control.tint
+                color: control.tint // qmllint disable unqualified
                 Row {
                     anchors.centerIn: parent
                     spacing: 3
                     Repeater {
                         model: 3
-                        Rectangle { width: 2; height: 11; radius: 1; color: control.paper }
+                        Rectangle { width: 2; height: 11; radius: 1; color: control.paper } // qmllint disable unqualified
                     }
                 }
             }

@@ -66,7 +66,7 @@ TapButton {
             color: Theme.text
             font.pixelSize: Theme.fontSize
             font.bold: true
-            fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
+            fontSizeMode: width > 0 && valueMetrics.width > width ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.round(Theme.fontSizeSmall * 0.75)
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

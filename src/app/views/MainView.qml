@@ -203,71 +203,22 @@ Screen {
     }
     Connections {
         target: formPane.item
-        function onHelpRequested() { root.openCallout(helpLoader) }
+        function onHelpRequested() { root.openCallout(helpLoader, "DeviceHelpCallout.qml", {}) }
     }
     Connections {
         target: listPane.item
-        function onDeleteRequested() { root.openCallout(deleteLoader) }
+        function onDeleteRequested() { root.openCallout(deleteLoader, "DeviceDeleteCallout.qml", { vm: vm }) }
     }
 
-    // The registry's own callouts are made on their first open: most starts
-    // show neither.
-    function openCallout(loader) {
-        loader.active = true
+    // The registry's own callouts are made on their first open, by address:
+    // most starts show neither, and even a type not made costs its loading.
+    function openCallout(loader, file, properties) {
+        if (!loader.item)
+            loader.setSource(Qt.resolvedUrl("../components/" + file), properties)
         loader.item.open()
     }
-    Loader {
-        id: helpLoader
-        active: false
-        sourceComponent: Callout {
-            id: calloutHelp
-            objectName: "calloutHelp"
-            text: qsTr("The serial number is printed on the label of the device, after S/N. Type it exactly as printed.")
-            closeButtonName: "btnCloseHelp"
-            // By address: its type is loaded when the help first opens.
-            body: Item {
-                implicitHeight: picture.item ? width * picture.item.aspect : 0 // qmllint disable type
-                Loader {
-                    id: picture
-                    anchors.fill: parent
-                    source: Qt.resolvedUrl("../components/SerialNumberPicture.qml")
-                    onLoaded: item.objectName = "imgSerialNumber"
-                }
-            }
-        }
-    }
-    Loader {
-        id: deleteLoader
-        active: false
-        sourceComponent: Callout {
-            id: calloutDelete
-            objectName: "calloutDelete"
-            warning: true
-            text: qsTr("Remove \"%1\" from this phone? The device itself keeps its settings.").arg(vm.selectedName) // qmllint disable unqualified
-            closeText: ""
-            body: RowLayout {
-                spacing: Theme.spacing
-                FlatButton {
-                    objectName: "btnCancel"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: qsTr("CANCEL")
-                    onClicked: calloutDelete.close() // qmllint disable unqualified
-                }
-                FlatButton {
-                    objectName: "btnDelete"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    tint: "red"
-                    text: qsTr("DELETE")
-                    onClicked: {
-                        calloutDelete.close() // qmllint disable unqualified
-                        vm.deleteDevice() // qmllint disable unqualified
-                    }
-                }
-            }
-        }
-    }
+    Loader { id: helpLoader }
+    Loader { id: deleteLoader }
 
     MessageCallouts { viewModel: vm }
 }

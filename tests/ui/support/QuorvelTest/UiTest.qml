@@ -57,6 +57,12 @@ TestCase {
 
     function control(name) { return child(currentScreen(), name) }
 
+    // A child made on demand, such as a callout on its first message.
+    function made(parent, name) {
+        tryVerify(function () { return findChild(parent, name) !== null }, 5000, name)
+        return findChild(parent, name)
+    }
+
     function bar(name) { return child(app.header, name) }
 
     function itemOf(itemOrName) {
@@ -151,7 +157,7 @@ TestCase {
 
     // Waits for the callout, closes it and gives its text.
     function closeCallout(calloutOrName) {
-        var callout = itemOf(calloutOrName)
+        var callout = typeof calloutOrName === "string" ? made(currentScreen(), calloutOrName) : calloutOrName
         tryCompare(callout, "opened", true)
         var text = callout.text
         callout.close()
