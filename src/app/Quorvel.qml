@@ -12,8 +12,9 @@ ApplicationWindow {
     // Both sheets are built the first time they are wanted (null before).
     // Untyped: show() is the composer's own, and naming its type would load it.
     readonly property var composerSheet: composerLoader.item
-    readonly property Popup contactPickerSheet: contactPickerLoader.item as Popup
-    readonly property Popup modemSendSheet: modemSendLoader.item as Popup
+    // Untyped too: naming the popup type would load the style's popup.
+    readonly property var contactPickerSheet: contactPickerLoader.item
+    readonly property var modemSendSheet: modemSendLoader.item
     readonly property Screen currentScreen: stack.currentItem // qmllint disable type
 
     width: 360

@@ -78,6 +78,8 @@ UiTest {
         start(data.w, data.h, 0)
         shot("fit-buttons-" + data.tag)
         for (var name of ["btnAddNewDevice", "btnNext2"]) {
+            // Each tint's skin is loaded by address: a button must still get one.
+            verify(control(name).skin !== null && control(name).height >= Theme.buttonHeight, name + " drawn")
             var label = control(name).skin.labelDisplay
             settle(label)
             verify(label.text.length > 0, name)

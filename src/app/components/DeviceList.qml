@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Quorvel
 import Quorvel.Core
@@ -91,7 +91,7 @@ Item {
             reuseItems: true
             cacheBuffer: 400
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: FlatScrollBar { }
+            T.ScrollBar.vertical: FlatScrollBar { }
             // The selection panel takes room: keep the picked row in sight.
             onHeightChanged: if (pane.vm.selectedIndex >= 0) positionViewAtIndex(pane.vm.selectedIndex, ListView.Contain)
             // A new search or order: the selected row, if listed, in sight.

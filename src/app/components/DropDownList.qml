@@ -1,13 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // A drop-down list whose open rows are drawn by DropDownListRenderer. The
 // screen reacts to a user's pick in onActivated(index). The look is
-// FlatDropDownListSkin; the properties below are its styles.
-ComboBox {
+// FlatDropDownListSkin; the properties below are its styles. On the
+// template: every part the style's list draws is replaced.
+T.ComboBox {
     id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     property bool borderVisible: true
     property bool dropShadowVisible: true
@@ -68,9 +74,10 @@ ComboBox {
         cornerRadius: control.cornerRadius
     }
 
-    popup: Popup {
+    popup: T.Popup {
         y: control.height
         width: control.width
+        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
                                  control.Window.height * 0.6)
         padding: control.skin ? control.skin.inset : Theme.hairline
@@ -79,7 +86,7 @@ ComboBox {
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
-            ScrollIndicator.vertical: FlatScrollIndicator { }
+            T.ScrollIndicator.vertical: FlatScrollIndicator { }
         }
         background: DropDownPopupSkin { skin: control.skin }
     }

@@ -30,16 +30,11 @@ TapButton {
 
     contentItem: Item { }
 
-    background: Loader {
-        sourceComponent: control.tint === "green" ? (control.twoLines ? green2Skin : greenSkin)
-                       : control.tint === "red" ? (control.twoLines ? red2Skin : redSkin)
-                       : (control.twoLines ? plain2Skin : plainSkin)
-    }
-
-    Component { id: plainSkin; FlatButtonSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
-    Component { id: plain2Skin; FlatButtonSkin { host: control; hostCornerRadius: control.cornerRadius; maximumLines: 2 } } // qmllint disable unqualified
-    Component { id: greenSkin; FlatGreenButtonSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
-    Component { id: green2Skin; FlatGreenButton2LinesSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
-    Component { id: redSkin; FlatRedButtonSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
-    Component { id: red2Skin; FlatRedButton2LinesSkin { host: control; hostCornerRadius: control.cornerRadius } } // qmllint disable unqualified
+    // The skin of its tint, loaded by address: the other tints' types are
+    // not loaded with every button.
+    readonly property string skinFile: tint === "green" ? (twoLines ? "FlatGreenButton2LinesSkin" : "FlatGreenButtonSkin")
+                                     : tint === "red" ? (twoLines ? "FlatRedButton2LinesSkin" : "FlatRedButtonSkin")
+                                     : "FlatButtonSkin"
+    // The skin finds its button as the loader's owner.
+    background: Loader { source: Qt.resolvedUrl("../skins/" + control.skinFile + ".qml") }
 }

@@ -1,10 +1,16 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // The thin scroll position mark of lists and pop-ups.
-ScrollIndicator {
+T.ScrollIndicator {
     id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 2
     contentItem: Rectangle {
         implicitWidth: Theme.scrollerWidth
         implicitHeight: Theme.scrollerWidth

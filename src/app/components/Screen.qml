@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 import Quorvel.Core
 
@@ -39,7 +39,7 @@ FocusScope {
     Accessible.role: Accessible.Pane
     Accessible.name: title.length > 0 ? title : Screens.title(objectName)
     // The window's title follows, for the task switcher and screen readers.
-    StackView.onActivated: {
+    T.StackView.onActivated: {
         forceActiveFocus(Qt.OtherFocusReason)
         if (Window.window)
             //: Window title: %1 is the screen's name, Quorvel the app's

@@ -1,11 +1,16 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quorvel
 
 // One row of an open drop-down list: a fill, the entry's label and a
 // separator under it. Rows of long entries may take two lines.
-ItemDelegate {
+T.ItemDelegate {
     id: root
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     property bool selected: false
     property int maximumLines: 1

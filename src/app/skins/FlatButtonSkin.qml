@@ -10,13 +10,13 @@ Item {
     id: skin
 
     // The push button drawn.
-    property T.AbstractButton host: null
+    property T.AbstractButton host: parent ? parent.parent as T.AbstractButton : null
     // The chrome colour tints the button: it is the fill at rest.
     property color chromeColor: Theme.buttonUp
     property color overColor: Theme.buttonOver
     property color downColor: Theme.buttonDown
     property color disabledColor: Theme.buttonDisabled
-    property int maximumLines: 1
+    property int maximumLines: (host as FlatButton)?.twoLines ? 2 : 1
 
     readonly property alias labelDisplay: labelDisplay
     readonly property alias fill_up: fill_up
@@ -33,7 +33,7 @@ Item {
     // exactly 2 keeps them rounded.
     property var cornerRadius: 2
     property real fillRadius: 2
-    property var hostCornerRadius: undefined
+    property var hostCornerRadius: (host as FlatButton)?.cornerRadius
 
     function layoutFills() {
         var style = hostCornerRadius
