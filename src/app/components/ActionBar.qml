@@ -26,11 +26,21 @@ ActionBarSkin {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         // The skin counts visible children: the row is one only when it shows a control.
         visible: !!bar.screen && (bar.screen.helpVisible || !!bar.screen.historyVisible)
-        HistoryBarIcon {
-            id: btnHistory
-            objectName: "btnHistory"
+        // By address, the first time a screen has a history: the registry,
+        // the first screen, has none.
+        Loader {
+            id: historyLoader
+            property bool wanted: false
+            active: wanted || (!!bar.screen && !!bar.screen.historyVisible)
+            onActiveChanged: if (active) wanted = true
             visible: !!bar.screen && !!bar.screen.historyVisible
-            onClicked: bar.screen.history()
+            source: "HistoryBarIcon.qml"
+            onLoaded: item.objectName = "btnHistory"
+        }
+        Connections {
+            target: historyLoader.item
+            ignoreUnknownSignals: true
+            function onClicked() { bar.screen.history() }
         }
         BarIcon {
             id: btnHelp
