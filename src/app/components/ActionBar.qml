@@ -30,10 +30,12 @@ ActionBarSkin {
         // the first screen, has none.
         Loader {
             id: historyLoader
-            property bool wanted: false
-            active: wanted || (!!bar.screen && !!bar.screen.historyVisible)
-            onActiveChanged: if (active) wanted = true
-            visible: !!bar.screen && !!bar.screen.historyVisible
+            readonly property bool shown: !!bar.screen && !!bar.screen.historyVisible
+            // Kept once made.
+            active: false
+            onShownChanged: if (shown) active = true
+            Component.onCompleted: if (shown) active = true
+            visible: shown
             source: "HistoryBarIcon.qml"
             onLoaded: item.objectName = "btnHistory"
         }
