@@ -1390,6 +1390,21 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
 </context>
 <context>
+    <name>DeviceDeleteCallout</name>
+    <message>
+        <source>Remove &quot;%1&quot; from this phone? The device itself keeps its settings.</source>
+        <translation>„%1“ von diesem Telefon entfernen? Das Gerät selbst behält seine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+</context>
+<context>
     <name>DeviceForm</name>
     <message>
         <source>Add the door or gate controller you want to set up. You can add more devices later.</source>
@@ -1446,6 +1461,13 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     <message>
         <source>CONTINUE</source>
         <translation>WEITER</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceHelpCallout</name>
+    <message>
+        <source>The serial number is printed on the label of the device, after S/N. Type it exactly as printed.</source>
+        <translation>Die Seriennummer steht auf dem Etikett des Geräts hinter S/N. Geben Sie sie genau so ein, wie sie gedruckt ist.</translation>
     </message>
 </context>
 <context>
@@ -2456,22 +2478,6 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
         <source>Select a device to see what you can set on it.</source>
         <translation>Wählen Sie ein Gerät, um zu sehen, was Sie daran einstellen können.</translation>
     </message>
-    <message>
-        <source>The serial number is printed on the label of the device, after S/N. Type it exactly as printed.</source>
-        <translation>Die Seriennummer steht auf dem Etikett des Geräts hinter S/N. Geben Sie sie genau so ein, wie sie gedruckt ist.</translation>
-    </message>
-    <message>
-        <source>Remove &quot;%1&quot; from this phone? The device itself keeps its settings.</source>
-        <translation>„%1“ von diesem Telefon entfernen? Das Gerät selbst behält seine Einstellungen.</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>LÖSCHEN</translation>
-    </message>
 </context>
 <context>
     <name>MainViewModel</name>
@@ -2502,7 +2508,7 @@ Exit-Codes: 0 fertig, 1 falscher Aufruf, 2 falsche oder fehlende Passphrase,
     </message>
 </context>
 <context>
-    <name>MessageCallouts</name>
+    <name>MessageCalloutsContent</name>
     <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
