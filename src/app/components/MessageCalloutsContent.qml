@@ -12,11 +12,6 @@ Item {
     // The screen's text for its list-full callout (calloutMemoryAdvert).
     property string memoryText: ""
 
-    readonly property alias calloutMessage: calloutMessage
-    readonly property alias calloutMessageAdvert: calloutMessageAdvert
-    readonly property alias calloutMemoryAdvert: calloutMemoryAdvert
-    readonly property alias calloutHandedOff: calloutHandedOff
-
     readonly property string note: viewModel && viewModel.msgNote !== undefined ? viewModel.msgNote : ""
 
     // The message an SMS app was given, taken when the note about it opens:
